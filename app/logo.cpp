@@ -42,3 +42,17 @@ QPixmap QuorvelLogo() {
     p.drawText(QRect(170, 8, 160, 34), Qt::AlignVCenter | Qt::AlignRight, "every unit, every digit");
     return logo;
 }
+
+QPixmap AboutGlyph() {
+    QPixmap glyph(12, 12);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#FFFFFF"));
+    p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+    p.setBrush(QColor("#3D6AB3"));
+    p.drawEllipse(QRectF(5, 2.2, 2, 2));
+    p.drawRect(QRectF(5, 5, 2, 4.8));
+    return glyph;
+}

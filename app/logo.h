@@ -5,3 +5,6 @@
 
 /// A 340 x 51 picture: the product name over a violet gradient band.
 QPixmap QuorvelLogo();
+
+/// The About button's glyph, 12 x 12: an "i" in a white disc, for the blue button.
+QPixmap AboutGlyph();

@@ -30,22 +30,63 @@ QFont PixelFont(const char* family, int pixels, bool bold = false) {
     return font;
 }
 
+// The listing's face: its advance is half its height, so that a line of the
+// listing in the Auto and Scientific formats (value in column 45, up to 23
+// characters of value) fits the memo without scrolling.
+QFont ListingFont() {
+    QFont font;
+    font.setFamilies({"Inconsolata", "DejaVu Sans Mono"});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(9);
+    font.setBold(true);
+    return font;
+}
+
 // The look of the selectors, edits, lists and the memo: borders and scroll
-// bars in #CFCFDE on cream, drop-down arrows in #4D8561.
+// bars in #CFCFDE on cream, drop-down arrows in #4D8561. A control with the
+// focus shows it by a blue border; a number that does not read, by a red one.
+// Style sheets draw arrows and ticks only as pictures: they are linked in.
 const char* const kControlStyle =
     "QComboBox, QLineEdit, QListWidget, QPlainTextEdit {"
     " background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    "QComboBox:focus, QLineEdit:focus, QListWidget:focus, QPlainTextEdit:focus {"
+    " border: 1px solid #3D6AB3; }"
     "QComboBox:disabled, QLineEdit:disabled { color: #8A8A99; background: #F3F1EA; }"
+    "QLineEdit[warning=\"true\"] { border: 1px solid #D8341E; background: #FFE8E3; }"
     "QComboBox::drop-down { border-left: 1px solid #CFCFDE; width: 16px; }"
-    "QComboBox::down-arrow { width: 0; height: 0; border-left: 4px solid transparent;"
-    " border-right: 4px solid transparent; border-top: 5px solid #4D8561; }"
-    "QComboBox::down-arrow:disabled { border-top-color: #B9B9C6; }"
+    "QComboBox::down-arrow { image: url(:/glyphs/combo-down.xpm); }"
+    "QComboBox::down-arrow:disabled { image: url(:/glyphs/combo-down-disabled.xpm); }"
+    "QComboBox QAbstractItemView { background: #FFFBF0; color: #000000; border: 1px solid #CFCFDE;"
+    " selection-background-color: #9896B3; selection-color: #FFFFFF; outline: 0; }"
     "QScrollBar { background: #FFFBF0; border: 1px solid #CFCFDE; }"
-    "QScrollBar:vertical { width: 12px; } QScrollBar:horizontal { height: 12px; }"
+    "QScrollBar:vertical { width: 12px; margin: 12px 0 12px 0; }"
+    "QScrollBar:horizontal { height: 12px; margin: 0 12px 0 12px; }"
     "QScrollBar::handle { background: #CFCFDE; }"
+    "QScrollBar::handle:vertical { min-height: 16px; } QScrollBar::handle:horizontal { min-width: 16px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    "QScrollBar::add-line:vertical { height: 12px; subcontrol-position: bottom; subcontrol-origin: margin; }"
+    "QScrollBar::sub-line:vertical { height: 12px; subcontrol-position: top; subcontrol-origin: margin; }"
+    "QScrollBar::add-line:horizontal { width: 12px; subcontrol-position: right; subcontrol-origin: margin; }"
+    "QScrollBar::sub-line:horizontal { width: 12px; subcontrol-position: left; subcontrol-origin: margin; }"
+    "QScrollBar::up-arrow { image: url(:/glyphs/scroll-up.xpm); }"
+    "QScrollBar::down-arrow { image: url(:/glyphs/scroll-down.xpm); }"
+    "QScrollBar::left-arrow { image: url(:/glyphs/scroll-left.xpm); }"
+    "QScrollBar::right-arrow { image: url(:/glyphs/scroll-right.xpm); }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
     "QListWidget::item:selected { background: #9896B3; color: #FFFFFF; }"
-    "QCheckBox::indicator:checked { background: #12E517; border: 1px solid #4D8561; }"
-    "QCheckBox::indicator:unchecked { background: #FFFBF0; border: 1px solid #CFCFDE; }";
+    "QCheckBox::indicator { width: 13px; height: 13px; }"
+    "QCheckBox::indicator:checked { background: #FFFBF0; border: 1px solid #4D8561;"
+    " image: url(:/glyphs/tick.xpm); }"
+    "QCheckBox::indicator:unchecked { background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    "QCheckBox:focus { color: #3D6AB3; }"
+    "QCheckBox::indicator:focus { border: 1px solid #3D6AB3; }";
+
+// The About button: white on blue; focused, an orange ring as the panels'.
+const char* const kAboutStyle =
+    "QPushButton { color: #FFFFFF; background: #3D6AB3; border: 1px solid #2A4F8C; padding: 0 2px; }"
+    "QPushButton:hover { background: #4A78C2; }"
+    "QPushButton:pressed { background: #2A4F8C; }"
+    "QPushButton:focus { border: 2px solid #FF9900; }";
 
 }  // namespace
 
@@ -61,16 +102,16 @@ void T_mainForm::BuildControls() {
     window->setStyleSheet(kControlStyle);
     SetClientSize(924, 508);
 
-    const QColor cream("#FFFBF0"), orange("#FF9900");
     MainAdvPanel = Own<TAdvPanel>(window);
     MainAdvPanel->SetBounds(0, 0, 924, 508);
+    MainAdvPanel->SetAlignClient();
     MainAdvPanel->SetGradient(QColor("#E1E2EC"), QColor("#9896B3"), QColor("#A0A0A0"));
     QWidget* main = MainAdvPanel->Widget();
 
     auto panel = [&](int l, int t, int w, int h) {
         auto* p = Own<TAdvPanel>(main);
         p->SetBounds(l, t, w, h);
-        p->SetColours(cream, orange);
+        p->SetColours(QColor("#FFFBF0"), QColor("#FF9900"));
         p->Widget()->setFont(PixelFont(kPanelFont, 11));
         return p;
     };
@@ -78,7 +119,46 @@ void T_mainForm::BuildControls() {
     AdvPanel2 = panel(10, 120, 530, 290);
     MenuAdvPanel = panel(10, 420, 530, 80);
     RightAdvPanel = panel(550, 11, 365, 490);
+    BuildSelectorPanel();
+    BuildListsPanel();
+    BuildMenuPanel();
+    BuildListingPanel();
 
+    // Style sheets stop fonts from reaching children, so every control that
+    // has no font of its own gets the panels' font here.
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(PixelFont(kPanelFont, 11));
+
+    // Tab order within each panel, as the window is laid out.
+    QWidget::setTabOrder(CategoriesALComboBox->Widget(), ShowHTMLCheckBox->Widget());
+    QWidget::setTabOrder(ShowHTMLCheckBox->Widget(), DensityALComboBox->Widget());
+    QWidget::setTabOrder(DensityALComboBox->Widget(), FormatALComboBox->Widget());
+    QWidget::setTabOrder(FormatALComboBox->Widget(), PrecisionALComboBox->Widget());
+    QWidget::setTabOrder(PrecisionALComboBox->Widget(), NumberALEdit->Widget());
+    QWidget::setTabOrder(NumberALEdit->Widget(), AnswerALEdit->Widget());
+    QWidget::setTabOrder(AnswerALEdit->Widget(), AllALMemo->Widget());
+    QWidget::setTabOrder(AllALMemo->Widget(), AboutALButton->Widget());
+    QWidget::setTabOrder(AboutALButton->Widget(), InputALListBox->Widget());
+    QWidget::setTabOrder(InputALListBox->Widget(), OutputALListBox->Widget());
+
+    // Screen readers announce a labelled control by its label.
+    FormatLabel->Label()->setBuddy(FormatALComboBox->Widget());
+    PrecisionLabel->Label()->setBuddy(PrecisionALComboBox->Widget());
+    CategoriesALComboBox->SetAccessibleName("Category");
+    ShowHTMLCheckBox->SetAccessibleName("Show subcategories");
+    DensityALComboBox->SetAccessibleName("Substance");
+    FormatALComboBox->SetAccessibleName("Number format");
+    PrecisionALComboBox->SetAccessibleName("Decimal precision");
+    NumberALEdit->SetAccessibleName("Number to convert");
+    AnswerALEdit->SetAccessibleName("Answer");
+    InputALListBox->SetAccessibleName("Convert from");
+    OutputALListBox->SetAccessibleName("Convert to");
+    AllALMemo->SetAccessibleName("The number in all units");
+    LogoImage->SetAccessibleName("Quorvel web site");
+    AboutALButton->SetAccessibleName("About Quorvel");
+}
+
+void T_mainForm::BuildSelectorPanel() {
     QWidget* left = LeftAdvPanel->Widget();
     CategoriesALComboBox = Own<TALComboBox>(left);
     CategoriesALComboBox->SetBounds(8, 10, 303, 21);
@@ -116,7 +196,9 @@ void T_mainForm::BuildControls() {
     AnswerALEdit = Own<TALEdit>(left);
     AnswerALEdit->SetBounds(90, 70, 432, 19);
     AnswerALEdit->SetReadOnly(true);
+}
 
+void T_mainForm::BuildListsPanel() {
     QWidget* lists = AdvPanel2->Widget();
     CategoryHTMLabel = Own<THTMLabel>(lists);
     CategoryHTMLabel->SetPosition(11, 8);
@@ -126,7 +208,9 @@ void T_mainForm::BuildControls() {
     InputALListBox->SetBounds(10, 32, 251, 249);
     OutputALListBox = Own<TALListBox>(lists);
     OutputALListBox->SetBounds(274, 32, 245, 249);
+}
 
+void T_mainForm::BuildMenuPanel() {
     QWidget* menu = MenuAdvPanel->Widget();
     LogoImage = Own<TImage>(menu);
     LogoImage->SetBounds(70, 17, 340, 51);
@@ -136,10 +220,12 @@ void T_mainForm::BuildControls() {
     AboutALButton = Own<TALButton>(menu, "About");
     AboutALButton->SetBounds(465, 55, 58, 20);
     AboutALButton->Widget()->setFont(PixelFont(kPanelFont, 11, true));
-    AboutALButton->Widget()->setStyleSheet(
-        "QPushButton { color: #FFFFFF; background: #3D6AB3; border: 1px solid #2A4F8C; }");
+    AboutALButton->Widget()->setStyleSheet(kAboutStyle);
+    AboutALButton->SetGlyph(AboutGlyph());
     AboutALButton->SetHandCursor();
+}
 
+void T_mainForm::BuildListingPanel() {
     QWidget* right = RightAdvPanel->Widget();
     CategoryHTMLabel2 = Own<THTMLabel>(right);
     CategoryHTMLabel2->SetPosition(11, 8);
@@ -148,40 +234,7 @@ void T_mainForm::BuildControls() {
     AllALMemo = Own<TALMemo>(right);
     AllALMemo->SetBounds(10, 33, 345, 445);
     // Fixed pitch keeps the values of the listing in one column.
-    AllALMemo->Widget()->setFont(PixelFont("DejaVu Sans Mono", 9, true));
-
-    // Style sheets stop fonts from reaching children, so every control that
-    // has no font of its own gets the panels' font here.
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(PixelFont(kPanelFont, 11));
-
-    // Tab order within each panel, as the window is laid out.
-    QWidget::setTabOrder(CategoriesALComboBox->Widget(), ShowHTMLCheckBox->Widget());
-    QWidget::setTabOrder(ShowHTMLCheckBox->Widget(), DensityALComboBox->Widget());
-    QWidget::setTabOrder(DensityALComboBox->Widget(), FormatALComboBox->Widget());
-    QWidget::setTabOrder(FormatALComboBox->Widget(), PrecisionALComboBox->Widget());
-    QWidget::setTabOrder(PrecisionALComboBox->Widget(), NumberALEdit->Widget());
-    QWidget::setTabOrder(NumberALEdit->Widget(), AnswerALEdit->Widget());
-    QWidget::setTabOrder(AnswerALEdit->Widget(), AllALMemo->Widget());
-    QWidget::setTabOrder(AllALMemo->Widget(), AboutALButton->Widget());
-    QWidget::setTabOrder(AboutALButton->Widget(), InputALListBox->Widget());
-    QWidget::setTabOrder(InputALListBox->Widget(), OutputALListBox->Widget());
-
-    // Screen readers announce a labelled control by its label.
-    FormatLabel->Label()->setBuddy(FormatALComboBox->Widget());
-    PrecisionLabel->Label()->setBuddy(PrecisionALComboBox->Widget());
-    CategoriesALComboBox->SetAccessibleName("Category");
-    ShowHTMLCheckBox->SetAccessibleName("Show subcategories");
-    DensityALComboBox->SetAccessibleName("Substance");
-    FormatALComboBox->SetAccessibleName("Number format");
-    PrecisionALComboBox->SetAccessibleName("Decimal precision");
-    NumberALEdit->SetAccessibleName("Number to convert");
-    AnswerALEdit->SetAccessibleName("Answer");
-    InputALListBox->SetAccessibleName("Convert from");
-    OutputALListBox->SetAccessibleName("Convert to");
-    AllALMemo->SetAccessibleName("The number in all units");
-    LogoImage->SetAccessibleName("Quorvel web site");
-    AboutALButton->SetAccessibleName("About Quorvel");
+    AllALMemo->Widget()->setFont(ListingFont());
 }
 
 void T_mainForm::WireEvents() {
@@ -319,6 +372,8 @@ void T_mainForm::DensityALComboBoxChange(TObject*) { calc(); }
 void T_mainForm::PrecisionALComboBoxChange(TObject*) { calc(); }
 
 void T_mainForm::NumberALEditChange(TObject*) {
+    // A text that does not read keeps the previous output; the field says so.
+    NumberALEdit->SetWarning(!NumberALEdit->Text().empty() && !ReadNumber(NumberALEdit->Text()));
     if (!resetting_number_) calc();
 }
 

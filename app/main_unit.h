@@ -61,6 +61,10 @@ public:
 
 private:
     void BuildControls();
+    void BuildSelectorPanel();
+    void BuildListsPanel();
+    void BuildMenuPanel();
+    void BuildListingPanel();
     void WireEvents();
     /// The selected category line, or null when the selector has none.
     const T_category* SelectedChoice() const;

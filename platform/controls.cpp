@@ -2,18 +2,25 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 
 #include "platform/application.h"
@@ -75,6 +82,23 @@ protected:
         }
         QLineEdit::keyPressEvent(e);
     }
+
+    // Where keys are filtered, the menu must not promise shortcuts (Ctrl+V...)
+    // that the filter refuses; its entries themselves still work.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (!filters_keys || !filters_keys()) return QLineEdit::contextMenuEvent(e);
+        QMenu* menu = createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text();
+            if (const qsizetype tab = text.indexOf('\t'); tab >= 0) action->setText(text.left(tab));
+            action->setShortcut(QKeySequence());
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+
+public:
+    std::function<bool()> filters_keys;
 };
 
 // The form's window. Escape closes a modal box but never the main window.
@@ -86,6 +110,51 @@ public:
 protected:
     void reject() override {
         if (isModal()) QDialog::reject();
+    }
+    // A dialog turns a close request into reject(), which the main window
+    // ignores; the title bar's close button, Alt+F4 and the session must still
+    // close it, which ends the program.
+    void closeEvent(QCloseEvent* e) override {
+        if (isModal()) return QDialog::closeEvent(e);
+        e->accept();
+    }
+};
+
+// Keeps a panel covering its parent's whole client area.
+class FillParent : public QObject {
+public:
+    explicit FillParent(QWidget* child) : QObject(child), child_(child) {
+        child->parentWidget()->installEventFilter(this);
+        child->setGeometry(child->parentWidget()->rect());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) child_->setGeometry(child_->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget* child_;
+};
+
+// Never a default button, so Return in the other controls does not press it;
+// focused, it takes Return as a click, as Space.
+class PlainButton : public QPushButton {
+public:
+    PlainButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
     }
 };
 
@@ -146,6 +215,8 @@ void TAdvPanel::SetColours(const QColor& fill, const QColor& border) {
                                .arg(widget_->objectName(), fill.name(), border.name()));
 }
 
+void TAdvPanel::SetAlignClient() { new FillParent(widget_); }
+
 void TAdvPanel::SetGradient(const QColor& from, const QColor& to, const QColor& border) {
     widget_->setStyleSheet(
         QString("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %3);"
@@ -182,6 +253,10 @@ void THTMLabel::SetHTMLLine0(const std::string& html) {
 
 TALComboBox::TALComboBox(QWidget* parent) : box_(new QComboBox(parent)) {
     widget_ = box_;
+    // The style's menu-like popup ignores the style sheet's selection colours
+    // and paints the highlighted line white on cream; a plain item delegate
+    // takes them.
+    box_->setItemDelegate(new QStyledItemDelegate(box_));
     // activated comes from the user alone (mouse, keyboard, wheel); a pick of
     // the line already shown is no change.
     QObject::connect(box_, &QComboBox::activated, [this](int index) {
@@ -271,6 +346,7 @@ TALEdit::TALEdit(QWidget* parent) {
         RunHandler([&] { OnKeyPress(this, key); });
         return key != 0;
     };
+    edit->filters_keys = [this] { return static_cast<bool>(OnKeyPress); };
     QObject::connect(edit, &QLineEdit::textChanged, [this](const QString&) {
         if (OnChange) RunHandler([this] { OnChange(this); });
     });
@@ -287,6 +363,17 @@ void TALEdit::SetText(const std::string& text) {
 
 void TALEdit::SetReadOnly(bool read_only) { LineEdit()->setReadOnly(read_only); }
 void TALEdit::SetRightAligned() { LineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
+
+void TALEdit::SetWarning(bool warning) {
+    if (Warning() == warning) return;
+    widget_->setProperty("warning", warning);
+    // A style sheet reads properties when it polishes the widget.
+    widget_->style()->unpolish(widget_);
+    widget_->style()->polish(widget_);
+    widget_->update();
+}
+
+bool TALEdit::Warning() const { return widget_->property("warning").toBool(); }
 
 TALMemo::TALMemo(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {
     widget_ = edit_;
@@ -361,7 +448,7 @@ void TALCheckBox::SetChecked(bool checked) {
 }
 
 TALButton::TALButton(QWidget* parent, const std::string& caption) {
-    auto* button = new QPushButton(Q(caption), parent);
+    auto* button = new PlainButton(Q(caption), parent);
     QObject::connect(button, &QPushButton::clicked, [this](bool) {
         if (OnClick) RunHandler([this] { OnClick(this); });
     });
@@ -374,6 +461,12 @@ TImage::TImage(QWidget* parent) {
         if (OnClick) RunHandler([this] { OnClick(this); });
     };
     widget_ = label;
+}
+
+void TALButton::SetGlyph(const QPixmap& glyph) {
+    auto* button = static_cast<QPushButton*>(widget_);
+    button->setIcon(QIcon(glyph));
+    button->setIconSize(glyph.size());
 }
 
 void TImage::SetPicture(const QPixmap& picture) { static_cast<QLabel*>(widget_)->setPixmap(picture); }

@@ -83,6 +83,8 @@ public:
     explicit TAdvPanel(QWidget* parent);
     void SetColours(const QColor& fill, const QColor& border);
     void SetGradient(const QColor& from, const QColor& to, const QColor& border);
+    /// Keeps the panel filling its parent whenever the parent is resized.
+    void SetAlignClient();
 };
 
 class TLabel : public TControl {
@@ -153,6 +155,10 @@ public:
     void SetText(const std::string& text);
     void SetReadOnly(bool read_only);
     void SetRightAligned();
+    /// Marks the text as one the program cannot use; style sheets draw it
+    /// through the "warning" property.
+    void SetWarning(bool warning);
+    bool Warning() const;
     QLineEdit* LineEdit() const;
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
@@ -192,9 +198,13 @@ private:
     QCheckBox* box_;
 };
 
+/// A push button that is never a dialog's default: Return elsewhere in the
+/// window must not press it. Focused, it takes Return and Space as a click.
 class TALButton : public TControl {
 public:
     TALButton(QWidget* parent, const std::string& caption);
+    /// A small picture left of the caption.
+    void SetGlyph(const class QPixmap& glyph);
     TNotifyEvent OnClick;
 };
 

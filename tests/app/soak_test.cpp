@@ -68,7 +68,8 @@ public:
 
     /// One random action; returns its description for the failure message.
     std::string Act() {
-        const int pick = Uniform(0, 99);
+        const int pick = Uniform(0, 104);
+        if (pick >= 100) return PressReturn();
         if (pick < 8) return ChooseCombo(form_->CategoriesALComboBox, "category");
         if (pick < 10) {
             QWidget* box = form_->ShowHTMLCheckBox->Widget();
@@ -151,6 +152,7 @@ public:
                 if (answer != kBelowAbsoluteZeroAnswer) return "answer and listing come from different conversions";
             }
         }
+        if (!about_problem_.empty()) return about_problem_;
         if (!g_error_reports.empty()) return "error report: " + g_error_reports.front().second;
         return "";
     }
@@ -176,6 +178,31 @@ private:
         const Qt::Key key = keys[Uniform(0, 5)];
         QTest::keyClick(widget, key);
         return "list key " + std::to_string(static_cast<int>(key));
+    }
+
+    // Return in any control; only the About button may open the About box.
+    std::string PressReturn() {
+        TControl* const controls[] = {
+            form_->CategoriesALComboBox, form_->ShowHTMLCheckBox, form_->DensityALComboBox,
+            form_->FormatALComboBox,     form_->PrecisionALComboBox, form_->NumberALEdit,
+            form_->AnswerALEdit,         form_->AllALMemo,        form_->AboutALButton,
+            form_->InputALListBox,       form_->OutputALListBox};
+        TControl* control = controls[Uniform(0, static_cast<int>(std::size(controls)) - 1)];
+        const std::string name = control->Widget()->accessibleName().toStdString();
+        if (!control->Enabled()) return "return in " + name + " (disabled)";
+        bool opened = false;
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            if (!about_->Widget()->isVisible()) return;
+            opened = true;
+            about_->Widget()->close();
+        });
+        control->Widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control->Widget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (opened != (control == form_->AboutALButton))
+            about_problem_ = "Return in " + name + (opened ? " opened" : " did not open") + " the About box";
+        return "return in " + name;
     }
 
     std::string TypeKey() {
@@ -218,6 +245,7 @@ private:
         return "paste \"" + text.substr(0, 40) + "\"";
     }
 
+    std::string about_problem_;
     std::mt19937 random_;
     std::unique_ptr<T_mainForm> form_;
     std::unique_ptr<TAboutBox> about_;
