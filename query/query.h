@@ -1,0 +1,187 @@
+// Free-text conversion queries: "10 mile to km", "-40 F in C", "2 cups flour to
+// g", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in". ReadQuery turns
+// the text into a query read against the catalogue (or a specific error);
+// AnswerQuery converts it through engine/ (ConversionState and Convert), so that
+// a simple query gives exactly the window's answer line for the same state.
+//
+// Loading: ReadQuery loads Categories and Units when they are empty (never
+// SortedUnits); it loads a density table only when a substance word is present
+// or the query is a mass against a volume (for the water row). AnswerQuery loads
+// nothing more.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/conversion.h"
+#include "query/resolver.h"
+
+namespace query {
+
+/// The grammar, as --help and the man page can print it (plain text, lines of
+/// at most 78 characters, ending in a newline).
+extern const char* const kQueryGrammar;
+
+// kQueryGrammar reads:
+//
+//   QUERY    := FROM [SEP] TO
+//   FROM     := NUMBER UNIT [SUBSTANCE] { NUMBER UNIT }
+//               a number may touch its unit ("10km", "-40F"); several
+//               quantities of one category add up ("5 ft 3 in"); the substance
+//               may also follow "of" ("2 cups of flour")
+//   SEP      := "to" | "in" | "into" | "as" | "->" | "="    (may be left out:
+//               "10 mi km"); the last one that leaves a readable query counts,
+//               so "5 ft 3 in to cm" and "10 in in cm" read as meant
+//   TO       := UNIT [SUBSTANCE]          one unit
+//             | UNIT UNIT { UNIT }        mixed output, largest unit first:
+//                                         whole units, the rest in the last
+//                                         ("1.75 m to ft in" -> "5 ft 8.8976... in")
+//             | [UNIT ...] 1/D UNIT       the last part rounded to the nearest
+//                                         1/D, D one of 2 4 8 16 32 64
+//                                         ("3.7 in to 1/16 in" -> "3 11/16 in")
+//   NUMBER   := as the window reads it: "1.5", "-40", ".5", "2e-3"
+//   UNIT     := a list line, name, symbol, plural, row key or alias that the
+//               resolver matches exactly ("mile", "mi", "miles", "kph", "°C",
+//               "mile [british & us]"); letter case matters only where it
+//               decides ("Mb" against "mb")
+//   SUBSTANCE:= a cooking ingredient or a material ("flour", "granulated
+//               sugar", "butter"); it selects Cooking or Weight to Volume
+//
+// Category rules: the category is one that holds every unit named. Without a
+// substance, a category other than Cooking and Weight to Volume is taken when
+// one holds them all ("5 lb in kg" is Mass and Weight, whose factors are
+// exact); among several, the one whose units matched best (match kind, then
+// the ranking rule of resolver.h). A cooking ingredient picks Cooking, a
+// material Weight to Volume (when the substance is both, the category that
+// holds the units, Cooking first). Without a substance, Cooking or Weight to
+// Volume is taken when only it holds the units (Weight to Volume first unless
+// a unit is only in Cooking); a mass against a volume then uses the water row
+// of that table, and the note says so.
+
+enum class ErrorKind {
+    kEmpty,             // nothing but blanks
+    kNotANumber,        // the first word is not a number ("ten mile to km")
+    kUnknownUnit,       // a unit that the resolver does not match exactly
+    kIncompatible,      // units that no category holds together ("10 mile to kg")
+    kUnknownSubstance,  // words left over that name no substance
+    kNoSubstance,       // a substance named where the category has no density
+    kNoTarget,          // nothing to convert to ("10 mile")
+    kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
+    kSyntax,            // anything else that does not fit the grammar
+};
+
+struct QueryError {
+    ErrorKind kind = ErrorKind::kSyntax;
+    /// One line without "error:" or program name, e.g.
+    /// unknown unit "mlie"; did you mean: mile [british & us], mil [british & us], mille ...
+    /// "mile [british & us]" (Distance and Length) and "kilogram [metric]" (Mass and Weight) do not convert into each other
+    /// not a number: "ten"
+    std::string message;
+    /// Up to three list lines or names from the resolver (kUnknownUnit, kUnknownSubstance).
+    std::vector<std::string> suggestions;
+};
+
+/// One typed quantity of the FROM side.
+struct Quantity {
+    /// The number as typed ("1.5", "-40"); the engine reads it again.
+    std::string number_text;
+    long double number = 0;
+    /// Index into Units.
+    int unit = -1;
+    /// The words that named the unit, as typed ("mi").
+    std::string unit_text;
+};
+
+enum class SubstanceTable { kNone, kCooking, kMaterials };
+
+struct Query {
+    int category_id = 0;
+    /// Always 0: a query reads against the whole category line.
+    int subcategory_id = 0;
+    /// One or more quantities; several add up ("5 ft 3 in").
+    std::vector<Quantity> from;
+    /// Indices into Units: one output unit, or several for a mixed output
+    /// (largest first, as typed).
+    std::vector<int> to;
+    /// 0, or 2 ... 64: the last output part is rounded to the nearest 1/D.
+    int fraction_denominator = 0;
+    /// The density table and the row in it (index into CookingIngredients or
+    /// Materials), or kNone and -1 for categories without a density.
+    SubstanceTable substance_table = SubstanceTable::kNone;
+    int substance = -1;
+    /// Kilograms per litre of that row; 1 when there is none.
+    long double density = 1;
+    /// No substance was named and the water row was taken.
+    bool substance_defaulted = false;
+    /// A typed name had other equally good readings (or the category did).
+    bool ambiguous = false;
+    /// ambiguous or substance_defaulted: the CLI prints read_as on stderr.
+    bool NeedsNote() const { return ambiguous || substance_defaulted; }
+    /// Always filled, one line:
+    /// read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek
+    /// read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume); density: water, pure (39F, 4C ) 1 kg/l, no substance named
+    std::string read_as;
+    /// The typed text, blanks made single.
+    std::string text;
+
+    /// One quantity, one output unit, no fraction: the window could show it.
+    bool IsSimple() const { return from.size() == 1 && to.size() == 1 && fraction_denominator == 0; }
+};
+
+using ReadResult = std::variant<Query, QueryError>;
+
+/// Reads one query.
+ReadResult ReadQuery(std::string_view text);
+/// The words of a command line joined by single blanks: {"10", "mi", "km"}.
+ReadResult ReadQuery(const std::vector<std::string>& words);
+
+struct AnswerOptions {
+    /// FormatLine of engine/format.h: kFormatAuto, kFormatScientific, kFormatFixed.
+    int format_line = 0;
+    /// Decimals of the fixed format, 0 to 9.
+    int precision_line = 7;
+    /// Also the engine's all-units listing (simple queries only; empty otherwise).
+    bool with_listing = false;
+};
+
+struct ListingRow {
+    /// "mile(mi)": the label of a unit line, without the leading blanks and fill.
+    std::string label;
+    std::string value;
+};
+
+struct Answer {
+    /// Simple query: exactly Convert(StateOf(query, options))->answer, e.g.
+    /// "10 mile = 16.09344 kilometer", or "Your input cannot be below absolute zero.".
+    /// Several quantities: "5 foot 3 inch = 160.02 centimeter".
+    /// Mixed output: "1.75 meter = 5 ft 8.8976377952756 in" (symbols where the
+    /// unit has one, names otherwise; the sign once; never a carry such as "5 ft 12 in").
+    /// Fraction: "3.7 inch = 3 11/16 in".
+    std::string text;
+    /// The result in the (last) output unit: the value the text writes, before
+    /// formatting. For temperatures the value after the engine's 7-decimal rounding.
+    long double value = 0;
+    /// value with 18 significant digits, locale-independent ("16.09344",
+    /// "1.60934400000000000e+21" style is never used: plain or "1.5e+20" as
+    /// std::to_chars general writes it); "NaN", "Infinity", "-Infinity".
+    std::string value_text;
+    /// The value as the chosen format writes it (what "Copy value" copies).
+    std::string result_text;
+    /// Below absolute zero: text is the window's refusal, the CLI exits 1.
+    bool refused = false;
+    /// With with_listing and a simple query: Convert's listing lines, and the
+    /// unit lines of it as label/value pairs (headings and blank lines skipped).
+    std::vector<std::string> listing;
+    std::vector<ListingRow> rows;
+};
+
+/// The engine state of a simple query (the first quantity, the first output unit).
+ConversionState StateOf(const Query& query, const AnswerOptions& options);
+
+/// Converts a query read by ReadQuery. Never throws for a Query that ReadQuery gave.
+Answer AnswerQuery(const Query& query, const AnswerOptions& options = {});
+
+}  // namespace query

@@ -1,0 +1,176 @@
+// The one resolver of names that people type: units, categories,
+// subcategories and substances, ranked, each with the reason it matched. The
+// command-line converter uses it for its options and queries; the window's
+// finder uses it on every keystroke. No Qt, no I/O.
+//
+// Loading: Resolve loads what it reads and nothing more. It runs
+// LoadCategoryTables() when Categories is empty and LoadUnits() when Units is
+// empty; it never sorts (SortedUnits is neither read nor built). It loads a
+// density table (LoadCookingIngredients(), LoadMaterials()) only when the
+// options ask for that kind of candidate and the table is still empty. Its
+// index is built once, on first use of each part (units, categories and
+// subcategories; cooking ingredients; materials), and lives for the process;
+// the catalogue's rows never change, so a later LoadCatalogue() leaves it
+// valid. Not thread-safe (like the catalogue tables, it belongs to one thread).
+//
+// THE MATCH RULE. A text is compared with each entry's keys after folding:
+// blanks at both ends dropped, runs of blanks made one, ASCII letters lower
+// case, "metre"/"litre" read as "meter"/"liter", "°" read as "o" (so "°C"
+// folds like "oc"). Match kinds, best first:
+//   kListLine  the unit's list line as UnitListLine writes it ("mile [british & us]")
+//   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour")
+//   kName      the name ("mile"; a category or subcategory name; a substance name)
+//   kSymbol    the unit's symbol ("mi", "km", "lb")
+//   kPlural    the plural of the name ("miles", "inches", "feet", "miles per hour")
+//   kKey       the unit row's key field ("av.pound", "speed-km-h") or a subcategory key
+//   kPrefix    the name or list line starts with the text ("kilom" -> "kilometer")
+//   kWords     every word of the text starts a word of the name, in any order
+//              ("granulated sugar" -> "sugar, granulated"; "fahr" -> "degrees Fahrenheit")
+//   kSubstring the name contains the text ("meter" inside "kilometer")
+//   kTypo      every word of the text is a word of the name, a prefix of one, or
+//              one within the allowed edit distance (optimal string alignment:
+//              insert, delete, replace, swap two neighbours): 0 for words of up
+//              to 3 letters, 1 for 4 to 7, 2 for 8 and more ("lenght" -> "length",
+//              "fahrenheight" -> "fahrenheit")
+// Substring and typo matches are looked for only when the better kinds found
+// fewer than max_results candidates.
+//
+// THE RANKING RULE. Candidates are ordered by, in turn:
+//   1. the match kind, in the order above;
+//   2. case: a match whose keys agree letter for letter including case comes
+//      before one that agrees only after folding ("Gal" is Galileo before the
+//      gallons; "gal" is a gallon before Galileo; "MW" megawatt);
+//   3. for kTypo, the smaller total edit distance;
+//   4. the kind of candidate: unit, category, subcategory, cooking ingredient, material;
+//   5. units: outside Cooking and Weight to Volume before inside them (their
+//      mass and volume units repeat units of other categories);
+//   6. units: the system tier of the unit's subcategory - tier 0, the metric,
+//      SI and British & U.S. systems and every category's own modern systems;
+//      tier 1, specialised systems (troy, apothecaries, nautical, typographical,
+//      astronomical, geographical, artillery); tier 2, historical and regional
+//      systems (Japanese, Chinese, Thai, Hong Kong, Old Russian, Old French, Old
+//      German, Roman, Greek, Biblical, Baha'i, Old Spanish) - see SystemTier;
+//   7. the category's place in the category selector (Categories order);
+//   8. for prefix, word and substring matches, the shorter name first
+//      ("kilom": kilometer before kilometer per hour);
+//   9. the unit's place in its unit list (the name order of SortedUnits, computed
+//      without building SortedUnits); other candidates: their table order.
+// So "mile" gives mile [british & us], then mile [russian], mile [greek];
+// "pound" gives pound [u.s. & british] of Mass and Weight first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace query {
+
+enum class Kind : std::uint8_t { kUnit, kCategory, kSubcategory, kCookingIngredient, kMaterial };
+
+/// Bits for ResolveOptions::kinds.
+inline constexpr unsigned KindBit(Kind k) { return 1u << static_cast<unsigned>(k); }
+inline constexpr unsigned kUnitsOnly = KindBit(Kind::kUnit);
+inline constexpr unsigned kSubstances = KindBit(Kind::kCookingIngredient) | KindBit(Kind::kMaterial);
+inline constexpr unsigned kAllKinds = KindBit(Kind::kUnit) | KindBit(Kind::kCategory) |
+                                      KindBit(Kind::kSubcategory) | kSubstances;
+/// Units, categories and subcategories: never loads a density table.
+inline constexpr unsigned kNoSubstances = kAllKinds & ~kSubstances;
+
+enum class Match : std::uint8_t {
+    kListLine,
+    kAlias,
+    kName,
+    kSymbol,
+    kPlural,
+    kKey,
+    kPrefix,
+    kWords,
+    kSubstring,
+    kTypo,
+};
+
+/// "list line", "alias", "name", "symbol", "plural", "key", "prefix", "words", "substring", "typo".
+const char* MatchName(Match m);
+/// "unit", "category", "subcategory", "cooking ingredient", "material".
+const char* KindName(Kind k);
+
+struct Candidate {
+    Kind kind = Kind::kUnit;
+    /// kUnit: index into Units (catalogue order); kCategory: into Categories;
+    /// kSubcategory: into Subcategories; kCookingIngredient: into
+    /// CookingIngredients; kMaterial: into Materials.
+    int index = -1;
+    /// kUnit: its category id; kCategory: its id; kSubcategory: the id of the
+    /// first category (selector order) that lists it; kCookingIngredient: 16
+    /// (Cooking); kMaterial: 17 (Weight to Volume).
+    int category_id = 0;
+    /// kUnit: its subcategory id; kSubcategory: its id; otherwise 0.
+    int subcategory_id = 0;
+    /// What to show: a unit's list line ("mile [british & us]"), otherwise the
+    /// name as the catalogue writes it. Points into the resolver's index, valid
+    /// for the whole process.
+    std::string_view text;
+    Match match = Match::kName;
+    /// The keys agreed letter for letter, case included (ranking rule 2).
+    bool exact_case = false;
+    /// kTypo: total edit distance over the words; otherwise 0.
+    int distance = 0;
+    /// The key that matched, as the index holds it: "mi" for a symbol match,
+    /// "miles" for a plural, "kph" for an alias, "length" for a typo of
+    /// "lenght", the name for name/prefix/word/substring matches. Valid for the process.
+    std::string_view matched;
+    /// The resolver's own handle of the entry (for RanksBefore); not an index into any table.
+    std::uint32_t entry = 0;
+
+    /// A short reason: "symbol mi", "plural miles", "alias kph", "name",
+    /// "list line", "typo of length", "prefix of kilometer", ...
+    std::string Why() const;
+};
+
+struct ResolveOptions {
+    /// Which kinds of candidate to return (KindBit values); kAllKinds by default.
+    unsigned kinds = kAllKinds;
+    /// Not 0: only units of this category (and subcategories it lists). Other
+    /// kinds are unaffected; pass kinds = kUnitsOnly for a unit inside a category.
+    int category_id = 0;
+    /// Not 0: only units of this subcategory.
+    int subcategory_id = 0;
+    /// At most this many candidates (after ranking).
+    int max_results = 10;
+    /// The worst match kind returned: Match::kKey asks for exact-ish names only
+    /// (what the query reader accepts as a unit); Match::kTypo for everything.
+    Match worst = Match::kTypo;
+    /// false: every candidate found, unranked and not cut to max_results (in
+    /// index order); the caller ranks them with RanksBefore where it needs to.
+    /// Ranking may build the name order of all units once (about a millisecond)
+    /// when equal names of one category and tier must be ordered.
+    bool ranked = true;
+};
+
+/// The ranked candidates for `text`; empty for a text that is empty after folding.
+std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& options = {});
+
+/// The same, into `out` (cleared first), so that a caller that resolves on
+/// every keystroke reuses one buffer. A resolve allocates nothing else once
+/// the index is built, except when the text is longer than 64 characters.
+void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+
+/// The ranking rule as a comparison: true when a ranks before b. Both must
+/// come from Resolve.
+bool RanksBefore(const Candidate& a, const Candidate& b);
+
+/// The system tier of ranking rule 6 for a subcategory id: 0, 1 or 2.
+int SystemTier(int subcategory_id);
+
+/// Every alias row as (alias, target text, target kind). Targets are unit list
+/// lines (a line that exists in several categories names each of them), or
+/// substance names for the two substance kinds. For the test that walks them.
+struct AliasRow {
+    const char* alias;
+    Kind kind;
+    const char* target;
+};
+const std::vector<AliasRow>& AliasRows();
+
+}  // namespace query
