@@ -7,7 +7,9 @@
 #include "about/about_unit.h"
 #include "about/links.h"
 #include "about/u_versioninfo.h"
+#include "app/finder.h"
 #include "app/logo.h"
+#include "engine/forms.h"
 #include "engine/format.h"
 #include "engine/number_text.h"
 #include "platform/application.h"
@@ -93,8 +95,11 @@ const char* const kAboutStyle =
 T_mainForm::T_mainForm() {
     BuildControls();
     WireEvents();
+    WireConveniences();
     RunHandler([this] { FormCreate(); });
 }
+
+T_mainForm::~T_mainForm() = default;
 
 void T_mainForm::BuildControls() {
     QWidget* window = Client();
@@ -331,6 +336,7 @@ void T_mainForm::fill_title() {
     if (!ReadNumber(NumberALEdit->Text())) {
         AnswerALEdit->SetText("");
         AllALMemo->Clear();
+        shown_.reset();
     }
     calc();
     InputALListBox->Repaint();
@@ -451,6 +457,7 @@ void T_mainForm::ShowConversion() {
     if (!ReadState(state)) return;
     const std::optional<Conversion> result = Convert(state);
     if (!result) return;
+    shown_ = state;
     AnswerALEdit->SetText(result->answer);
     AllALMemo->Clear();
     AllALMemo->Add(result->listing.front());
@@ -458,4 +465,146 @@ void T_mainForm::ShowConversion() {
     for (std::size_t i = 1; i < result->listing.size(); ++i) AllALMemo->Add(result->listing[i]);
     AllALMemo->SetCaret(0, 0);
     AllALMemo->EndUpdate();
+}
+
+// The window's shortcuts (none of them a key the number field takes) and the
+// context menu entries, whose menus are built when they are asked for.
+void T_mainForm::WireConveniences() {
+    AddShortcut("Ctrl+F", [this] { OpenFinder(); });
+    AddShortcut("Ctrl+K", [this] { OpenFinder(); });
+    AddShortcut("Ctrl+Shift+S", [this] { SwapUnits(); });
+    AddShortcut("Ctrl+Shift+C", [this] { CopyAnswer(); });
+    AddShortcut("Ctrl+Shift+N", [this] { CopyValue(); });
+    AddShortcut("Ctrl+Shift+L", [this] { CopyListing(); });
+    AddShortcut("Ctrl+Shift+T", [this] { CopyListingAsTable(); });
+    AddShortcut("Ctrl+Shift+M", [this] { CopyListingAsMarkdown(); });
+
+    auto shown = [this] { return shown_.has_value(); };
+    auto value = [this] { return shown_ && ResultText(*shown_).has_value(); };
+    const std::vector<TMenuEntry> copies = {
+        {"Copy answer", "Ctrl+Shift+C", [this] { CopyAnswer(); }, [this] { return !AnswerALEdit->Text().empty(); }},
+        {"Copy value", "Ctrl+Shift+N", [this] { CopyValue(); }, value},
+        {"Copy listing", "Ctrl+Shift+L", [this] { CopyListing(); }, shown},
+        {"Copy listing as table", "Ctrl+Shift+T", [this] { CopyListingAsTable(); }, shown},
+        {"Copy listing as Markdown", "Ctrl+Shift+M", [this] { CopyListingAsMarkdown(); }, shown},
+    };
+    AnswerALEdit->SetMenuEntries(copies);
+    AllALMemo->SetMenuEntries(copies);
+    const std::vector<TMenuEntry> lists = {
+        {"Swap units", "Ctrl+Shift+S", [this] { SwapUnits(); }, {}},
+        {"Find...", "Ctrl+F", [this] { OpenFinder(); }, {}},
+    };
+    InputALListBox->SetMenuEntries(lists);
+    OutputALListBox->SetMenuEntries(lists);
+    AnswerALEdit->SetHintProvider([this] { return AnswerHint(); });
+}
+
+void T_mainForm::OpenFinder() {
+    if (!finder_) finder_ = std::make_unique<TFinder>(*this);
+    finder_->Open();
+}
+
+void T_mainForm::SelectCategory(int category_id, int subcategory_id) {
+    if (!ShowHTMLCheckBox->Checked()) subcategory_id = 0;
+    int line = -1;
+    for (std::size_t i = 0; i < CategoryChoices.size(); ++i)
+        if (CategoryChoices[i].id == category_id && CategoryChoices[i].subcategory_id == subcategory_id)
+            line = static_cast<int>(i);
+    if (line < 0 || line == CategoriesALComboBox->ItemIndex()) return;
+    CategoriesALComboBox->SetItemIndex(line);
+    CategoriesALComboBoxChange(CategoriesALComboBox);
+}
+
+void T_mainForm::SelectUnit(TALListBox* list, int unit) {
+    const std::int32_t id = Units[static_cast<std::size_t>(unit)].id;
+    for (std::size_t i = 0; i < ShownUnits.size(); ++i) {
+        if (SortedUnits[static_cast<std::size_t>(ShownUnits[i])].id != id) continue;
+        if (static_cast<int>(i) == list->ItemIndex()) return;
+        list->SetItemIndex(static_cast<int>(i));
+        if (list == InputALListBox) InputALListBoxClick(list);
+        else OutputALListBoxClick(list);
+        return;
+    }
+}
+
+void T_mainForm::ApplyQuery(const query::Query& q) {
+    if (q.from.empty() || q.to.empty()) return;
+    SelectCategory(q.category_id, 0);
+    if (q.substance >= 0 && q.substance < DensityALComboBox->Count() && q.substance != DensityALComboBox->ItemIndex()) {
+        DensityALComboBox->SetItemIndex(q.substance);
+        DensityALComboBoxChange(DensityALComboBox);
+    }
+    SelectUnit(InputALListBox, q.from.front().unit);
+    SelectUnit(OutputALListBox, q.to.front());
+    NumberALEdit->SetText(q.from.front().number_text);
+}
+
+void T_mainForm::ApplyCandidate(const query::Candidate& c) {
+    switch (c.kind) {
+        case query::Kind::kUnit:
+            SelectCategory(c.category_id, 0);
+            SelectUnit(InputALListBox, c.index);
+            // A unit converted to itself tells nothing: the output moves on.
+            if (OutputALListBox->ItemIndex() == InputALListBox->ItemIndex() && OutputALListBox->Count() > 1) {
+                OutputALListBox->SetItemIndex(InputALListBox->ItemIndex() == 0 ? 1 : 0);
+                OutputALListBoxClick(OutputALListBox);
+            }
+            return;
+        case query::Kind::kCategory:
+        case query::Kind::kSubcategory:
+            SelectCategory(c.category_id, c.subcategory_id);
+            return;
+        case query::Kind::kCookingIngredient:
+        case query::Kind::kMaterial:
+            SelectCategory(c.category_id, 0);
+            if (c.index < DensityALComboBox->Count() && c.index != DensityALComboBox->ItemIndex()) {
+                DensityALComboBox->SetItemIndex(c.index);
+                DensityALComboBoxChange(DensityALComboBox);
+            }
+            return;
+    }
+}
+
+void T_mainForm::SwapUnits() {
+    const int in = InputALListBox->ItemIndex();
+    const int out = OutputALListBox->ItemIndex();
+    if (in < 0 || out < 0 || in == out) return;
+    InputALListBox->SetItemIndex(out);
+    OutputALListBox->SetItemIndex(in);
+    InputALListBoxClick(InputALListBox);
+}
+
+void T_mainForm::CopyAnswer() {
+    if (!AnswerALEdit->Text().empty()) SetClipboardText(AnswerALEdit->Text());
+}
+
+void T_mainForm::CopyValue() {
+    if (!shown_) return;
+    if (const std::optional<std::string> value = ResultText(*shown_)) SetClipboardText(*value);
+}
+
+void T_mainForm::CopyListing() {
+    if (!shown_) return;
+    std::string text;
+    for (const std::string& line : AllALMemo->Lines()) text += line + "\n";
+    SetClipboardText(text);
+}
+
+void T_mainForm::CopyListingAsTable() {
+    if (shown_) SetClipboardText(ListingTable(ListingRows(*shown_)));
+}
+
+void T_mainForm::CopyListingAsMarkdown() {
+    if (!shown_ || AllALMemo->Lines().empty()) return;
+    SetClipboardText(ListingMarkdown(AllALMemo->Lines().front(), ListingRows(*shown_)));
+}
+
+std::string T_mainForm::AnswerHint() const {
+    if (!shown_) return "";
+    std::string substance;
+    const int row = DensityALComboBox->ItemIndex();
+    if (DensityALComboBox->Enabled() && row >= 0) substance = DensityALComboBox->Line(row);
+    std::string hint;
+    for (const std::string& line : ExplainConversion(*shown_, substance)) hint += (hint.empty() ? "" : "\n") + line;
+    return hint;
 }

@@ -4,16 +4,22 @@
 // wires; it does no arithmetic or formatting of its own.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
 #include "platform/controls.h"
+#include "query/query.h"
+
+class TFinder;
 
 class T_mainForm : public TForm {
 public:
     T_mainForm();
+    ~T_mainForm() override;
 
     TAdvPanel* MainAdvPanel;
     TAdvPanel* LeftAdvPanel;
@@ -59,6 +65,27 @@ public:
     void AboutALButtonClick(TObject* sender);
     void LogoImageClick(TObject* sender);
 
+    // Beyond the laid-out window: the finder, the copy forms, swapping the
+    // units and the answer's hint. They reach the window's state only through
+    // the handlers above, so every rule of the window still holds.
+    void OpenFinder();
+    /// Null until the finder is first opened.
+    TFinder* Finder() const { return finder_.get(); }
+    /// Sets category, substance, units and number so that the window shows the
+    /// conversion of a simple query.
+    void ApplyQuery(const query::Query& q);
+    /// A unit becomes the input unit of its category; a category or
+    /// subcategory is selected; a substance is selected with its category.
+    void ApplyCandidate(const query::Candidate& c);
+    void SwapUnits();
+    void CopyAnswer();
+    void CopyValue();
+    void CopyListing();
+    void CopyListingAsTable();
+    void CopyListingAsMarkdown();
+    /// The ratio or formula behind the answer line, one line each.
+    std::string AnswerHint() const;
+
 private:
     void BuildControls();
     void BuildSelectorPanel();
@@ -66,6 +93,12 @@ private:
     void BuildMenuPanel();
     void BuildListingPanel();
     void WireEvents();
+    void WireConveniences();
+    /// Selects the whole category line of `category_id` (or its subcategory
+    /// line when subcategories are shown) the way a user's pick does.
+    void SelectCategory(int category_id, int subcategory_id);
+    /// Selects the unit Units[unit] in a list the way a user's click does.
+    void SelectUnit(TALListBox* list, int unit);
     /// The selected category line, or null when the selector has none.
     const T_category* SelectedChoice() const;
     /// The conversion's inputs as the controls hold them; false when a list
@@ -76,6 +109,9 @@ private:
     /// Set while a change of category resets the number, whose change event
     /// must not start a conversion of its own.
     bool resetting_number_ = false;
+    /// The state whose conversion the answer line and the listing show.
+    std::optional<ConversionState> shown_;
+    std::unique_ptr<TFinder> finder_;
 };
 
 /// One entry per line of the category selector.

@@ -52,3 +52,31 @@ std::optional<long double> convert_temp_value(long double value, long double fro
     }
     return x;
 }
+
+namespace {
+
+// A scale as kelvin = (value + zero) x size: the size of its degree in kelvin
+// as a fraction, and its absolute zero, in its own degrees, with the sign turned.
+struct Scale {
+    long double size_numerator;
+    long double size_denominator;
+    long double zero;
+};
+
+Scale ScaleOf(long double code) {
+    if (code == 0) return {1, 1, kCelsiusZero};
+    if (code == 1) return {1, kScaleRatio, kCelsiusZero * kScaleRatio - kFahrenheitOffset};
+    if (code == 2) return {1, kScaleRatio, 0};
+    if (code == 3) return {kReaumurRatio, 1, kCelsiusZero / kReaumurRatio};
+    return {1, 1, 0};
+}
+
+}  // namespace
+
+TemperatureFormula temperature_formula(long double from_code, long double to_code) {
+    const Scale from = ScaleOf(from_code);
+    const Scale to = ScaleOf(to_code);
+    const long double slope =
+        (from.size_numerator * to.size_denominator) / (from.size_denominator * to.size_numerator);
+    return {slope, from.zero * slope - to.zero};
+}

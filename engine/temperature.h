@@ -17,3 +17,10 @@ std::string convert_temp(long double value, long double from_code, long double t
 /// below absolute zero.
 std::optional<long double> convert_temp_value(long double value, long double from_code,
                                               long double to_code);
+
+/// convert_temp before its rounding, as a line: to = from x slope + offset.
+struct TemperatureFormula {
+    long double slope;
+    long double offset;
+};
+TemperatureFormula temperature_formula(long double from_code, long double to_code);

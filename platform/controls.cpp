@@ -1,6 +1,10 @@
 #include "platform/controls.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QShortcut>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -170,6 +174,64 @@ void TControl::SetHint(const std::string& hint) { widget_->setToolTip(Q(hint)); 
 void TControl::SetHandCursor() { widget_->setCursor(Qt::PointingHandCursor); }
 void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(Q(name)); }
 
+namespace {
+
+QMenu* StandardMenu(QWidget* widget, const QPoint& at) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return text->createStandardContextMenu(at);
+    return new QMenu(widget);
+}
+
+// Shows a hint computed at the moment it is asked for.
+class HintProvider : public QObject {
+public:
+    HintProvider(QWidget* widget, std::function<std::string()> provider)
+        : QObject(widget), provider_(std::move(provider)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return false;
+        std::string text;
+        RunHandler([&] { text = provider_(); });
+        auto* help = static_cast<QHelpEvent*>(e);
+        if (text.empty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), Q(text), static_cast<QWidget*>(watched));
+        return true;
+    }
+
+private:
+    std::function<std::string()> provider_;
+};
+
+}  // namespace
+
+void TControl::SetMenuEntries(std::vector<TMenuEntry> entries) {
+    widget_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget_, &QWidget::customContextMenuRequested,
+                     [this, entries = std::move(entries)](const QPoint& at) {
+                         QMenu* menu = StandardMenu(widget_, at);
+                         if (!menu->actions().isEmpty()) menu->addSeparator();
+                         for (const TMenuEntry& entry : entries) {
+                             QString caption = Q(entry.caption);
+                             if (!entry.shortcut.empty()) caption += '\t' + Q(entry.shortcut);
+                             QAction* action = menu->addAction(caption);
+                             if (entry.enabled) action->setEnabled(entry.enabled());
+                             const std::function<void()> run = entry.action;
+                             QObject::connect(action, &QAction::triggered, [run] { RunHandler(run); });
+                         }
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         menu->popup(widget_->mapToGlobal(at));
+                     });
+}
+
+void TControl::SetHintProvider(std::function<std::string()> provider) {
+    new HintProvider(widget_, std::move(provider));
+}
+
+void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
+
 TForm::TForm() {
     dialog_ = new FormWindow;
     widget_ = dialog_;
@@ -194,6 +256,11 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::Show() { widget_->show(); }
+
+void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(Q(keys)), widget_);
+    QObject::connect(shortcut, &QShortcut::activated, [action = std::move(action)] { RunHandler(action); });
+}
 
 int TForm::ShowModal() {
     dialog_->setModal(true);

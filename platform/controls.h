@@ -31,6 +31,16 @@ public:
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 
+/// An entry a control adds to its context menu, after the standard ones.
+struct TMenuEntry {
+    std::string caption;
+    /// The key sequence shown beside the caption ("Ctrl+Shift+C"), or empty.
+    std::string shortcut;
+    std::function<void()> action;
+    /// Null: always enabled.
+    std::function<bool()> enabled;
+};
+
 /// Something that sits at a place in its parent and has a Qt widget.
 class TControl : public TObject {
 public:
@@ -43,6 +53,12 @@ public:
     void SetHandCursor();
     /// The name a screen reader announces.
     void SetAccessibleName(const std::string& name);
+    /// Entries added to the control's context menu (its standard entries stay);
+    /// the menu is built when the user asks for it.
+    void SetMenuEntries(std::vector<TMenuEntry> entries);
+    /// A hint computed when it is about to show, for hints that change with
+    /// every conversion but are rarely read. An empty text shows none.
+    void SetHintProvider(std::function<std::string()> provider);
 
 protected:
     QWidget* widget_ = nullptr;
@@ -60,6 +76,8 @@ public:
     void Show();
     /// Shows the form as a modal dialog and returns when it is closed.
     int ShowModal();
+    /// A key sequence ("Ctrl+Shift+C") that runs `action` anywhere in the form.
+    void AddShortcut(const std::string& keys, std::function<void()> action);
     QWidget* Client() const { return widget_; }
 
 protected:
@@ -215,3 +233,6 @@ public:
     void SetPicture(const class QPixmap& picture);
     TNotifyEvent OnClick;
 };
+
+/// Puts text on the desktop's clipboard.
+void SetClipboardText(const std::string& text);

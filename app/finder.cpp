@@ -1,0 +1,133 @@
+#include "app/finder.h"
+
+#include <variant>
+
+#include "app/main_unit.h"
+#include "catalogue/data_unit.h"
+#include "platform/search_popup.h"
+
+namespace {
+
+constexpr int kMatches = 12;
+
+std::string CategoryName(int id) {
+    const int at = FindCategory(id);
+    return at >= 0 ? Categories[static_cast<std::size_t>(at)].name : std::string();
+}
+
+// "mile [british & us] (mi) - Distance and Length"
+std::string MatchLine(const query::Candidate& c) {
+    std::string line(c.text);
+    switch (c.kind) {
+        case query::Kind::kUnit: {
+            const std::string& symbol = Units[static_cast<std::size_t>(c.index)].symbol;
+            if (!symbol.empty()) line += " (" + symbol + ")";
+            return line + "  \u2013  " + CategoryName(c.category_id);
+        }
+        case query::Kind::kCategory:
+            return line + "  \u2013  category";
+        case query::Kind::kSubcategory:
+            return line + "  \u2013  system in " + CategoryName(c.category_id);
+        case query::Kind::kCookingIngredient:
+        case query::Kind::kMaterial:
+            return line + "  \u2013  substance in " + CategoryName(c.category_id);
+    }
+    return line;
+}
+
+// A text that starts like a number is meant as a conversion.
+bool LooksLikeQuery(const std::string& text) {
+    const std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return false;
+    const char c = text[at];
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+}  // namespace
+
+TFinder::TFinder(T_mainForm& form) : form_(form), popup_(std::make_unique<TSearchPopup>(form.Client())) {
+    popup_->SetPlaceholder("A unit, a category, a substance, or a conversion: 10 mi to km");
+    popup_->OnSearch = [this](const std::string& text) { Search(text); };
+    popup_->OnChoose = [this](int line, bool alternate) { Choose(line, alternate); };
+}
+
+TFinder::~TFinder() = default;
+
+const std::vector<std::string>& TFinder::ShortcutLines() {
+    static const std::vector<std::string> lines = {
+        "Ctrl+F, Ctrl+K     find a unit or type a conversion",
+        "Return             apply the chosen line to the window",
+        "Ctrl+Return        copy the conversion's answer",
+        "Up, Down           move in the list;  Esc  close",
+        "Ctrl+Shift+S       swap the two units",
+        "Ctrl+Shift+C       copy the answer",
+        "Ctrl+Shift+N       copy the value alone",
+        "Ctrl+Shift+L       copy the listing",
+        "Ctrl+Shift+T       copy the listing as a table",
+        "Ctrl+Shift+M       copy the listing as Markdown",
+    };
+    return lines;
+}
+
+void TFinder::Open() {
+    Search(popup_->Text());
+    popup_->Open();
+}
+
+bool TFinder::IsOpen() const { return popup_->IsOpen(); }
+
+void TFinder::Search(const std::string& text) {
+    rows_.clear();
+    std::vector<std::string> lines;
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        popup_->SetLines(ShortcutLines(), -1, false);
+        return;
+    }
+    if (LooksLikeQuery(text)) {
+        const query::ReadResult read = query::ReadQuery(text);
+        if (const auto* q = std::get_if<query::Query>(&read)) {
+            preview_ = *q;
+            query::AnswerOptions options;
+            options.format_line = form_.FormatALComboBox->ItemIndex();
+            options.precision_line = form_.PrecisionALComboBox->ItemIndex();
+            preview_answer_ = query::AnswerQuery(preview_, options).text;
+            rows_.push_back({Row::Type::kPreview, {}});
+            // What the window cannot show (several quantities, mixed or
+            // fractional output) Return copies instead.
+            lines.push_back("\u25B8 " + preview_answer_ + (preview_.IsSimple() ? "" : "   (Return copies)"));
+        } else {
+            rows_.push_back({Row::Type::kNote, {}});
+            lines.push_back(std::get<query::QueryError>(read).message);
+        }
+    }
+    query::ResolveOptions options;
+    options.max_results = kMatches;
+    query::Resolve(text, options, candidates_);
+    for (const query::Candidate& c : candidates_) {
+        rows_.push_back({Row::Type::kMatch, c});
+        lines.push_back(MatchLine(c));
+    }
+    int current = 0;
+    while (current < static_cast<int>(rows_.size()) && rows_[static_cast<std::size_t>(current)].type == Row::Type::kNote)
+        ++current;
+    popup_->SetLines(lines, current < static_cast<int>(rows_.size()) ? current : -1);
+}
+
+void TFinder::Choose(int line, bool alternate) {
+    if (line < 0 || line >= static_cast<int>(rows_.size())) return;
+    const Row row = rows_[static_cast<std::size_t>(line)];
+    switch (row.type) {
+        case Row::Type::kNote:
+            return;
+        case Row::Type::kPreview:
+            popup_->Close();
+            if (alternate || !preview_.IsSimple()) SetClipboardText(preview_answer_);
+            else form_.ApplyQuery(preview_);
+            return;
+        case Row::Type::kMatch:
+            popup_->Close();
+            if (alternate) SetClipboardText(std::string(row.candidate.text));
+            else form_.ApplyCandidate(row.candidate);
+            return;
+    }
+}

@@ -1,0 +1,139 @@
+#include "engine/forms.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/format.h"
+#include "engine/number_text.h"
+#include "engine/temperature.h"
+
+std::string format_significant(long double value, int digits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::optional<std::string> ResultText(const ConversionState& state) {
+    const std::optional<long double> number = ReadNumber(state.number_text);
+    if (!number) return std::nullopt;
+    ConversionState s = state;
+    s.with_listing = false;
+    const std::optional<Conversion> c = Convert(s);
+    if (!c || c->answer == kBelowAbsoluteZeroAnswer) return std::nullopt;
+    // The answer line is "<number> <input> = <result> <output>".
+    const std::size_t head = format_general(*number).size() + 1 + s.input.name.size() + 3;
+    const std::size_t tail = 1 + s.output.name.size();
+    if (c->answer.size() < head + tail) return std::nullopt;
+    return c->answer.substr(head, c->answer.size() - head - tail);
+}
+
+std::vector<ListingRow> ListingRows(const ConversionState& state) {
+    ConversionState s = state;
+    s.with_listing = true;
+    const std::optional<Conversion> c = Convert(s);
+    std::vector<ListingRow> rows;
+    if (!c) return rows;
+    // The listing walks the category's units in catalogue order, one line
+    // each, under a heading per subcategory run; walk them alongside.
+    std::size_t line = 1;
+    std::string system;
+    for (const T_unit& u : Units) {
+        if (u.category_id != s.category_id || (s.subcategory_id != 0 && u.subcategory_id != s.subcategory_id))
+            continue;
+        while (line < c->listing.size() && c->listing[line].rfind("   ", 0) != 0) {
+            if (!c->listing[line].empty()) system = c->listing[line];
+            ++line;
+        }
+        if (line >= c->listing.size()) break;
+        const std::string& text = c->listing[line++];
+        const std::size_t label = 3 + u.name.size() + (u.symbol.empty() ? 0 : u.symbol.size() + 2);
+        const std::size_t value = text.find_first_not_of(' ', label);
+        rows.push_back({system, u.name, u.symbol, value == std::string::npos ? "" : text.substr(value)});
+    }
+    return rows;
+}
+
+std::string ListingTable(const std::vector<ListingRow>& rows) {
+    std::string out = "Unit\tSymbol\tValue\tSystem\n";
+    for (const ListingRow& r : rows) out += r.name + '\t' + r.symbol + '\t' + r.value + '\t' + r.system + '\n';
+    return out;
+}
+
+namespace {
+
+std::string MarkdownCell(const std::string& text) {
+    std::string cell;
+    for (char c : text) {
+        if (c == '|' || c == '\\') cell += '\\';
+        cell += c;
+    }
+    return cell;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string ListingMarkdown(const std::string& caption, const std::vector<ListingRow>& rows) {
+    std::string out = MarkdownCell(WithoutTrailingBlanks(caption)) + "\n\n";
+    out += "| Unit | Symbol | Value | System |\n|---|---|---|---|\n";
+    for (const ListingRow& r : rows)
+        out += "| " + MarkdownCell(r.name) + " | " + MarkdownCell(r.symbol) + " | " + MarkdownCell(r.value) +
+               " | " + MarkdownCell(r.system) + " |\n";
+    return out;
+}
+
+namespace {
+
+// "degrees Fahrenheit = degrees Celsius x 1.8 + 32"
+std::string FormulaLine(const T_unit& to, const T_unit& from) {
+    const TemperatureFormula f = temperature_formula(from.factor, to.factor);
+    std::string line = to.name + " = " + from.name;
+    if (f.slope != 1) line += " \u00D7 " + format_general(f.slope);
+    // Noise below the fifteenth digit is not part of the formula.
+    const std::string offset = format_general(std::fabs(f.offset));
+    if (offset != "0") line += (f.offset < 0 ? " - " : " + ") + offset;
+    return line;
+}
+
+// The value of one `from` in `to`: the ratio the engine multiplies or divides by.
+long double RatioOf(const ConversionState& state, const T_unit& from, const T_unit& to) {
+    ConversionState s = state;
+    s.number_text = "1";
+    s.input = from;
+    s.output = to;
+    return ConvertedValue(s).value_or(0);
+}
+
+}  // namespace
+
+std::vector<std::string> ExplainConversion(const ConversionState& state, const std::string& substance) {
+    const T_unit& in = state.input;
+    const T_unit& out = state.output;
+    if (in.id == out.id) return {};
+    const std::string in_line = UnitListLine(in);
+    const std::string out_line = UnitListLine(out);
+    if (state.category_id == kTemperature) return {FormulaLine(out, in), FormulaLine(in, out)};
+
+    const bool mass_volume = state.category_id == kCooking || state.category_id == kWeightToVolume;
+    const bool one_reciprocal = (in.reciprocal & 0xFF) != (out.reciprocal & 0xFF);
+    std::vector<std::string> lines;
+    if (one_reciprocal && !mass_volume) {
+        // Inversely proportional: the product of the two stays the same.
+        const std::string k = format_significant(RatioOf(state, in, out));
+        lines.push_back(out_line + " = " + k + " / " + in_line);
+        lines.push_back(in_line + " = " + k + " / " + out_line);
+        return lines;
+    }
+    lines.push_back("1 " + in_line + " = " + format_significant(RatioOf(state, in, out)) + " " + out_line);
+    lines.push_back("1 " + out_line + " = " + format_significant(RatioOf(state, out, in)) + " " + in_line);
+    if (mass_volume && one_reciprocal)
+        lines.push_back("density: " + (substance.empty() ? std::string() : substance + " ") +
+                        format_significant(state.density) + " kg/l");
+    return lines;
+}

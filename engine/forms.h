@@ -1,0 +1,46 @@
+// The other forms of one conversion, for copying and for explaining it: the
+// value alone, the listing as rows (plain, tab-separated or Markdown), and the
+// ratio or formula behind the answer line. Every value text is the one the
+// answer line and the listing write, character for character.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/conversion.h"
+
+/// `value` with `digits` significant digits, trailing zeros dropped, plain
+/// notation where std::to_chars' general format uses it ("1.609344",
+/// "0.621371192237333970", "1e+20"); "NaN", "Infinity", "-Infinity".
+std::string format_significant(long double value, int digits = 18);
+
+/// The result of the answer line alone ("16.09344"); nothing when the number
+/// text is no number or a temperature lies below absolute zero.
+std::optional<std::string> ResultText(const ConversionState& state);
+
+/// One unit line of the listing, taken apart.
+struct ListingRow {
+    std::string system;  // the heading of its run ("Metric")
+    std::string name;    // "kilometer"
+    std::string symbol;  // "km", or empty
+    std::string value;   // as the line writes it
+};
+
+/// The unit lines of Convert(state)'s listing, in listing order; empty when the
+/// number text is no number.
+std::vector<ListingRow> ListingRows(const ConversionState& state);
+
+/// Tab-separated, a header line then one line per unit: unit, symbol, value,
+/// system. Lines end in "\n".
+std::string ListingTable(const std::vector<ListingRow>& rows);
+
+/// A Markdown table under its caption ("10 mile =", the listing's first line).
+std::string ListingMarkdown(const std::string& caption, const std::vector<ListingRow>& rows);
+
+/// What stands behind the answer line, one line each: the ratio both ways at 18
+/// significant digits ("1 mile [british & us] = 1.609344 kilometer [metric]"),
+/// for reciprocal units the constant product, for temperatures the formula both
+/// ways, for a mass against a volume also the density used (`substance` names
+/// it). Empty when the two units are the same.
+std::vector<std::string> ExplainConversion(const ConversionState& state, const std::string& substance = "");

@@ -1,0 +1,137 @@
+#include "platform/search_popup.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "platform/application.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Up, Down, Page Up and Page Down reach the list while typing goes on in the
+// field; Return and Ctrl+Return choose.
+class KeyRouter : public QObject {
+public:
+    KeyRouter(QLineEdit* field, QListWidget* list, std::function<void(bool)> choose)
+        : QObject(field), list_(list), choose_(std::move(choose)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                QApplication::sendEvent(list_, key);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                choose_(key->modifiers().testFlag(Qt::ControlModifier));
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void(bool)> choose_;
+};
+
+}  // namespace
+
+TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
+    auto* frame = new QFrame(over, Qt::Popup);
+    frame->setObjectName("searchPopup");
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(
+        "#searchPopup { background: #FFFBF0; border: 1px solid #FF9900; }"
+        "QLineEdit { background: #FFFFFF; border: 1px solid #3D6AB3; padding: 2px; }"
+        "QListWidget { background: #FFFBF0; border: 1px solid #CFCFDE; }"
+        "QListWidget::item:selected { background: #9896B3; color: #FFFFFF; }");
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    field_ = new QLineEdit(frame);
+    field_->setAccessibleName("Find a unit or type a conversion");
+    list_ = new QListWidget(frame);
+    list_->setAccessibleName("Matches");
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setUniformItemSizes(true);
+    layout->addWidget(field_);
+    layout->addWidget(list_);
+    widget_ = frame;
+
+    QObject::connect(field_, &QLineEdit::textChanged, [this](const QString& text) {
+        if (OnSearch) RunHandler([&] { OnSearch(text.toStdString()); });
+    });
+    auto choose = [this](bool alternate) {
+        const int line = list_->currentRow();
+        if (line >= 0 && OnChoose) RunHandler([&] { OnChoose(line, alternate); });
+    };
+    new KeyRouter(field_, list_, choose);
+    QObject::connect(list_, &QListWidget::itemActivated, [this, choose](QListWidgetItem*) {
+        choose(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+    });
+}
+
+TSearchPopup::~TSearchPopup() = default;
+
+void TSearchPopup::Open() {
+    // Across the top of the window, where the eye already is.
+    const int width = std::min(560, over_->width() - 20);
+    const QPoint at = over_->mapToGlobal(QPoint((over_->width() - width) / 2, 40));
+    widget_->move(at);
+    widget_->setFixedWidth(width);
+    Fit();
+    widget_->show();
+    field_->setFocus(Qt::PopupFocusReason);
+    field_->selectAll();
+}
+
+void TSearchPopup::Close() { widget_->hide(); }
+bool TSearchPopup::IsOpen() const { return widget_->isVisible(); }
+std::string TSearchPopup::Text() const { return field_->text().toStdString(); }
+void TSearchPopup::SetText(const std::string& text) { field_->setText(Q(text)); }
+void TSearchPopup::SetPlaceholder(const std::string& text) {
+    field_->setPlaceholderText(Q(text));
+    field_->setToolTip(Q(text));
+}
+
+void TSearchPopup::SetLines(const std::vector<std::string>& lines, int current, bool selectable) {
+    list_->setUpdatesEnabled(false);
+    list_->clear();
+    for (const std::string& line : lines) {
+        auto* item = new QListWidgetItem(Q(line), list_);
+        if (!selectable) item->setFlags(Qt::NoItemFlags);
+    }
+    if (current >= 0 && current < list_->count()) list_->setCurrentRow(current);
+    list_->setUpdatesEnabled(true);
+    Fit();
+}
+
+// As tall as its lines need, up to a dozen; the field alone when there are none.
+void TSearchPopup::Fit() {
+    const int rows = std::min(list_->count(), 12);
+    list_->setVisible(rows > 0);
+    const int row_height = rows > 0 ? list_->sizeHintForRow(0) : 0;
+    list_->setFixedHeight(rows * row_height + 2 * list_->frameWidth() + 2);
+    widget_->adjustSize();
+}
+
+std::vector<std::string> TSearchPopup::Lines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list_->count(); ++i) lines.push_back(list_->item(i)->text().toStdString());
+    return lines;
+}
+
+int TSearchPopup::CurrentLine() const { return list_->currentRow(); }

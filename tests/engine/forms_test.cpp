@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/forms.h"
+#include "engine/format.h"
+
+namespace {
+
+class FormsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadCatalogue(); }
+
+    static T_unit Unit(int category, const std::string& line) {
+        for (const T_unit& u : Units)
+            if (u.category_id == category && UnitListLine(u) == line) return u;
+        ADD_FAILURE() << "no unit " << line;
+        return {};
+    }
+
+    static ConversionState State(const char* number, int category, const std::string& in, const std::string& out,
+                                 int format = kFormatAuto) {
+        ConversionState s;
+        s.number_text = number;
+        s.category_id = category;
+        s.input = Unit(category, in);
+        s.output = Unit(category, out);
+        s.format_line = format;
+        return s;
+    }
+};
+
+constexpr int kLength = 2;
+constexpr int kFuel = 21;
+
+TEST_F(FormsTest, SignificantDigits) {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {1.609344L, "1.609344"},
+        {1 / 1.609344L, "0.62137119223733397"},
+        {-2.5L, "-2.5"},
+        {1e20L, "1e+20"},
+        {0, "0"},
+        {std::numeric_limits<long double>::infinity(), "Infinity"},
+        {-std::numeric_limits<long double>::infinity(), "-Infinity"},
+        {std::nanl(""), "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_significant(c.value), c.text);
+}
+
+TEST_F(FormsTest, ResultTextIsTheAnswerLinesValue) {
+    const struct {
+        ConversionState state;
+        const char* value;
+    } cases[] = {
+        {State("10", kLength, "mile [british & us]", "kilometer [metric]"), "16.09344"},
+        {State("10", kLength, "mile [british & us]", "kilometer [metric]", kFormatScientific), "1.6093440E+01"},
+        {State("-40", kTemperature, "degrees Fahrenheit [scale]", "degrees Celsius [scale]"), "-40"},
+        {State("0", kFuel, "litres per 100 km [metric]", "miles per gallon [us]"), "Infinity"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> value = ResultText(c.state);
+        ASSERT_TRUE(value.has_value()) << c.value;
+        EXPECT_EQ(*value, c.value);
+        const std::string answer = Convert(c.state)->answer;
+        EXPECT_NE(answer.find(" = " + *value + " "), std::string::npos) << answer;
+    }
+    EXPECT_FALSE(ResultText(State("-500", kTemperature, "degrees Celsius [scale]", "kelvin [scale]")));
+    EXPECT_FALSE(ResultText(State("1,5", kLength, "mile [british & us]", "kilometer [metric]")));
+}
+
+TEST_F(FormsTest, ListingRowsCarryTheListingsTexts) {
+    const ConversionState state = State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]");
+    const std::vector<ListingRow> rows = ListingRows(state);
+    const Conversion c = *Convert(state);
+    std::size_t unit_lines = 0;
+    for (const std::string& line : c.listing) unit_lines += line.rfind("   ", 0) == 0;
+    ASSERT_EQ(rows.size(), unit_lines);
+    const ListingRow mpg = rows[2];
+    EXPECT_EQ(mpg.system, "U.S. system");
+    EXPECT_EQ(mpg.name, "miles per gallon");
+    EXPECT_EQ(mpg.symbol, "mpg");
+    EXPECT_EQ(mpg.value, "23.52145");
+    EXPECT_EQ(rows[3].symbol, "");
+    EXPECT_EQ(rows[3].value, "4.25143858052969");
+    // Every value is the end of its listing line.
+    std::size_t row = 0;
+    for (const std::string& line : c.listing)
+        if (line.rfind("   ", 0) == 0) {
+            const std::string& value = rows[row++].value;
+            EXPECT_EQ(line.substr(line.size() - value.size()), value);
+        }
+    EXPECT_TRUE(ListingRows(State("x", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")).empty());
+}
+
+TEST_F(FormsTest, TableAndMarkdown) {
+    const std::vector<ListingRow> rows = {{"Metric", "kilometer", "km", "16.09344"},
+                                          {"Odd", "pipe | name", "", "1E-5"}};
+    EXPECT_EQ(ListingTable(rows),
+              "Unit\tSymbol\tValue\tSystem\n"
+              "kilometer\tkm\t16.09344\tMetric\n"
+              "pipe | name\t\t1E-5\tOdd\n");
+    EXPECT_EQ(ListingMarkdown("10 mile = ", rows),
+              "10 mile =\n\n"
+              "| Unit | Symbol | Value | System |\n"
+              "|---|---|---|---|\n"
+              "| kilometer | km | 16.09344 | Metric |\n"
+              "| pipe \\| name |  | 1E-5 | Odd |\n");
+}
+
+TEST_F(FormsTest, ExplainingTheAnswer) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ExplainConversion(State("10", kLength, "mile [british & us]", "kilometer [metric]")),
+              (Lines{"1 mile [british & us] = 1.609344 kilometer [metric]",
+                     "1 kilometer [metric] = 0.62137119223733397 mile [british & us]"}));
+    EXPECT_EQ(ExplainConversion(State("1", kTemperature, "degrees Celsius [scale]", "degrees Fahrenheit [scale]")),
+              (Lines{"degrees Fahrenheit = degrees Celsius \u00D7 1.8 + 32",
+                     "degrees Celsius = degrees Fahrenheit \u00D7 0.555555555555556 - 17.7777777777778"}));
+    EXPECT_EQ(ExplainConversion(State("1", kTemperature, "kelvin [scale]", "degrees Celsius [scale]")),
+              (Lines{"degrees Celsius = kelvin - 273.15", "kelvin = degrees Celsius + 273.15"}));
+    EXPECT_EQ(ExplainConversion(State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
+              (Lines{"miles per gallon [us] = 235.2145 / litres per 100 km [metric]",
+                     "litres per 100 km [metric] = 235.2145 / miles per gallon [us]"}));
+    ConversionState cooking = State("1", kCooking, "cup [u.s. & british]", "gram [european]");
+    cooking.density = 0.5L;
+    const Lines lines = ExplainConversion(cooking, "flour");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "density: flour 0.5 kg/l");
+    EXPECT_TRUE(ExplainConversion(State("1", kLength, "mile [british & us]", "mile [british & us]")).empty());
+}
+
+}  // namespace
