@@ -45,7 +45,8 @@ bool LooksLikeQuery(const std::string& text) {
 
 }  // namespace
 
-TFinder::TFinder(T_mainForm& form) : form_(form), popup_(std::make_unique<TSearchPopup>(form.Client())) {
+TFinder::TFinder(T_mainForm& form)
+    : form_(form), popup_(std::make_unique<TSearchPopup>(form.Client())) {
     popup_->SetPlaceholder("A unit, a category, a substance, or a conversion: 10 mi to km");
     popup_->OnSearch = [this](const std::string& text) { Search(text); };
     popup_->OnChoose = [this](int line, bool alternate) { Choose(line, alternate); };
@@ -94,7 +95,8 @@ void TFinder::Search(const std::string& text) {
             rows_.push_back({Row::Type::kPreview, {}});
             // What the window cannot show (several quantities, mixed or
             // fractional output) Return copies instead.
-            lines.push_back("\u25B8 " + preview_answer_ + (preview_.IsSimple() ? "" : "   (Return copies)"));
+            lines.push_back("\u25B8 " + preview_answer_ +
+                            (preview_.IsSimple() ? "" : "   (Return copies)"));
         } else {
             rows_.push_back({Row::Type::kNote, {}});
             lines.push_back(std::get<query::QueryError>(read).message);
@@ -108,7 +110,8 @@ void TFinder::Search(const std::string& text) {
         lines.push_back(MatchLine(c));
     }
     int current = 0;
-    while (current < static_cast<int>(rows_.size()) && rows_[static_cast<std::size_t>(current)].type == Row::Type::kNote)
+    while (current < static_cast<int>(rows_.size()) &&
+           rows_[static_cast<std::size_t>(current)].type == Row::Type::kNote)
         ++current;
     popup_->SetLines(lines, current < static_cast<int>(rows_.size()) ? current : -1);
 }
@@ -121,13 +124,17 @@ void TFinder::Choose(int line, bool alternate) {
             return;
         case Row::Type::kPreview:
             popup_->Close();
-            if (alternate || !preview_.IsSimple()) SetClipboardText(preview_answer_);
-            else form_.ApplyQuery(preview_);
+            if (alternate || !preview_.IsSimple())
+                SetClipboardText(preview_answer_);
+            else
+                form_.ApplyQuery(preview_);
             return;
         case Row::Type::kMatch:
             popup_->Close();
-            if (alternate) SetClipboardText(std::string(row.candidate.text));
-            else form_.ApplyCandidate(row.candidate);
+            if (alternate)
+                SetClipboardText(std::string(row.candidate.text));
+            else
+                form_.ApplyCandidate(row.candidate);
             return;
     }
 }

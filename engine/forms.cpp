@@ -11,7 +11,8 @@ std::string format_significant(long double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
@@ -40,7 +41,8 @@ std::vector<ListingRow> ListingRows(const ConversionState& state) {
     std::size_t line = 1;
     std::string system;
     for (const T_unit& u : Units) {
-        if (u.category_id != s.category_id || (s.subcategory_id != 0 && u.subcategory_id != s.subcategory_id))
+        if (u.category_id != s.category_id ||
+            (s.subcategory_id != 0 && u.subcategory_id != s.subcategory_id))
             continue;
         while (line < c->listing.size() && c->listing[line].rfind("   ", 0) != 0) {
             if (!c->listing[line].empty()) system = c->listing[line];
@@ -50,14 +52,16 @@ std::vector<ListingRow> ListingRows(const ConversionState& state) {
         const std::string& text = c->listing[line++];
         const std::size_t label = 3 + u.name.size() + (u.symbol.empty() ? 0 : u.symbol.size() + 2);
         const std::size_t value = text.find_first_not_of(' ', label);
-        rows.push_back({system, u.name, u.symbol, value == std::string::npos ? "" : text.substr(value)});
+        rows.push_back(
+            {system, u.name, u.symbol, value == std::string::npos ? "" : text.substr(value)});
     }
     return rows;
 }
 
 std::string ListingTable(const std::vector<ListingRow>& rows) {
     std::string out = "Unit\tSymbol\tValue\tSystem\n";
-    for (const ListingRow& r : rows) out += r.name + '\t' + r.symbol + '\t' + r.value + '\t' + r.system + '\n';
+    for (const ListingRow& r : rows)
+        out += r.name + '\t' + r.symbol + '\t' + r.value + '\t' + r.system + '\n';
     return out;
 }
 
@@ -83,8 +87,8 @@ std::string ListingMarkdown(const std::string& caption, const std::vector<Listin
     std::string out = MarkdownCell(WithoutTrailingBlanks(caption)) + "\n\n";
     out += "| Unit | Symbol | Value | System |\n|---|---|---|---|\n";
     for (const ListingRow& r : rows)
-        out += "| " + MarkdownCell(r.name) + " | " + MarkdownCell(r.symbol) + " | " + MarkdownCell(r.value) +
-               " | " + MarkdownCell(r.system) + " |\n";
+        out += "| " + MarkdownCell(r.name) + " | " + MarkdownCell(r.symbol) + " | " +
+               MarkdownCell(r.value) + " | " + MarkdownCell(r.system) + " |\n";
     return out;
 }
 
@@ -112,7 +116,8 @@ long double RatioOf(const ConversionState& state, const T_unit& from, const T_un
 
 }  // namespace
 
-std::vector<std::string> ExplainConversion(const ConversionState& state, const std::string& substance) {
+std::vector<std::string> ExplainConversion(const ConversionState& state,
+                                           const std::string& substance) {
     const T_unit& in = state.input;
     const T_unit& out = state.output;
     if (in.id == out.id) return {};
@@ -130,8 +135,10 @@ std::vector<std::string> ExplainConversion(const ConversionState& state, const s
         lines.push_back(in_line + " = " + k + " / " + out_line);
         return lines;
     }
-    lines.push_back("1 " + in_line + " = " + format_significant(RatioOf(state, in, out)) + " " + out_line);
-    lines.push_back("1 " + out_line + " = " + format_significant(RatioOf(state, out, in)) + " " + in_line);
+    lines.push_back("1 " + in_line + " = " + format_significant(RatioOf(state, in, out)) + " " +
+                    out_line);
+    lines.push_back("1 " + out_line + " = " + format_significant(RatioOf(state, out, in)) + " " +
+                    in_line);
     if (mass_volume && one_reciprocal)
         lines.push_back("density: " + (substance.empty() ? std::string() : substance + " ") +
                         format_significant(state.density) + " kg/l");

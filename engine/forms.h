@@ -43,4 +43,5 @@ std::string ListingMarkdown(const std::string& caption, const std::vector<Listin
 /// for reciprocal units the constant product, for temperatures the formula both
 /// ways, for a mass against a volume also the density used (`substance` names
 /// it). Empty when the two units are the same.
-std::vector<std::string> ExplainConversion(const ConversionState& state, const std::string& substance = "");
+std::vector<std::string> ExplainConversion(const ConversionState& state,
+                                           const std::string& substance = "");

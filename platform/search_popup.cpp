@@ -16,13 +16,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Up, Down, Page Up and Page Down reach the list while typing goes on in the
 // field; Return and Ctrl+Return choose.
 class KeyRouter : public QObject {
-public:
+  public:
     KeyRouter(QLineEdit* field, QListWidget* list, std::function<void(bool)> choose)
         : QObject(field), list_(list), choose_(std::move(choose)) {
         field->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -42,7 +42,7 @@ protected:
         }
     }
 
-private:
+  private:
     QListWidget* list_;
     std::function<void(bool)> choose_;
 };
@@ -84,7 +84,11 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     });
 }
 
-TSearchPopup::~TSearchPopup() = default;
+// The popup's widgets call back into this object, so they go with it.
+TSearchPopup::~TSearchPopup() {
+    widget_->blockSignals(true);
+    delete widget_;
+}
 
 void TSearchPopup::Open() {
     // Across the top of the window, where the eye already is.

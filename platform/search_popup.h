@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 
 class TSearchPopup : public TControl {
-public:
+  public:
     /// A popup window placed over `over` when it opens.
     explicit TSearchPopup(QWidget* over);
     ~TSearchPopup() override;
@@ -29,15 +29,19 @@ public:
     void SetLines(const std::vector<std::string>& lines, int current, bool selectable = true);
     std::vector<std::string> Lines() const;
     int CurrentLine() const;
-    class QLineEdit* Field() const { return field_; }
-    class QListWidget* List() const { return list_; }
+    class QLineEdit* Field() const {
+        return field_;
+    }
+    class QListWidget* List() const {
+        return list_;
+    }
 
     /// Every change of the text, typed or set.
     std::function<void(const std::string& text)> OnSearch;
     /// Return (alternate false) or Ctrl+Return (alternate true) on a line.
     std::function<void(int line, bool alternate)> OnChoose;
 
-private:
+  private:
     void Fit();
 
     QWidget* over_;

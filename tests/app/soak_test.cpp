@@ -18,7 +18,10 @@
 #include <sstream>
 
 #include "about/about_unit.h"
+#include "app/finder.h"
+#include "engine/forms.h"
 #include "engine/number_text.h"
+#include "platform/search_popup.h"
 #include "gui_support.h"
 #include "main_unit.h"
 #include "platform/shell.h"
@@ -64,11 +67,18 @@ public:
         form_ = std::make_unique<T_mainForm>();
         about_ = std::make_unique<TAboutBox>();
         form_->Show();
+        QApplication::setActiveWindow(form_->Widget());  // its shortcuts need it
     }
 
     /// One random action; returns its description for the failure message.
     std::string Act() {
-        const int pick = Uniform(0, 104);
+        // Ctrl+F typed anywhere opens the finder; the user closes it before
+        // turning to the window again.
+        if (form_->Finder() != nullptr && form_->Finder()->IsOpen())
+            QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Escape);
+        const int pick = Uniform(0, 114);
+        if (pick >= 110) return pick == 114 ? Swap() : Copy();
+        if (pick >= 105) return UseFinder();
         if (pick >= 100) return PressReturn();
         if (pick < 8) return ChooseCombo(form_->CategoriesALComboBox, "category");
         if (pick < 10) {
@@ -153,6 +163,7 @@ public:
             }
         }
         if (!about_problem_.empty()) return about_problem_;
+        if (!copy_problem_.empty()) return copy_problem_;
         if (!g_error_reports.empty()) return "error report: " + g_error_reports.front().second;
         return "";
     }
@@ -205,6 +216,91 @@ private:
         return "return in " + name;
     }
 
+    std::string UseFinder() {
+        static const char* const texts[] = {
+            "10 mi to km", "-40 F in C", "2 cups flour to g", "250 g granulated sugar in cup", "100 km/h to mph",
+            "30 mpg to l/100 km", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in", "1e5000 m to ft",
+            "-500 C in K", "mile", "lenght", "fahrenheight", "troy", "basalt", "flour", "cup", "Mm", "kg",
+            "10 mile to kg", "ten mile to km", "", "x", "°C", "1 to", "0 l/100km to mpg"};
+        QWidget* focus = Refocus();
+        QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+        TSearchPopup& popup = form_->Finder()->Popup();
+        popup.Field()->clear();
+        const std::string text = texts[Uniform(0, static_cast<int>(std::size(texts)) - 1)];
+        QTest::keyClicks(popup.Field(), QString::fromStdString(text));
+        const int how = Uniform(0, 3);
+        if (how == 0) QTest::keyClick(popup.Field(), Qt::Key_Escape);
+        else if (how == 1) QTest::keyClick(popup.Field(), Qt::Key_Return, Qt::ControlModifier);
+        else {
+            if (how == 3) QTest::keyClick(popup.Field(), Qt::Key_Down);
+            QTest::keyClick(popup.Field(), Qt::Key_Return);
+        }
+        popup.Close();
+        return "finder \"" + text + "\" way " + std::to_string(how);
+    }
+
+    // A copy shortcut: the clipboard must hold the engine's texts for what
+    // the window shows.
+    std::string Copy() {
+        const Qt::Key keys[] = {Qt::Key_C, Qt::Key_N, Qt::Key_L, Qt::Key_T, Qt::Key_M};
+        const Qt::Key key = keys[Uniform(0, 4)];
+        QGuiApplication::clipboard()->setText("<nothing>");
+        QTest::keyClick(Refocus(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        const std::string got = QGuiApplication::clipboard()->text().toStdString();
+        const std::string answer = form_->AnswerALEdit->Text();
+        std::string listing;
+        for (const std::string& line : form_->AllALMemo->Lines()) listing += line + "\n";
+        std::string expected = "<nothing>";
+        if (key == Qt::Key_C && !answer.empty()) expected = answer;
+        if (!form_->AllALMemo->Lines().empty() && !answer.empty()) {
+            if (key == Qt::Key_L) expected = listing;
+            // Rows of a listing that the window shows for its controls now.
+            if (std::optional<ConversionState> state = ShownState(); state && ReadNumber(state->number_text)) {
+                if (key == Qt::Key_N) expected = ResultText(*state).value_or("<nothing>");
+                if (key == Qt::Key_T) expected = ListingTable(ListingRows(*state));
+                if (key == Qt::Key_M) expected = ListingMarkdown(form_->AllALMemo->Lines().front(), ListingRows(*state));
+            } else if (key != Qt::Key_L) {
+                return "copy (earlier output on show)";
+            }
+        }
+        if (got != expected)
+            copy_problem_ = "copy " + std::to_string(static_cast<int>(key)) + " gave \"" + got.substr(0, 80) + "\"";
+        return "copy " + std::to_string(static_cast<int>(key));
+    }
+
+    std::string Swap() {
+        QTest::keyClick(Refocus(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        return "swap";
+    }
+
+    // The window's shortcuts act in the active window, where the user types.
+    QWidget* Refocus() {
+        QApplication::setActiveWindow(form_->Widget());
+        QWidget* focus = form_->NumberALEdit->Widget();
+        focus->setFocus();
+        return focus;
+    }
+
+    /// The state the controls hold, when the lists have a selection.
+    std::optional<ConversionState> ShownState() {
+        const int line = form_->CategoriesALComboBox->ItemIndex();
+        const int in = form_->InputALListBox->ItemIndex();
+        const int out = form_->OutputALListBox->ItemIndex();
+        if (line < 0 || in < 0 || out < 0) return std::nullopt;
+        const T_category& choice = CategoryChoices[static_cast<std::size_t>(line)];
+        ConversionState state;
+        state.number_text = form_->NumberALEdit->Text();
+        state.category_id = choice.id;
+        state.subcategory_id = choice.subcategory_id;
+        state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in)])];
+        state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out)])];
+        state.format_line = form_->FormatALComboBox->ItemIndex();
+        state.precision_line = form_->PrecisionALComboBox->ItemIndex();
+        if (choice.id == kCooking || choice.id == kWeightToVolume)
+            state.density = Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
+        return state;
+    }
+
     std::string TypeKey() {
         QLineEdit* edit = form_->NumberALEdit->LineEdit();
         edit->setCursorPosition(Uniform(0, static_cast<int>(edit->text().size())));
@@ -246,6 +342,7 @@ private:
     }
 
     std::string about_problem_;
+    std::string copy_problem_;
     std::mt19937 random_;
     std::unique_ptr<T_mainForm> form_;
     std::unique_ptr<TAboutBox> about_;

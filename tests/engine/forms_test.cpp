@@ -1,15 +1,16 @@
+#include "engine/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/forms.h"
 #include "engine/format.h"
 
 namespace {
 
 class FormsTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { LoadCatalogue(); }
 
     static T_unit Unit(int category, const std::string& line) {
@@ -19,8 +20,8 @@ protected:
         return {};
     }
 
-    static ConversionState State(const char* number, int category, const std::string& in, const std::string& out,
-                                 int format = kFormatAuto) {
+    static ConversionState State(const char* number, int category, const std::string& in,
+                                 const std::string& out, int format = kFormatAuto) {
         ConversionState s;
         s.number_text = number;
         s.category_id = category;
@@ -57,8 +58,10 @@ TEST_F(FormsTest, ResultTextIsTheAnswerLinesValue) {
         const char* value;
     } cases[] = {
         {State("10", kLength, "mile [british & us]", "kilometer [metric]"), "16.09344"},
-        {State("10", kLength, "mile [british & us]", "kilometer [metric]", kFormatScientific), "1.6093440E+01"},
-        {State("-40", kTemperature, "degrees Fahrenheit [scale]", "degrees Celsius [scale]"), "-40"},
+        {State("10", kLength, "mile [british & us]", "kilometer [metric]", kFormatScientific),
+         "1.6093440E+01"},
+        {State("-40", kTemperature, "degrees Fahrenheit [scale]", "degrees Celsius [scale]"),
+         "-40"},
         {State("0", kFuel, "litres per 100 km [metric]", "miles per gallon [us]"), "Infinity"},
     };
     for (const auto& c : cases) {
@@ -68,12 +71,14 @@ TEST_F(FormsTest, ResultTextIsTheAnswerLinesValue) {
         const std::string answer = Convert(c.state)->answer;
         EXPECT_NE(answer.find(" = " + *value + " "), std::string::npos) << answer;
     }
-    EXPECT_FALSE(ResultText(State("-500", kTemperature, "degrees Celsius [scale]", "kelvin [scale]")));
+    EXPECT_FALSE(
+        ResultText(State("-500", kTemperature, "degrees Celsius [scale]", "kelvin [scale]")));
     EXPECT_FALSE(ResultText(State("1,5", kLength, "mile [british & us]", "kilometer [metric]")));
 }
 
 TEST_F(FormsTest, ListingRowsCarryTheListingsTexts) {
-    const ConversionState state = State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]");
+    const ConversionState state =
+        State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]");
     const std::vector<ListingRow> rows = ListingRows(state);
     const Conversion c = *Convert(state);
     std::size_t unit_lines = 0;
@@ -93,7 +98,9 @@ TEST_F(FormsTest, ListingRowsCarryTheListingsTexts) {
             const std::string& value = rows[row++].value;
             EXPECT_EQ(line.substr(line.size() - value.size()), value);
         }
-    EXPECT_TRUE(ListingRows(State("x", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")).empty());
+    EXPECT_TRUE(
+        ListingRows(State("x", kFuel, "litres per 100 km [metric]", "miles per gallon [us]"))
+            .empty());
 }
 
 TEST_F(FormsTest, TableAndMarkdown) {
@@ -116,12 +123,17 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
     EXPECT_EQ(ExplainConversion(State("10", kLength, "mile [british & us]", "kilometer [metric]")),
               (Lines{"1 mile [british & us] = 1.609344 kilometer [metric]",
                      "1 kilometer [metric] = 0.62137119223733397 mile [british & us]"}));
-    EXPECT_EQ(ExplainConversion(State("1", kTemperature, "degrees Celsius [scale]", "degrees Fahrenheit [scale]")),
-              (Lines{"degrees Fahrenheit = degrees Celsius \u00D7 1.8 + 32",
-                     "degrees Celsius = degrees Fahrenheit \u00D7 0.555555555555556 - 17.7777777777778"}));
-    EXPECT_EQ(ExplainConversion(State("1", kTemperature, "kelvin [scale]", "degrees Celsius [scale]")),
-              (Lines{"degrees Celsius = kelvin - 273.15", "kelvin = degrees Celsius + 273.15"}));
-    EXPECT_EQ(ExplainConversion(State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
+    EXPECT_EQ(
+        ExplainConversion(
+            State("1", kTemperature, "degrees Celsius [scale]", "degrees Fahrenheit [scale]")),
+        (Lines{
+            "degrees Fahrenheit = degrees Celsius \u00D7 1.8 + 32",
+            "degrees Celsius = degrees Fahrenheit \u00D7 0.555555555555556 - 17.7777777777778"}));
+    EXPECT_EQ(
+        ExplainConversion(State("1", kTemperature, "kelvin [scale]", "degrees Celsius [scale]")),
+        (Lines{"degrees Celsius = kelvin - 273.15", "kelvin = degrees Celsius + 273.15"}));
+    EXPECT_EQ(ExplainConversion(
+                  State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
               (Lines{"miles per gallon [us] = 235.2145 / litres per 100 km [metric]",
                      "litres per 100 km [metric] = 235.2145 / miles per gallon [us]"}));
     ConversionState cooking = State("1", kCooking, "cup [u.s. & british]", "gram [european]");
@@ -129,7 +141,8 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
     const Lines lines = ExplainConversion(cooking, "flour");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "density: flour 0.5 kg/l");
-    EXPECT_TRUE(ExplainConversion(State("1", kLength, "mile [british & us]", "mile [british & us]")).empty());
+    EXPECT_TRUE(ExplainConversion(State("1", kLength, "mile [british & us]", "mile [british & us]"))
+                    .empty());
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+// What the window offers beyond its laid-out controls: the finder, the copy
+// forms, swapping the units and the answer's hint, driven with real keys and
+// menus. Whatever they do, the window must show exactly the engine's
+// conversion of what its controls hold.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <memory>
+#include <variant>
+
+#include "about/about_unit.h"
+#include "app/finder.h"
+#include "engine/forms.h"
+#include "gui_support.h"
+#include "main_unit.h"
+#include "platform/search_popup.h"
+#include "platform/shell.h"
+
+namespace {
+
+class ConveniencesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        g_error_reports.clear();
+        SetShellExecuteHook([](const ShellCall&) {});
+        form_ = std::make_unique<T_mainForm>();
+        about_ = std::make_unique<TAboutBox>();
+        form_->Show();
+        QApplication::setActiveWindow(form_->Widget());
+        form_->NumberALEdit->Widget()->setFocus();
+    }
+    void TearDown() override {
+        about_.reset();
+        form_.reset();
+        SetShellExecuteHook({});
+    }
+
+    QWidget* Focus() { return form_->NumberALEdit->Widget(); }
+    std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+    std::string Current(TALListBox* l) { return l->Line(l->ItemIndex()); }
+    std::string Category() {
+        return form_->CategoriesALComboBox->Line(form_->CategoriesALComboBox->ItemIndex());
+    }
+
+    /// Opens the finder with Ctrl+F and types `text` into it.
+    TSearchPopup& Find(const std::string& text, Qt::Key open = Qt::Key_F) {
+        QTest::keyClick(Focus(), open, Qt::ControlModifier);
+        EXPECT_NE(form_->Finder(), nullptr);
+        TSearchPopup& popup = form_->Finder()->Popup();
+        EXPECT_TRUE(popup.IsOpen());
+        popup.Field()->selectAll();
+        QTest::keyClick(popup.Field(), Qt::Key_Delete);
+        QTest::keyClicks(popup.Field(), QString::fromStdString(text));
+        return popup;
+    }
+
+    /// The window shows exactly the engine's conversion of its controls.
+    void ExpectShowsItsOwnState() {
+        const T_category& choice =
+            CategoryChoices[static_cast<std::size_t>(form_->CategoriesALComboBox->ItemIndex())];
+        ConversionState s;
+        s.number_text = form_->NumberALEdit->Text();
+        s.category_id = choice.id;
+        s.subcategory_id = choice.subcategory_id;
+        s.input = SortedUnits[static_cast<std::size_t>(
+            ShownUnits[static_cast<std::size_t>(form_->InputALListBox->ItemIndex())])];
+        s.output = SortedUnits[static_cast<std::size_t>(
+            ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
+        s.format_line = form_->FormatALComboBox->ItemIndex();
+        s.precision_line = form_->PrecisionALComboBox->ItemIndex();
+        if (choice.id == kCooking || choice.id == kWeightToVolume)
+            s.density =
+                Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
+        const std::optional<Conversion> c = Convert(s);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(form_->AnswerALEdit->Text(), c->answer);
+        EXPECT_EQ(form_->AllALMemo->Lines(), c->listing);
+    }
+
+    /// The query's answer in the window's format.
+    std::string QueryAnswer(const std::string& text) {
+        const query::ReadResult read = query::ReadQuery(text);
+        EXPECT_TRUE(std::holds_alternative<query::Query>(read)) << text;
+        query::AnswerOptions options;
+        options.format_line = form_->FormatALComboBox->ItemIndex();
+        options.precision_line = form_->PrecisionALComboBox->ItemIndex();
+        return query::AnswerQuery(std::get<query::Query>(read), options).text;
+    }
+
+    QMenu* OpenMenu(QWidget* widget) {
+        // A right click reaches a scrolled control through its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                widget->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(widget, &event);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+
+    /// Chooses the entry of a context menu whose caption starts with `caption`.
+    void ChooseFromMenu(QWidget* widget, const std::string& caption) {
+        QMenu* menu = OpenMenu(widget);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QString::fromStdString(caption + "\t"))) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+        FAIL() << "no menu entry " << caption;
+    }
+
+    std::unique_ptr<T_mainForm> form_;
+    std::unique_ptr<TAboutBox> about_;
+};
+
+TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
+    const struct {
+        const char* query;
+        const char* category;
+        const char* input;
+        const char* output;
+        const char* substance;  // or null
+    } cases[] = {
+        {"10 mi to km", "Distance and Length", "mile [british & us]", "kilometer [metric]",
+         nullptr},
+        {"-40 F in C", "Temperature", "degrees Fahrenheit [scale]", "degrees Celsius [scale]",
+         nullptr},
+        {"2 cups flour to g", "Cooking", "cup [u.s. & british]", "gram [european]",
+         "flour, U.S. all-purpose"},
+        {"30 mpg to l/100 km", "Fuel Economy", "miles per gallon [us]",
+         "litres per 100 km [metric]", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = QueryAnswer(c.query);
+        TSearchPopup& popup = Find(c.query);
+        ASSERT_FALSE(popup.Lines().empty());
+        EXPECT_EQ(popup.Lines().front(), "\u25B8 " + expected);
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        EXPECT_FALSE(popup.IsOpen());
+        EXPECT_EQ(Category(), c.category) << c.query;
+        EXPECT_EQ(Current(form_->InputALListBox), c.input) << c.query;
+        EXPECT_EQ(Current(form_->OutputALListBox), c.output) << c.query;
+        if (c.substance != nullptr)
+            EXPECT_EQ(form_->DensityALComboBox->Line(form_->DensityALComboBox->ItemIndex()),
+                      c.substance);
+        EXPECT_EQ(form_->AnswerALEdit->Text(), expected) << c.query;
+        ExpectShowsItsOwnState();
+    }
+    EXPECT_FALSE(form_->ShowHTMLCheckBox->Checked());
+    EXPECT_TRUE(g_error_reports.empty());
+}
+
+TEST_F(ConveniencesTest, CtrlReturnCopiesEscapeClosesAndNeitherChangesTheWindow) {
+    const std::string answer = form_->AnswerALEdit->Text();
+    TSearchPopup& popup = Find("10 mile to km", Qt::Key_K);
+    QTest::keyClick(popup.Field(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "10 mile = 16.09344 kilometer");
+    EXPECT_FALSE(popup.IsOpen());
+
+    // Mixed output is more than the window's controls can show: Return copies.
+    Find("1.75 m to ft in");
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Clipboard(), QueryAnswer("1.75 m to ft in"));
+
+    Find("kilometer");
+    QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Category(), "Mass and Weight");
+    EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
+}
+
+TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
+    TSearchPopup& popup = Find("fahrenheight");
+    ASSERT_FALSE(popup.Lines().empty());
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Category(), "Temperature");
+    EXPECT_EQ(Current(form_->InputALListBox), "degrees Fahrenheit [scale]");
+    EXPECT_NE(form_->OutputALListBox->ItemIndex(), form_->InputALListBox->ItemIndex());
+    ExpectShowsItsOwnState();
+
+    Find("mile");
+    ASSERT_GE(popup.Lines().size(), 2u);
+    QTest::keyClick(popup.Field(), Qt::Key_Down);
+    EXPECT_EQ(popup.CurrentLine(), 1);
+    QTest::keyClick(popup.Field(), Qt::Key_Up);
+    EXPECT_EQ(popup.CurrentLine(), 0);
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Current(form_->InputALListBox), "mile [british & us]");
+
+    Find("basalt");
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Category(), "Weight to Volume");
+    EXPECT_NE(form_->DensityALComboBox->Line(form_->DensityALComboBox->ItemIndex()).find("asalt"),
+              std::string::npos);
+    ExpectShowsItsOwnState();
+
+    // A system goes to its category line while subcategories are hidden.
+    Find("troy");
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_FALSE(form_->ShowHTMLCheckBox->Checked());
+    ExpectShowsItsOwnState();
+
+    EXPECT_EQ(Find("").Lines(), TFinder::ShortcutLines());
+    QTest::keyClick(popup.Field(), Qt::Key_Return);  // an information line does nothing
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_EQ(popup.Field()->accessibleName().toStdString(), "Find a unit or type a conversion");
+}
+
+TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
+    Find("10 mi to km");
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
+    ConversionState state;
+    state.number_text = "10";
+    state.category_id = 2;
+    state.input = SortedUnits[static_cast<std::size_t>(
+        ShownUnits[static_cast<std::size_t>(form_->InputALListBox->ItemIndex())])];
+    state.output = SortedUnits[static_cast<std::size_t>(
+        ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
+    const std::vector<ListingRow> rows = ListingRows(state);
+    std::string listing;
+    for (const std::string& line : form_->AllALMemo->Lines()) listing += line + "\n";
+
+    const struct {
+        const char* caption;
+        Qt::Key key;
+        std::string text;
+    } cases[] = {
+        {"Copy answer", Qt::Key_C, "10 mile = 16.09344 kilometer"},
+        {"Copy value", Qt::Key_N, "16.09344"},
+        {"Copy listing", Qt::Key_L, listing},
+        {"Copy listing as table", Qt::Key_T, ListingTable(rows)},
+        {"Copy listing as Markdown", Qt::Key_M, ListingMarkdown("10 mile = ", rows)},
+    };
+    for (const auto& c : cases) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(form_->AnswerALEdit->Widget()), form_->AllALMemo->Widget()}) {
+            QGuiApplication::clipboard()->clear();
+            ChooseFromMenu(w, c.caption);
+            EXPECT_EQ(Clipboard(), c.text) << c.caption;
+        }
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(Focus(), c.key, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Clipboard(), c.text) << c.caption;
+    }
+    EXPECT_EQ(form_->NumberALEdit->Text(), "10");  // the shortcuts typed nothing
+    EXPECT_NE(ListingTable(rows).find("kilometer\tkm\t16.09344\tMetric\n"), std::string::npos);
+}
+
+TEST_F(ConveniencesTest, SwapFromTheShortcutAndTheListsMenus) {
+    const std::string in = Current(form_->InputALListBox);
+    const std::string out = Current(form_->OutputALListBox);
+    QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Current(form_->InputALListBox), out);
+    EXPECT_EQ(Current(form_->OutputALListBox), in);
+    ExpectShowsItsOwnState();
+    ChooseFromMenu(form_->OutputALListBox->Widget(), "Swap units");
+    EXPECT_EQ(Current(form_->InputALListBox), in);
+    EXPECT_EQ(Current(form_->OutputALListBox), out);
+    ExpectShowsItsOwnState();
+}
+
+TEST_F(ConveniencesTest, TheAnswersHintShowsTheRatioBothWays) {
+    Find("10 mi to km");
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
+    QWidget* answer = form_->AnswerALEdit->Widget();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              "1 mile [british & us] = 1.609344 kilometer [metric]\n"
+              "1 kilometer [metric] = 0.62137119223733397 mile [british & us]");
+    QToolTip::hideText();
+}
+
+}  // namespace
