@@ -19,7 +19,7 @@ cmake --build --preset fuzz -j2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/version" "$work/number"
-build/fuzz/about/make_version_block about/version.desc "$work/version/program.bin"
+build/fuzz/about/make_version_block build/fuzz/about/version.desc "$work/version/program.bin"
 cp fuzz/corpus/number/* "$work/number/"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build/fuzz/fuzz/version_block_fuzz -max_total_time=60 -print_final_stats=1 \
