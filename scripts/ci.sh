@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Everything CI checks: the README's test command, then the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak),
-# then each fuzz target for a bounded time.
+# Everything CI checks: the README's test command, the Debian package (built,
+# linted, installed and removed), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak), then
+# each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/test.sh
+
+echo "== Debian package"
+bash scripts/package-check.sh
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake --preset asan
