@@ -1,6 +1,6 @@
 // Writing a version block: the tree of nodes (little-endian, 16-bit keys,
 // everything aligned to 4 bytes) that the version reader walks. The build
-// writes the program's own block from about/version.desc with it, and tests
+// writes the program's own block from about/version.desc.in with it, and tests
 // write well-formed and deliberately broken blocks.
 #pragma once
 

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     }
     TApplication app(argc, argv);
     app.Title = "Quorvel";
-    // Ties the windows to quorvel.desktop, and gives them the emblem as icon.
-    QGuiApplication::setDesktopFileName("quorvel");
+    // Ties the windows to com.example.quorvel.desktop, and gives them the emblem as icon.
+    QGuiApplication::setDesktopFileName("com.example.quorvel");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
     app.CreateForm<T_mainForm>();
     app.CreateForm<TAboutBox>();

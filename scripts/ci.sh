@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Everything CI checks: the README's test command, then the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak),
-# then each fuzz target for a bounded time.
+# Everything CI checks: the README's test command, the Debian package (built,
+# linted, installed and removed), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak), then
+# each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/test.sh
+
+echo "== Debian package"
+bash scripts/package-check.sh
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake --preset asan
@@ -19,7 +23,7 @@ cmake --build --preset fuzz -j2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/version" "$work/number"
-build/fuzz/about/make_version_block about/version.desc "$work/version/program.bin"
+build/fuzz/about/make_version_block build/fuzz/about/version.desc "$work/version/program.bin"
 cp fuzz/corpus/number/* "$work/number/"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build/fuzz/fuzz/version_block_fuzz -max_total_time=60 -print_final_stats=1 \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and generates the
 # comma-decimal locale that the locale tests switch to. Run as root; safe to
-# run again (it only calls apt-get when something is missing).
+# run again (it only calls apt-get when something is missing). Packages named
+# as arguments are installed as well (the packaging scripts' tools).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-inconsolata
   xvfb xauth desktop-file-utils
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that a desktop finds
-# Quorvel there: both programs, a valid .desktop entry, its icon.
+# Quorvel there: both programs, a valid .desktop entry, its icon, the
+# AppStream metainfo that software centres read, the window's manual page.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/quorvel bin/quorvel-cli share/applications/quorvel.desktop \
+app_id=com.example.quorvel
+desktop=$prefix/share/applications/$app_id.desktop
+for file in bin/quorvel bin/quorvel-cli share/applications/$app_id.desktop \
+            share/metainfo/$app_id.metainfo.xml share/man/man1/quorvel.1 \
             share/icons/hicolor/scalable/apps/quorvel.svg; do
   [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/quorvel-cli" ]
-desktop-file-validate "$prefix/share/applications/quorvel.desktop"
-grep -q '^Exec=quorvel$' "$prefix/share/applications/quorvel.desktop"
-grep -q '^Icon=quorvel$' "$prefix/share/applications/quorvel.desktop"
+desktop-file-validate "$desktop"
+grep -q '^Exec=quorvel$' "$desktop"
+grep -q '^Icon=quorvel$' "$desktop"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null
+fi
 "$prefix/bin/quorvel-cli" --category "Distance and Length" --from "mile [british & us]" --to "kilometer [metric]" 1 \
   | grep -qx '1 mile = 1.609344 kilometer'
 echo "installed layout is complete"

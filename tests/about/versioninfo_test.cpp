@@ -62,6 +62,14 @@ TEST(ProgramVersionBlock, GivesTheProductStrings) {
     EXPECT_EQ(Lookup(info, "Product"), "<Key not found>");
 }
 
+// The block's version strings are the project version, not a second copy of
+// it that could drift from the package's.
+TEST(ProgramVersionBlock, CarriesTheProjectVersion) {
+    TVersionInfo info(ProgramModule());
+    EXPECT_EQ(info.GetValue("ProductVersion"), QUORVEL_VERSION_QUAD);
+    EXPECT_EQ(info.GetValue("FileVersion"), QUORVEL_VERSION_QUAD);
+}
+
 TEST(ProgramVersionBlock, HasTheFixedRecordAndTranslationTheWindowsLayoutGives) {
     HRSRC found = FindResourceA(ProgramModule(), MAKEINTRESOURCEA(1), RT_VERSION);
     ASSERT_NE(found, nullptr);
