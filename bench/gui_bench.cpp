@@ -7,8 +7,10 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/finder.h"
 #include "app/main_unit.h"
 #include "platform/application.h"
+#include "platform/search_popup.h"
 
 namespace {
 
@@ -31,6 +33,46 @@ void BM_KeystrokeDistanceAndLength(benchmark::State& state) {
         benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_KeystrokeDistanceAndLength)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the finder: the resolver re-ranks and the popup repaints.
+void BM_FinderKeystroke(benchmark::State& state) {
+    T_mainForm form;
+    form.Show();
+    form.OpenFinder();
+    TSearchPopup& popup = form.Finder()->Popup();
+    QLineEdit* field = popup.Field();
+    field->setText("kilo");
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_M);  // "kilom"
+        popup.Widget()->repaint();
+        QTest::keyClick(field, Qt::Key_Backspace);  // "kilo"
+        popup.Widget()->repaint();
+    }
+    state.counters["per_keystroke_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
+}
+BENCHMARK(BM_FinderKeystroke)->Unit(benchmark::kMicrosecond);
+
+// A whole query typed into the finder: the reader and the preview's answer.
+void BM_FinderQueryKeystroke(benchmark::State& state) {
+    T_mainForm form;
+    form.Show();
+    form.OpenFinder();
+    TSearchPopup& popup = form.Finder()->Popup();
+    QLineEdit* field = popup.Field();
+    field->setText("2 cups flour to ");
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_G);
+        popup.Widget()->repaint();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        popup.Widget()->repaint();
+    }
+    state.counters["per_keystroke_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
+}
+BENCHMARK(BM_FinderQueryKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -107,10 +107,13 @@ std::string FormulaLine(const T_unit& to, const T_unit& from) {
 
 // The value of one `from` in `to`: the ratio the engine multiplies or divides by.
 long double RatioOf(const ConversionState& state, const T_unit& from, const T_unit& to) {
-    ConversionState s = state;
-    s.number_text = "1";
+    ConversionState s;
+    s.number_text.push_back('1');
+    s.category_id = state.category_id;
+    s.subcategory_id = state.subcategory_id;
     s.input = from;
     s.output = to;
+    s.density = state.density;
     return ConvertedValue(s).value_or(0);
 }
 
