@@ -17,31 +17,18 @@
 #include <memory>
 #include <variant>
 
-#include "about/about_unit.h"
 #include "app/finder.h"
 #include "engine/forms.h"
-#include "gui_support.h"
-#include "main_unit.h"
 #include "platform/search_popup.h"
-#include "platform/shell.h"
+#include "window_fixture.h"
 
 namespace {
 
-class ConveniencesTest : public testing::Test {
+class ConveniencesTest : public WindowFixture {
   protected:
     void SetUp() override {
-        g_error_reports.clear();
-        SetShellExecuteHook([](const ShellCall&) {});
-        form_ = std::make_unique<T_mainForm>();
-        about_ = std::make_unique<TAboutBox>();
-        form_->Show();
-        QApplication::setActiveWindow(form_->Widget());
+        WindowFixture::SetUp();
         form_->NumberALEdit->Widget()->setFocus();
-    }
-    void TearDown() override {
-        about_.reset();
-        form_.reset();
-        SetShellExecuteHook({});
     }
 
     QWidget* Focus() { return form_->NumberALEdit->Widget(); }
@@ -65,22 +52,9 @@ class ConveniencesTest : public testing::Test {
 
     /// The window shows exactly the engine's conversion of its controls.
     void ExpectShowsItsOwnState() {
-        const T_category& choice =
-            CategoryChoices[static_cast<std::size_t>(form_->CategoriesALComboBox->ItemIndex())];
-        ConversionState s;
-        s.number_text = form_->NumberALEdit->Text();
-        s.category_id = choice.id;
-        s.subcategory_id = choice.subcategory_id;
-        s.input = SortedUnits[static_cast<std::size_t>(
-            ShownUnits[static_cast<std::size_t>(form_->InputALListBox->ItemIndex())])];
-        s.output = SortedUnits[static_cast<std::size_t>(
-            ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
-        s.format_line = form_->FormatALComboBox->ItemIndex();
-        s.precision_line = form_->PrecisionALComboBox->ItemIndex();
-        if (choice.id == kCooking || choice.id == kWeightToVolume)
-            s.density =
-                Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
-        const std::optional<Conversion> c = Convert(s);
+        const std::optional<ConversionState> state = ControlsState(*form_);
+        ASSERT_TRUE(state.has_value());
+        const std::optional<Conversion> c = Convert(*state);
         ASSERT_TRUE(c.has_value());
         EXPECT_EQ(form_->AnswerALEdit->Text(), c->answer);
         EXPECT_EQ(form_->AllALMemo->Lines(), c->listing);
@@ -120,9 +94,6 @@ class ConveniencesTest : public testing::Test {
         menu->close();
         FAIL() << "no menu entry " << caption;
     }
-
-    std::unique_ptr<T_mainForm> form_;
-    std::unique_ptr<TAboutBox> about_;
 };
 
 TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {

@@ -25,6 +25,7 @@
 #include "gui_support.h"
 #include "main_unit.h"
 #include "platform/shell.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ private:
         if (!form_->AllALMemo->Lines().empty() && !answer.empty()) {
             if (key == Qt::Key_L) expected = listing;
             // Rows of a listing that the window shows for its controls now.
-            if (std::optional<ConversionState> state = ShownState(); state && ReadNumber(state->number_text)) {
+            if (std::optional<ConversionState> state = ControlsState(*form_); state && ReadNumber(state->number_text)) {
                 if (key == Qt::Key_N) expected = ResultText(*state).value_or("<nothing>");
                 if (key == Qt::Key_T) expected = ListingTable(ListingRows(*state));
                 if (key == Qt::Key_M) expected = ListingMarkdown(form_->AllALMemo->Lines().front(), ListingRows(*state));
@@ -279,26 +280,6 @@ private:
         QWidget* focus = form_->NumberALEdit->Widget();
         focus->setFocus();
         return focus;
-    }
-
-    /// The state the controls hold, when the lists have a selection.
-    std::optional<ConversionState> ShownState() {
-        const int line = form_->CategoriesALComboBox->ItemIndex();
-        const int in = form_->InputALListBox->ItemIndex();
-        const int out = form_->OutputALListBox->ItemIndex();
-        if (line < 0 || in < 0 || out < 0) return std::nullopt;
-        const T_category& choice = CategoryChoices[static_cast<std::size_t>(line)];
-        ConversionState state;
-        state.number_text = form_->NumberALEdit->Text();
-        state.category_id = choice.id;
-        state.subcategory_id = choice.subcategory_id;
-        state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in)])];
-        state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out)])];
-        state.format_line = form_->FormatALComboBox->ItemIndex();
-        state.precision_line = form_->PrecisionALComboBox->ItemIndex();
-        if (choice.id == kCooking || choice.id == kWeightToVolume)
-            state.density = Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
-        return state;
     }
 
     std::string TypeKey() {

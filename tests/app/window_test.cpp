@@ -21,29 +21,12 @@
 #include <memory>
 #include <set>
 
-#include "about/about_unit.h"
-#include "gui_support.h"
-#include "main_unit.h"
-#include "platform/shell.h"
+#include "window_fixture.h"
 
 namespace {
 
-class WindowTest : public testing::Test {
+class WindowTest : public WindowFixture {
   protected:
-    void SetUp() override {
-        g_error_reports.clear();
-        SetShellExecuteHook([](const ShellCall&) {});
-        form_ = std::make_unique<T_mainForm>();
-        about_ = std::make_unique<TAboutBox>();
-        form_->Show();
-        QApplication::setActiveWindow(form_->Widget());
-    }
-    void TearDown() override {
-        about_.reset();
-        form_.reset();
-        SetShellExecuteHook({});
-    }
-
     QComboBox* Combo(TALComboBox* c) { return static_cast<QComboBox*>(c->Widget()); }
 
     /// Presses Return in `widget`; true when the About box opened (it is
@@ -62,9 +45,6 @@ class WindowTest : public testing::Test {
         QApplication::processEvents();
         return opened;
     }
-
-    std::unique_ptr<T_mainForm> form_;
-    std::unique_ptr<TAboutBox> about_;
 };
 
 // Pixels of `image` within `area` whose colour is `colour`.
