@@ -253,14 +253,20 @@ void LoadUnits() {
     for (const char* row : catalogue_rows::kUnitRows) Units.push_back(catalogue_rows::ParseUnitRow(row));
 }
 
-void LoadUnitTables() {
-    LoadUnits();
+std::vector<std::int32_t> UnitNameOrder() {
     // The same procedure as SortUnitsByName on a copy of Units, run on
     // positions so that partitioning swaps integers instead of records.
-    std::vector<int> order(Units.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-    HoareSortByName(0, static_cast<int>(order.size()) - 1, order,
-                    [](int k) { return std::string_view(Units[static_cast<std::size_t>(k)].name); });
+    std::vector<std::int32_t> order(Units.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::int32_t>(k);
+    HoareSortByName(0, static_cast<int>(order.size()) - 1, order, [](std::int32_t k) {
+        return std::string_view(Units[static_cast<std::size_t>(k)].name);
+    });
+    return order;
+}
+
+void LoadUnitTables() {
+    LoadUnits();
+    const std::vector<std::int32_t> order = UnitNameOrder();
     SortedUnits.clear();
     SortedUnits.reserve(order.size());
     for (int k : order) SortedUnits.push_back(Units[static_cast<std::size_t>(k)]);

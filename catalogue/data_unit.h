@@ -83,6 +83,9 @@ void LoadCatalogue();
 void LoadCategoryTables();
 /// Units and its name-sorted copy SortedUnits.
 void LoadUnitTables();
+/// Positions in Units in the order SortedUnits holds them (the same sort), for
+/// a caller that needs the list order but not the copied records.
+std::vector<std::int32_t> UnitNameOrder();
 /// Units alone, for a caller that never needs the name order.
 void LoadUnits();
 /// Materials, and Substances as a copy of it.

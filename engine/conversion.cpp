@@ -47,18 +47,25 @@ std::vector<std::string> Listing(const ConversionState& s, const std::string& ec
     return lines;
 }
 
+// The ratio is rounded first; the number enters last, inside get_result.
+long double LinearRatio(const T_unit& in, const T_unit& out) {
+    return out.reciprocal == 1 ? out.factor / in.factor : in.factor / out.factor;
+}
+
+int LinearMode(const T_unit& in, const T_unit& out) {
+    return Differ(in.reciprocal, out.reciprocal) ? 1 : 0;
+}
+
 Conversion Linear(const ConversionState& s, long double number, const std::string& echo) {
     const T_unit& in = s.input;
     const T_unit& out = s.output;
-    // The ratio is rounded first; the number enters last, inside get_result.
-    const long double ratio = out.reciprocal == 1 ? out.factor / in.factor : in.factor / out.factor;
-    const int mode = Differ(in.reciprocal, out.reciprocal) ? 1 : 0;
+    const long double ratio = LinearRatio(in, out);
+    const int mode = LinearMode(in, out);
     Conversion c;
     c.answer = echo + " " + in.name + " = " +
                get_result(mode, number, ratio, s.format_line, s.precision_line) + " " + out.name;
     c.listing = Listing(s, echo, [&](const T_unit& u) {
-        const long double r = u.reciprocal == 1 ? u.factor / in.factor : in.factor / u.factor;
-        return get_result(Differ(in.reciprocal, u.reciprocal) ? 1 : 0, number, r, s.format_line,
+        return get_result(LinearMode(in, u), number, LinearRatio(in, u), s.format_line,
                           s.precision_line);
     });
     return c;
@@ -110,6 +117,21 @@ std::optional<Conversion> Convert(const ConversionState& state) {
             return WeightVolume(state, *number, echo);
         default:
             return Linear(state, *number, echo);
+    }
+}
+
+std::optional<long double> ConvertedValue(const ConversionState& state) {
+    const std::optional<long double> number = ReadNumber(state.number_text);
+    if (!number) return std::nullopt;
+    switch (state.category_id) {
+        case kTemperature:
+            return convert_temp_value(*number, state.input.factor, state.output.factor);
+        case kCooking:
+        case kWeightToVolume:
+            return result_value(0, *number, VolumeRatio(state.input, state.output, state.density));
+        default:
+            return result_value(LinearMode(state.input, state.output), *number,
+                                LinearRatio(state.input, state.output));
     }
 }
 

@@ -150,9 +150,13 @@ std::string format_scientific(long double value) {
     return out;
 }
 
+long double result_value(int mode, long double number, long double ratio) {
+    return (mode == 1) ? ratio / number : number * ratio;
+}
+
 std::string get_result(int mode, long double number, long double ratio, int format_line,
                        int precision_line) {
-    const long double value = (mode == 1) ? ratio / number : number * ratio;
+    const long double value = result_value(mode, number, ratio);
     if (format_line == kFormatFixed) return format_fixed(value, precision_line);
     if (format_line == kFormatScientific) return format_scientific(value);
     return format_general(value);

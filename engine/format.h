@@ -20,6 +20,9 @@ std::string format_fixed(long double value, int decimals);
 /// at least two digits.
 std::string format_scientific(long double value);
 
+/// The value get_result writes: ratio / number in mode 1, number x ratio otherwise.
+long double result_value(int mode, long double number, long double ratio);
+
 /// The last step of a conversion: mode 1 shows ratio / number, any other mode
 /// number x ratio, written in the selected format (precision counts for Fixed only).
 std::string get_result(int mode, long double number, long double ratio, int format_line,

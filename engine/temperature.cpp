@@ -32,8 +32,14 @@ long double FromKelvin(long double kelvin, long double code) {
 }  // namespace
 
 std::string convert_temp(long double value, long double from_code, long double to_code) {
+    const std::optional<long double> x = convert_temp_value(value, from_code, to_code);
+    return x ? format_general(*x) : std::string(kBelowAbsoluteZero);
+}
+
+std::optional<long double> convert_temp_value(long double value, long double from_code,
+                                              long double to_code) {
     const long double kelvin = ToKelvin(value, from_code);
-    if (kelvin < 0) return kBelowAbsoluteZero;
+    if (kelvin < 0) return std::nullopt;
     long double x = FromKelvin(kelvin, to_code);
     // Rounding to 7 decimals removes the noise of the steps above, so that
     // 100 C gives exactly 212 F. Beyond the range of a 64-bit integer there
@@ -44,5 +50,5 @@ std::string convert_temp(long double value, long double from_code, long double t
         const std::int64_t whole = std::llrint(scaled);  // ties to even
         x = static_cast<long double>(whole) / kRoundingScale;
     }
-    return format_general(x);
+    return x;
 }

@@ -2,6 +2,7 @@
 // convert through kelvin instead of through a factor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 inline constexpr const char* kBelowAbsoluteZero = "Below Absolute Zero";
@@ -11,3 +12,8 @@ inline constexpr const char* kBelowAbsoluteZero = "Below Absolute Zero";
 /// decimals and written in the general format; "Below Absolute Zero" when the
 /// value lies below 0 K.
 std::string convert_temp(long double value, long double from_code, long double to_code);
+
+/// The number convert_temp writes (after its rounding to 7 decimals); nothing
+/// below absolute zero.
+std::optional<long double> convert_temp_value(long double value, long double from_code,
+                                              long double to_code);

@@ -1,16 +1,821 @@
 #include "query/resolver.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "catalogue/data_unit.h"
+#include "catalogue/rows.h"
+#include "engine/conversion.h"
+
 namespace query {
 
-const char* MatchName(Match) { return ""; }
-const char* KindName(Kind) { return ""; }
-std::string Candidate::Why() const { return {}; }
+namespace {
+
+// ---------------------------------------------------------------------------
+// Folding: the form in which typed texts and keys are compared.
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsWordChar(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
+}
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Blanks trimmed and made single; "°" (and the ordinal "º") as "o", "²" and
+// "³" as "2" and "3", so that "°C", "m²" and "m³" meet the catalogue's ASCII
+// symbols. `exact` keeps the letter case, `folded` is lower case with
+// "metre" and "litre" spelt "meter" and "liter".
+void Fold(std::string_view text, std::string& exact, std::string& folded) {
+    exact.resize(text.size());
+    char* out = exact.data();
+    std::size_t n = 0;
+    bool pending_blank = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsBlank(c)) {
+            pending_blank = n != 0;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
+                                : next == 0xB2                 ? '2'
+                                : next == 0xB3                 ? '3'
+                                                               : '\0';
+            if (mapped != '\0') {
+                c = mapped;
+                ++i;
+            }
+        }
+        if (pending_blank) {
+            out[n++] = ' ';
+            pending_blank = false;
+        }
+        out[n++] = c;
+    }
+    exact.resize(n);
+    folded.resize(n);
+    for (std::size_t i = 0; i < n; ++i) folded[i] = Lower(exact[i]);
+    // "metre" and "litre" spelt the way the catalogue mostly spells them.
+    for (std::size_t at = folded.find("tre"); at != std::string::npos; at = folded.find("tre", at + 3)) {
+        if (at >= 2 && (folded.compare(at - 2, 3, "met") == 0 || folded.compare(at - 2, 3, "lit") == 0)) {
+            folded[at + 1] = 'e';
+            folded[at + 2] = 'r';
+        }
+    }
+}
+
+// Splits a folded text into its words (letters, digits and non-ASCII bytes).
+template <typename Emit>
+void ForEachWord(std::string_view folded, Emit emit) {
+    std::size_t i = 0;
+    while (i < folded.size()) {
+        while (i < folded.size() && !IsWordChar(static_cast<unsigned char>(folded[i]))) ++i;
+        std::size_t start = i;
+        while (i < folded.size() && IsWordChar(static_cast<unsigned char>(folded[i]))) ++i;
+        if (i > start) emit(folded.substr(start, i - start));
+    }
+}
+
+// The plural of a unit's name: its head noun (the word before " per ", " of ",
+// " on ", " from ", "," or " (", else the last word) made plural. Names whose
+// first word already ends in "s" ("degrees Celsius", "litres per 100 km") have none.
+std::string Plural(const std::string& name) {
+    if (name.empty()) return {};
+    const std::size_t first_end = name.find_first_of(" ,(");
+    const std::string_view first =
+        std::string_view(name).substr(0, first_end == std::string::npos ? name.size() : first_end);
+    if (!first.empty() && first.back() == 's') return {};
+    std::size_t head_end = name.size();
+    for (std::string_view mark : {" per ", " of ", " on ", " from ", ",", " ("}) {
+        std::size_t at = name.find(mark);
+        if (at != std::string::npos && at < head_end) head_end = at;
+    }
+    std::size_t head_start = name.rfind(' ', head_end == 0 ? 0 : head_end - 1);
+    head_start = (head_start == std::string::npos || head_start >= head_end) ? 0 : head_start + 1;
+    std::string head = name.substr(head_start, head_end - head_start);
+    if (head.empty()) return {};
+    std::string plural;
+    auto ends = [&](std::string_view s) {
+        return head.size() >= s.size() && head.compare(head.size() - s.size(), s.size(), s) == 0;
+    };
+    const auto is_vowel = [](char c) { return std::strchr("aeiou", c) != nullptr; };
+    if (head == "foot") {
+        plural = "feet";
+    } else if (ends("s") || ends("x") || ends("z") || ends("ch") || ends("sh")) {
+        plural = head + "es";
+    } else if (head.size() > 1 && head.back() == 'y' && !is_vowel(head[head.size() - 2])) {
+        plural = head.substr(0, head.size() - 1) + "ies";
+    } else if (ends("feet")) {
+        return {};
+    } else {
+        plural = head + "s";
+    }
+    return name.substr(0, head_start) + plural + name.substr(head_end);
+}
+
+// ---------------------------------------------------------------------------
+// The index.
+
+// Texts the index hands out as string_views: blocks that never move.
+class Arena {
+public:
+    std::string_view Add(std::string_view s) {
+        if (blocks_.empty() || used_ + s.size() > kBlock) {
+            blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, s.size())));
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::memcpy(at, s.data(), s.size());
+        used_ += s.size();
+        return {at, s.size()};
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;
+};
+
+struct Entry {
+    Kind kind;
+    int index;
+    int category_id;
+    int subcategory_id;
+    int category_pos;  // place of the category in the selector
+    int tier;
+    bool density_category;
+    std::string_view text;    // what to show
+    std::string_view folded;  // the folded name
+    std::vector<std::uint32_t> words;  // word ids (fuzzy part)
+};
+
+struct Key {
+    std::string_view folded;
+    std::string_view exact;
+    std::uint32_t entry;
+    Match kind;
+};
+
+std::uint64_t Hash(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// A letter-set signature: an edit changes at most two of its bits.
+std::uint32_t Signature(std::string_view w) {
+    std::uint32_t m = 0;
+    for (char c : w) {
+        const auto u = static_cast<unsigned char>(c);
+        m |= 1u << ((u >= 'a' && u <= 'z') ? u - 'a' : 26 + (u % 6));
+    }
+    return m;
+}
+
+int AllowedDistance(std::size_t length) { return length <= 3 ? 0 : length <= 7 ? 1 : 2; }
+
+// Optimal string alignment distance, or limit + 1 once it must exceed limit.
+int EditDistance(std::string_view a, std::string_view b, int limit) {
+    const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+    if (std::abs(n - m) > limit) return limit + 1;
+    if (n > 63 || m > 63) return limit + 1;
+    std::array<int, 64> prev2{}, prev{}, cur{};
+    for (int j = 0; j <= m; ++j) prev[static_cast<std::size_t>(j)] = j;
+    for (int i = 1; i <= n; ++i) {
+        cur[0] = i;
+        int row_min = cur[0];
+        for (int j = 1; j <= m; ++j) {
+            const std::size_t J = static_cast<std::size_t>(j);
+            const int cost = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
+            int v = std::min({prev[J] + 1, cur[J - 1] + 1, prev[J - 1] + cost});
+            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
+                a[static_cast<std::size_t>(i - 2)] == b[J - 1])
+                v = std::min(v, prev2[J - 2] + 1);
+            cur[J] = v;
+            row_min = std::min(row_min, v);
+        }
+        if (row_min > limit) return limit + 1;
+        prev2 = prev;
+        prev = cur;
+    }
+    return prev[static_cast<std::size_t>(m)];
+}
+
+class Index {
+public:
+    static Index& Get() {
+        static Index index;
+        return index;
+    }
+
+    void EnsureBase() {
+        if (Categories[0].name.empty()) LoadCategoryTables();
+        if (Units.empty()) LoadUnits();
+        if (base_built_) return;
+        base_built_ = true;
+        BuildBase();
+    }
+
+    void EnsureSubstances(unsigned kinds) {
+        if ((kinds & KindBit(Kind::kCookingIngredient)) && !cooking_built_) {
+            if (CookingIngredients.empty()) LoadCookingIngredients();
+            cooking_built_ = true;
+            AddSubstances(Kind::kCookingIngredient, CookingIngredients, kCooking);
+        }
+        if ((kinds & KindBit(Kind::kMaterial)) && !materials_built_) {
+            if (Materials.empty()) LoadMaterials();
+            materials_built_ = true;
+            AddSubstances(Kind::kMaterial, Materials, kWeightToVolume);
+        }
+    }
+
+    void EnsureFuzzy() {
+        if (fuzzy_entries_ == entries_.size()) return;
+        BuildFuzzy();
+    }
+
+    void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+
+private:
+    Index() { table_.assign(kTableSize, kEmpty); }
+
+    void BuildBase();
+    void AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id);
+    std::uint32_t AddEntry(Entry e) {
+        entries_.push_back(std::move(e));
+        return static_cast<std::uint32_t>(entries_.size() - 1);
+    }
+    void AddKey(std::string_view text, std::uint32_t entry, Match kind);
+    void BuildFuzzy();
+    bool Accepts(const Entry& e, const ResolveOptions& o) const;
+    void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
+               std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out);
+
+public:
+    bool Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::uint32_t eb);
+
+private:
+    int ListRank(int unit);
+    // Calls visit(key) for every key whose folded text equals text's.
+    template <typename Visit>
+    void ForKey(std::string_view text, Visit visit) {
+        Fold(text, key_exact_, key_folded_);
+        for (std::size_t s = Hash(key_folded_) & (kTableSize - 1); table_[s] != kEmpty;
+             s = (s + 1) & (kTableSize - 1))
+            if (keys_[table_[s]].folded == key_folded_) visit(keys_[table_[s]]);
+    }
+
+    static constexpr std::size_t kTableSize = 1u << 14;  // keys stay below a third of it
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+
+    bool base_built_ = false, cooking_built_ = false, materials_built_ = false;
+    Arena arena_;
+    std::vector<Entry> entries_;
+    std::vector<Key> keys_;
+    // Open addressing over keys_, by folded text; equal texts sit in a chain
+    // of slots, so a lookup walks every slot until an empty one.
+    std::vector<std::uint32_t> table_;
+
+    // Fuzzy part: words of every entry's name, sorted, with their postings.
+    std::size_t fuzzy_entries_ = 0;
+    std::vector<std::string_view> words_;           // by id
+    std::vector<std::uint32_t> word_signature_;     // by id
+    std::vector<std::vector<std::uint32_t>> postings_;  // by id: entries
+    std::vector<std::uint32_t> sorted_words_;       // ids in text order
+    std::vector<std::uint32_t> by_name_;            // entries sorted by folded name
+    std::vector<int> list_rank_;                    // by unit: place in name order
+
+    // Subcategory id -> bit (1 << position in Categories) of each category listing it.
+    std::vector<std::uint32_t> listed_in_;
+
+    // Per-call scratch, kept to spare allocations.
+    std::string key_exact_, key_folded_;
+    std::string exact_, folded_;
+    std::vector<std::uint32_t> entry_of_;  // for each candidate in out
+    std::vector<std::uint32_t> stamp_;     // by entry: call number that offered it
+    std::vector<std::uint32_t> slot_;      // by entry: its place in out
+    std::uint32_t call_ = 0;
+    std::vector<std::string_view> query_words_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> word_ranges_;
+    std::vector<std::vector<std::pair<std::uint32_t, int>>> typo_words_;
+    std::vector<std::uint32_t> order_;
+};
+
+void Index::AddKey(std::string_view text, std::uint32_t entry, Match kind) {
+    std::string& exact = key_exact_;
+    std::string& folded = key_folded_;
+    Fold(text, exact, folded);
+    if (folded.empty()) return;
+    // One key per entry and folded text: the best kind wins.
+    const std::uint64_t h = Hash(folded);
+    for (std::size_t s = h & (kTableSize - 1);; s = (s + 1) & (kTableSize - 1)) {
+        const std::uint32_t k = table_[s];
+        if (k == kEmpty) {
+            Key key{arena_.Add(folded), {}, entry, kind};
+            key.exact = exact == folded ? key.folded : arena_.Add(exact);
+            keys_.push_back(key);
+            table_[s] = static_cast<std::uint32_t>(keys_.size() - 1);
+            return;
+        }
+        Key& existing = keys_[k];
+        if (existing.entry == entry && existing.folded == folded) {
+            if (kind < existing.kind) {
+                existing.kind = kind;
+                existing.exact = exact == folded ? existing.folded : arena_.Add(exact);
+            }
+            return;
+        }
+    }
+}
+
+void Index::BuildBase() {
+    entries_.reserve(Units.size() + Categories.size() + Subcategories.size() + 600);
+    keys_.reserve(6000);
+    std::string exact, folded;
+    auto category_pos = [](int id) {
+        for (std::size_t i = 0; i < Categories.size(); ++i)
+            if (Categories[i].id == id) return static_cast<int>(i);
+        return static_cast<int>(Categories.size());
+    };
+    const auto& rows = catalogue_rows::kUnitRows;
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        const T_unit& u = Units[i];
+        Entry e{Kind::kUnit,
+                static_cast<int>(i),
+                u.category_id,
+                u.subcategory_id,
+                category_pos(u.category_id),
+                SystemTier(u.subcategory_id),
+                u.category_id == kCooking || u.category_id == kWeightToVolume,
+                arena_.Add(UnitListLine(u)),
+                {},
+                {}};
+        Fold(u.name, exact, folded);
+        e.folded = arena_.Add(folded);
+        const std::uint32_t id = AddEntry(std::move(e));
+        AddKey(entries_[id].text, id, Match::kListLine);
+        AddKey(u.name, id, Match::kName);
+        if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
+            AddKey(u.symbol, id, Match::kSymbol);
+        const std::string plural = Plural(u.name);
+        if (!plural.empty()) AddKey(plural, id, Match::kPlural);
+        if (i < rows.size()) {
+            // The row key is the second field of the row: "5;kilogram;...".
+            std::string_view row = rows[i];
+            const std::size_t a = row.find(';');
+            const std::size_t b = a == std::string_view::npos ? a : row.find(';', a + 1);
+            if (b != std::string_view::npos) AddKey(row.substr(a + 1, b - a - 1), id, Match::kKey);
+        }
+    }
+    for (std::size_t i = 0; i < Categories.size(); ++i) {
+        const T_category& c = Categories[i];
+        Fold(c.name, exact, folded);
+        const std::uint32_t id =
+            AddEntry({Kind::kCategory, static_cast<int>(i), c.id, 0, static_cast<int>(i), 0,
+                      false, arena_.Add(c.name), arena_.Add(folded), {}});
+        AddKey(c.name, id, Match::kName);
+    }
+    listed_in_.assign(Subcategories.size() + 1, 0);
+    for (std::size_t c = 0; c < Categories.size(); ++c)
+        for (const std::string& part : SplitString(";", Categories[c].subcategory_list, 0)) {
+            const int at = FindSubcategory(std::atoi(part.c_str()));
+            if (at >= 0) listed_in_[static_cast<std::size_t>(at)] |= 1u << c;
+        }
+    for (std::size_t i = 0; i < Subcategories.size(); ++i) {
+        const T_subcategory& s = Subcategories[i];
+        // The first category, in selector order, whose list names it.
+        const int owner_pos = listed_in_[i] ? std::countr_zero(listed_in_[i])
+                                            : static_cast<int>(Categories.size());
+        const int owner =
+            listed_in_[i] ? Categories[static_cast<std::size_t>(owner_pos)].id : 0;
+        Fold(s.name, exact, folded);
+        const std::uint32_t id =
+            AddEntry({Kind::kSubcategory, static_cast<int>(i), owner, s.id, owner_pos, 0, false,
+                      arena_.Add(s.name), arena_.Add(folded), {}});
+        AddKey(s.name, id, Match::kName);
+        AddKey(s.key, id, Match::kKey);
+    }
+    // Aliases of units name list lines; a line may stand in several categories.
+    std::vector<std::uint32_t> targets;
+    for (const AliasRow& row : AliasRows()) {
+        if (row.kind != Kind::kUnit) continue;
+        targets.clear();
+        ForKey(row.target, [&](const Key& k) {
+            if (k.kind == Match::kListLine && entries_[k.entry].text == row.target)
+                targets.push_back(k.entry);
+        });
+        for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);
+    }
+}
+
+void Index::AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id) {
+    std::string exact, folded;
+    const int pos = [&] {
+        for (std::size_t i = 0; i < Categories.size(); ++i)
+            if (Categories[i].id == category_id) return static_cast<int>(i);
+        return 0;
+    }();
+    const std::uint32_t first = static_cast<std::uint32_t>(entries_.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        Fold(table[i].name, exact, folded);
+        const std::uint32_t id = AddEntry({kind, static_cast<int>(i), category_id, 0, pos, 0,
+                                           false, arena_.Add(table[i].name), arena_.Add(folded),
+                                           {}});
+        AddKey(table[i].name, id, Match::kName);
+    }
+    std::vector<std::uint32_t> targets;
+    for (const AliasRow& row : AliasRows()) {
+        if (row.kind != kind) continue;
+        targets.clear();
+        ForKey(row.target, [&](const Key& k) {
+            if (k.entry >= first && k.kind == Match::kName && entries_[k.entry].text == row.target)
+                targets.push_back(k.entry);
+        });
+        for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);
+    }
+}
+
+void Index::BuildFuzzy() {
+    // Every (word, entry) pair of the new entries, then one id per distinct word.
+    std::vector<std::pair<std::string_view, std::uint32_t>> pairs;
+    for (std::size_t e = fuzzy_entries_; e < entries_.size(); ++e) {
+        ForEachWord(entries_[e].folded, [&](std::string_view w) {
+            pairs.emplace_back(w, static_cast<std::uint32_t>(e));
+        });
+        by_name_.push_back(static_cast<std::uint32_t>(e));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (std::size_t i = 0; i < pairs.size();) {
+        const std::string_view w = pairs[i].first;
+        auto known = std::lower_bound(
+            sorted_words_.begin(), sorted_words_.end(), w,
+            [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
+        std::uint32_t id;
+        if (known != sorted_words_.end() && words_[*known] == w) {
+            id = *known;
+        } else {
+            id = static_cast<std::uint32_t>(words_.size());
+            words_.push_back(w);
+            word_signature_.push_back(Signature(w));
+            postings_.emplace_back();
+            sorted_words_.insert(known, id);
+        }
+        for (; i < pairs.size() && pairs[i].first == w; ++i) {
+            postings_[id].push_back(pairs[i].second);
+            entries_[pairs[i].second].words.push_back(id);
+        }
+    }
+    std::sort(by_name_.begin(), by_name_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return entries_[a].folded < entries_[b].folded ||
+               (entries_[a].folded == entries_[b].folded && a < b);
+    });
+    fuzzy_entries_ = entries_.size();
+}
+
+int Index::ListRank(int unit) {
+    if (list_rank_.size() != Units.size()) {
+        const std::vector<std::int32_t> order = UnitNameOrder();
+        list_rank_.assign(Units.size(), 0);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            list_rank_[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
+    }
+    return unit >= 0 && static_cast<std::size_t>(unit) < list_rank_.size()
+               ? list_rank_[static_cast<std::size_t>(unit)]
+               : unit;
+}
+
+bool Index::Accepts(const Entry& e, const ResolveOptions& o) const {
+    if (!(o.kinds & KindBit(e.kind))) return false;
+    if (e.kind == Kind::kUnit) {
+        if (o.category_id != 0 && e.category_id != o.category_id) return false;
+        if (o.subcategory_id != 0 && e.subcategory_id != o.subcategory_id) return false;
+    } else if (e.kind == Kind::kSubcategory && o.category_id != 0) {
+        const int at = FindCategory(o.category_id);
+        if (at < 0 || !(listed_in_[static_cast<std::size_t>(e.index)] & (1u << at))) return false;
+    }
+    return true;
+}
+
+void Index::Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
+                  std::string_view matched, const ResolveOptions& o,
+                  std::vector<Candidate>& out) {
+    if (kind > o.worst) return;
+    const Entry& e = entries_[entry];
+    if (!Accepts(e, o)) return;
+    if (stamp_[entry] == call_) {
+        Candidate& c = out[slot_[entry]];
+        if (kind < c.match || (kind == c.match && exact_case && !c.exact_case)) {
+            c.match = kind;
+            c.exact_case = exact_case;
+            c.distance = distance;
+            c.matched = matched;
+        }
+        return;
+    }
+    stamp_[entry] = call_;
+    slot_[entry] = static_cast<std::uint32_t>(out.size());
+    Candidate c;
+    c.kind = e.kind;
+    c.index = e.index;
+    c.category_id = e.category_id;
+    c.subcategory_id = e.subcategory_id;
+    c.text = e.text;
+    c.match = kind;
+    c.exact_case = exact_case;
+    c.distance = distance;
+    c.matched = matched;
+    c.entry = entry;
+    out.push_back(c);
+    entry_of_.push_back(entry);
+}
+
+bool Index::Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::uint32_t eb) {
+    const auto group = [](Match m) { return m <= Match::kKey ? Match::kListLine : m; };
+    if (group(a.match) != group(b.match)) return group(a.match) < group(b.match);
+    if (a.exact_case != b.exact_case) return a.exact_case;
+    if (a.match != b.match) return a.match < b.match;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    const Entry& x = entries_[ea];
+    const Entry& y = entries_[eb];
+    if (a.match >= Match::kPrefix && x.folded.size() != y.folded.size())
+        return x.folded.size() < y.folded.size();
+    if (a.kind != b.kind) return a.kind < b.kind;
+    if (x.density_category != y.density_category) return !x.density_category;
+    if (x.tier != y.tier) return x.tier < y.tier;
+    if (x.category_pos != y.category_pos) return x.category_pos < y.category_pos;
+    if (x.kind == Kind::kUnit) {
+        // The unit list is in name order; only equal names need the sort's own order.
+        const int by_name = CompareUnitNames(Units[static_cast<std::size_t>(x.index)].name,
+                                             Units[static_cast<std::size_t>(y.index)].name);
+        if (by_name != 0) return by_name < 0;
+        return ListRank(x.index) < ListRank(y.index);
+    }
+    return x.index < y.index;
+}
+
+void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<Candidate>& out) {
+    out.clear();
+    entry_of_.clear();
+    if (o.max_results <= 0) return;
+    EnsureBase();
+    EnsureSubstances(o.kinds);
+    Fold(text, exact_, folded_);
+    if (folded_.empty()) return;
+    if (stamp_.size() < entries_.size()) {
+        stamp_.resize(entries_.size() + 1024, 0);
+        slot_.resize(entries_.size() + 1024, 0);
+    }
+    if (++call_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        call_ = 1;
+    }
+    const auto limit = static_cast<std::size_t>(o.max_results);
+
+    // Exact keys: list line, alias, name, symbol, plural, row key.
+    const std::uint64_t h = Hash(folded_);
+    for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty; s = (s + 1) & (kTableSize - 1)) {
+        const Key& k = keys_[table_[s]];
+        if (k.folded == folded_) Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
+    }
+
+    if (o.worst > Match::kKey) {
+        EnsureFuzzy();
+        const std::string_view q = folded_;
+        // Prefix of the name (or of the list line, which starts with it).
+        auto first = std::lower_bound(by_name_.begin(), by_name_.end(), q,
+                                      [&](std::uint32_t e, std::string_view x) {
+                                          return entries_[e].folded < x;
+                                      });
+        for (auto it = first; it != by_name_.end() && entries_[*it].folded.starts_with(q); ++it)
+            Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
+        if (q.size() > 1) {
+            // A text that runs past the name into the list line: "mile [bri".
+            const std::size_t bracket = q.find(" [");
+            if (bracket != std::string::npos) {
+                const std::string_view name = q.substr(0, bracket);
+                auto f = std::lower_bound(by_name_.begin(), by_name_.end(), name,
+                                          [&](std::uint32_t e, std::string_view x) {
+                                              return entries_[e].folded < x;
+                                          });
+                for (auto it = f; it != by_name_.end() && entries_[*it].folded == name; ++it) {
+                    std::string line(entries_[*it].text);
+                    std::transform(line.begin(), line.end(), line.begin(), Lower);
+                    if (line.starts_with(q)) Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
+                }
+            }
+        }
+
+        // Words: each typed word starts a word of the name.
+        query_words_.clear();
+        ForEachWord(q, [&](std::string_view w) { query_words_.push_back(w); });
+        word_ranges_.clear();
+        std::size_t best = 0, best_size = SIZE_MAX;
+        for (std::size_t i = 0; i < query_words_.size(); ++i) {
+            const std::string_view w = query_words_[i];
+            auto lo = std::lower_bound(sorted_words_.begin(), sorted_words_.end(), w,
+                                       [&](std::uint32_t id, std::string_view x) {
+                                           return words_[id] < x;
+                                       });
+            auto hi = lo;
+            std::size_t size = 0;
+            while (hi != sorted_words_.end() && words_[*hi].starts_with(w)) size += postings_[*hi++].size();
+            word_ranges_.emplace_back(static_cast<std::uint32_t>(lo - sorted_words_.begin()),
+                                      static_cast<std::uint32_t>(hi - sorted_words_.begin()));
+            if (size < best_size) {
+                best_size = size;
+                best = i;
+            }
+        }
+        auto entry_has_prefix = [&](const Entry& e, std::string_view w) {
+            for (std::uint32_t id : e.words)
+                if (words_[id].starts_with(w)) return true;
+            return false;
+        };
+        if (!query_words_.empty()) {
+            const auto [lo, hi] = word_ranges_[best];
+            for (std::uint32_t r = lo; r < hi; ++r)
+                for (std::uint32_t e : postings_[sorted_words_[r]]) {
+                    if (stamp_[e] == call_) continue;
+                    bool all = true;
+                    for (std::size_t i = 0; i < query_words_.size() && all; ++i)
+                        if (i != best) all = entry_has_prefix(entries_[e], query_words_[i]);
+                    if (all) Offer(e, Match::kWords, false, 0, entries_[e].text, o, out);
+                }
+        }
+
+        // Substring of the name.
+        if (out.size() < limit && o.worst >= Match::kSubstring && q.size() >= 2) {
+            for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+                if (stamp_[e] == call_) continue;
+                if (entries_[e].folded.find(q) != std::string_view::npos)
+                    Offer(e, Match::kSubstring, false, 0, entries_[e].text, o, out);
+            }
+        }
+
+        // Typos: every typed word close to a word of the name.
+        if (out.size() < limit && o.worst >= Match::kTypo && !query_words_.empty()) {
+            if (typo_words_.size() < query_words_.size()) typo_words_.resize(query_words_.size());
+            bool any_typo_possible = false;
+            for (std::size_t i = 0; i < query_words_.size(); ++i) {
+                auto& list = typo_words_[i];
+                list.clear();
+                const std::string_view w = query_words_[i];
+                const int allowed = AllowedDistance(w.size());
+                const std::uint32_t sig = Signature(w);
+                for (std::uint32_t id = 0; id < words_.size(); ++id) {
+                    const std::string_view v = words_[id];
+                    if (v.starts_with(w)) {
+                        list.emplace_back(id, 0);
+                        continue;
+                    }
+                    if (allowed == 0) continue;
+                    if (std::popcount(sig ^ word_signature_[id]) > 2 * allowed) continue;
+                    const int d = EditDistance(w, v, allowed);
+                    if (d <= allowed) {
+                        list.emplace_back(id, d);
+                        any_typo_possible = true;
+                    }
+                }
+                if (list.empty()) {
+                    any_typo_possible = false;
+                    break;
+                }
+            }
+            if (any_typo_possible) {
+                std::size_t pick = 0;
+                for (std::size_t i = 1; i < query_words_.size(); ++i)
+                    if (typo_words_[i].size() < typo_words_[pick].size()) pick = i;
+                for (const auto& [wid, d0] : typo_words_[pick]) {
+                    for (std::uint32_t e : postings_[wid]) {
+                        if (stamp_[e] == call_) continue;
+                        int total = 0;
+                        bool all = true;
+                        for (std::size_t i = 0; i < query_words_.size() && all; ++i) {
+                            int best_d = 99;
+                            for (std::uint32_t id : entries_[e].words)
+                                for (const auto& [tid, d] : typo_words_[i])
+                                    if (tid == id) best_d = std::min(best_d, d);
+                            all = best_d != 99;
+                            total += best_d;
+                        }
+                        if (all && total > 0) Offer(e, Match::kTypo, false, total, words_[wid], o, out);
+                    }
+                }
+            }
+        }
+    }
+
+    if (!o.ranked) return;
+    // Rank, keep the best max_results.
+    order_.resize(out.size());
+    for (std::uint32_t i = 0; i < out.size(); ++i) order_[i] = i;
+    auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return Less(out[a], entry_of_[a], out[b], entry_of_[b]);
+    };
+    if (order_.size() > limit) {
+        std::partial_sort(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(limit),
+                          order_.end(), less);
+        order_.resize(limit);
+    } else {
+        std::sort(order_.begin(), order_.end(), less);
+    }
+    // Apply the permutation through the tail of `out` as scratch.
+    const std::size_t n = out.size();
+    out.reserve(n + order_.size());
+    for (std::uint32_t i : order_) out.push_back(out[i]);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace
+
+const char* MatchName(Match m) {
+    switch (m) {
+        case Match::kListLine: return "list line";
+        case Match::kAlias: return "alias";
+        case Match::kName: return "name";
+        case Match::kSymbol: return "symbol";
+        case Match::kPlural: return "plural";
+        case Match::kKey: return "key";
+        case Match::kPrefix: return "prefix";
+        case Match::kWords: return "words";
+        case Match::kSubstring: return "substring";
+        case Match::kTypo: return "typo";
+    }
+    return "";
+}
+
+const char* KindName(Kind k) {
+    switch (k) {
+        case Kind::kUnit: return "unit";
+        case Kind::kCategory: return "category";
+        case Kind::kSubcategory: return "subcategory";
+        case Kind::kCookingIngredient: return "cooking ingredient";
+        case Kind::kMaterial: return "material";
+    }
+    return "";
+}
+
+std::string Candidate::Why() const {
+    std::string why = MatchName(match);
+    switch (match) {
+        case Match::kListLine:
+        case Match::kName:
+            break;
+        case Match::kPrefix:
+        case Match::kWords:
+        case Match::kSubstring:
+            why += " of ";
+            why += text;
+            break;
+        case Match::kTypo:
+            why = "typo of ";
+            why += matched;
+            break;
+        default:
+            why += ' ';
+            why += matched;
+            break;
+    }
+    return why;
+}
+
 std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& options) {
     std::vector<Candidate> out;
     Resolve(text, options, out);
     return out;
 }
-void Resolve(std::string_view, const ResolveOptions&, std::vector<Candidate>& out) { out.clear(); }
-int SystemTier(int) { return 0; }
+
+void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out) {
+    Index::Get().Resolve(text, options, out);
+}
+
+bool RanksBefore(const Candidate& a, const Candidate& b) {
+    return Index::Get().Less(a, a.entry, b, b.entry);
+}
+
+int SystemTier(int subcategory_id) {
+    switch (subcategory_id) {
+        case 3:   // troy
+        case 4:   // apothecaries
+        case 17:  // nautical
+        case 18:  // geographical
+        case 19:  // typographical ATA
+        case 20:  // typographical Didot
+        case 21:  // astronomical lengths
+        case 43:  // astronomical times
+        case 47:  // artillery
+            return 1;
+        case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
+        case 15: case 22: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
+            return 2;  // Japanese ... Old Spanish, and the old liquid and dry measures
+        default:
+            return 0;
+    }
+}
 
 }  // namespace query

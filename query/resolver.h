@@ -51,7 +51,9 @@
 //      systems (Japanese, Chinese, Thai, Hong Kong, Old Russian, Old French, Old
 //      German, Roman, Greek, Biblical, Baha'i, Old Spanish) - see SystemTier;
 //   7. the category's place in the category selector (Categories order);
-//   8. the unit's place in its unit list (the name order of SortedUnits, computed
+//   8. for prefix, word and substring matches, the shorter name first
+//      ("kilom": kilometer before kilometer per hour);
+//   9. the unit's place in its unit list (the name order of SortedUnits, computed
 //      without building SortedUnits); other candidates: their table order.
 // So "mile" gives mile [british & us], then mile [russian], mile [greek];
 // "pound" gives pound [u.s. & british] of Mass and Weight first.
@@ -118,6 +120,8 @@ struct Candidate {
     /// "miles" for a plural, "kph" for an alias, "length" for a typo of
     /// "lenght", the name for name/prefix/word/substring matches. Valid for the process.
     std::string_view matched;
+    /// The resolver's own handle of the entry (for RanksBefore); not an index into any table.
+    std::uint32_t entry = 0;
 
     /// A short reason: "symbol mi", "plural miles", "alias kph", "name",
     /// "list line", "typo of length", "prefix of kilometer", ...
@@ -137,6 +141,11 @@ struct ResolveOptions {
     /// The worst match kind returned: Match::kKey asks for exact-ish names only
     /// (what the query reader accepts as a unit); Match::kTypo for everything.
     Match worst = Match::kTypo;
+    /// false: every candidate found, unranked and not cut to max_results (in
+    /// index order); the caller ranks them with RanksBefore where it needs to.
+    /// Ranking may build the name order of all units once (about a millisecond)
+    /// when equal names of one category and tier must be ordered.
+    bool ranked = true;
 };
 
 /// The ranked candidates for `text`; empty for a text that is empty after folding.
@@ -146,6 +155,10 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 /// every keystroke reuses one buffer. A resolve allocates nothing else once
 /// the index is built, except when the text is longer than 64 characters.
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+
+/// The ranking rule as a comparison: true when a ranks before b. Both must
+/// come from Resolve.
+bool RanksBefore(const Candidate& a, const Candidate& b);
 
 /// The system tier of ranking rule 6 for a subcategory id: 0, 1 or 2.
 int SystemTier(int subcategory_id);
