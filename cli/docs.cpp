@@ -245,7 +245,7 @@ std::string ZshCompletion() {
         rows += "        '";
         if (o.short_name != 0)
             rows += "(-" + std::string(1, o.short_name) + " " + std::string(o.name) + ")'{-" +
-                     std::string(1, o.short_name) + "," + std::string(o.name) + "}'";
+                    std::string(1, o.short_name) + "," + std::string(o.name) + "}'";
         else
             rows += std::string(o.name);
         rows += "[" + clean + "]";

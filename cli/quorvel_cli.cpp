@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -403,6 +405,16 @@ class JsonObject {
 
 // ---------------------------------------------------------------- conversions
 
+// A value with 18 significant digits, as a JSON reader takes a number's text:
+// "16.09344", "1.5e+20"; "NaN", "Infinity", "-Infinity" when not finite.
+std::string ValueText(long double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 18);
+    return std::string(text, end.ptr);
+}
+
 struct Settings {
     int format_line = kFormatAuto;
     int precision_line = 7;
@@ -485,6 +497,15 @@ query::Query QueryOf(const ConversionState& state, int input, int output, int su
     return q;
 }
 
+// The value as the answer line writes it: between " = " and the unit's name.
+std::string ResultText(const std::string& answer, const ConversionState& state) {
+    const std::optional<long double> number = ReadNumber(state.number_text);
+    if (!number) return "";
+    const std::size_t head = format_general(*number).size() + 1 + state.input.name.size() + 3;
+    const std::size_t tail = 1 + state.output.name.size();
+    return answer.size() >= head + tail ? answer.substr(head, answer.size() - head - tail) : "";
+}
+
 // One answer as a JSON object.
 void AppendAnswerJson(std::string& out, const query::Query& q, const query::Answer& a,
                       const std::vector<std::string>& listing, bool with_listing) {
@@ -564,33 +585,27 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
     q.substance_table =
         cooking ? query::SubstanceTable::kCooking : query::SubstanceTable::kMaterials;
     q.substance_defaulted = false;
-    const query::AnswerOptions ao = AnswerOptionsOf(s, false);
-    ConversionState state = query::StateOf(q, ao);
+    ConversionState state;
     state.category_id = q.category_id;
+    state.subcategory_id = q.subcategory_id;
     state.input = in;
     state.output = to;
     state.number_text = q.from[0].number_text;
     state.format_line = s.format_line;
     state.precision_line = s.precision_line;
     state.with_listing = false;
-    // The value as the window writes it: the answer line between " = " and the unit.
-    const std::string echo = format_general(q.from[0].number);
-    const std::size_t head = echo.size() + 1 + in.name.size() + 3, tail = 1 + to.name.size();
     if (s.json) out += '[';
     for (std::size_t i = 0; i < table.size(); ++i) {
         q.substance = static_cast<int>(i);
         q.density = state.density = table[i].density;
         const std::optional<Conversion> c = Convert(state);
-        const std::string result = c && c->answer.size() >= head + tail
-                                       ? c->answer.substr(head, c->answer.size() - head - tail)
-                                       : "";
+        const std::string result = c ? ResultText(c->answer, state) : "";
         if (s.json) {
-            const query::Answer a = query::AnswerQuery(q, ao);
             if (i != 0) out += ',';
             JsonObject(out)
                 .Text("substance", table[i].name)
                 .Text("density", format_general(table[i].density))
-                .Text("value", a.value_text)
+                .Text("value", ValueText(ConvertedValue(state).value_or(0)))
                 .Text("result", result)
                 .Text("answer", c ? c->answer : "")
                 .Close();
@@ -651,9 +666,11 @@ bool WriteExact(Exact& e, const std::string& number, const Settings& s, std::str
     const bool refused = result->answer == kBelowAbsoluteZeroAnswer;
     if (s.json) {
         const query::Query q = QueryOf(e.state, e.input, e.output, e.substance);
-        query::Answer a = query::AnswerQuery(q, AnswerOptionsOf(s, false));
+        query::Answer a;
         a.text = result->answer;
         a.refused = refused;
+        a.value = ConvertedValue(e.state).value_or(0);
+        a.result_text = ResultText(result->answer, e.state);
         AppendAnswerJson(out, q, a, result->listing, s.all);
         return refused;
     }

@@ -132,9 +132,50 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
 }
 
 TEST(Cli, UnknownNamesSuggestAtMostThree) {
-    Outcome o = Cli({"--category", "Mass and Weight", "--to", "pound", "1"});
+    Outcome o = Cli({"--category", "Mass and Weight", "--to", "pund", "1"});
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '"'), 2 + 3 * 2) << o.err;
+    EXPECT_EQ(o.err,
+              "quorvel-cli: unknown unit \"pund\"; closest: \"pound [u.s. & british]\", "
+              "\"pound [apothecaries]\", \"pound [troy]\"\n");
+    // A typo only suggests: a script never gets a guess.
+    o = Cli({"--category", "lenght", "--from", "mile", "--to", "km", "10"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err,
+              "quorvel-cli: unknown category \"lenght\"; closest: \"Distance and Length\"\n");
+}
+
+TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;  // the read-as note when the name had other readings
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"--category", "length", "--from", "mile", "--to", "km", "10"},
+         "10 mile = 16.09344 kilometer\n",
+         "quorvel-cli: read as: --from mile -> mile [british & us] (name); other: mile [russian], mile [greek]\n"},
+        {{"--category", "Mass and Weight", "--from", "lbs", "--to", "kg", "1"},
+         "1 pound = 0.45359237 kilogram\n", ""},
+        {{"--category", "temp", "--from", "F", "--to", "°C", "--", "-40"},
+         "-40 degrees Fahrenheit = -40 degrees Celsius\n", ""},
+        {{"--category", "Speed", "--from", "kph", "--to", "mph", "100"},
+         "100 kilometer per hour = 62.1371192237334 mile per hour\n", ""},
+        {{"--category", "Cooking", "--substance", "flour", "--from", "cup", "--to", "g", "1"},
+         "1 cup = 124.9185696 gram\n", ""},
+        {{"--category", "Mass and Weight", "--subcategory", "troy", "--from", "pound", "--to", "ounce", "1"},
+         "1 pound = 12 ounce\n", ""},
+        // The exact list line wins over every other reading.
+        {{"--category", "Distance and Length", "--from", "mile [greek]", "--to", "meter [metric]", "1"},
+         "1 mile = 1388.55 meter\n", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome o = Cli(c.args);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
 }
 
 }  // namespace
