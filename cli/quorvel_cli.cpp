@@ -937,11 +937,13 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     if (auto* e = std::get_if<query::QueryError>(&r))
         Fail(e->message.empty() ? "cannot read the query (see --help)" : e->message);
     const query::Query& q = std::get<query::Query>(r);
-    if (ctx.explain || q.NeedsNote()) ctx.notes.push_back(q.read_as);
     if (o.Has(OptionId::kEachSubstance)) {
+        // Every substance is used in turn: the one the query named or defaulted does not matter.
+        if (ctx.explain) ctx.notes.push_back(q.read_as);
         WriteEachSubstance(q, s, buffer);
         return finish(kExitOk);
     }
+    if (ctx.explain || q.NeedsNote()) ctx.notes.push_back(q.read_as);
     const bool refused = WriteQueryAnswer(q, s, buffer);
     return finish(refused ? kExitRefused : kExitOk);
 }

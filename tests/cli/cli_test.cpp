@@ -288,3 +288,122 @@ TEST(Cli, HelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A query gives exactly the answer line of the exact options for the same state.
+TEST(CliQuery, AnswersAsTheExactOptionsDo) {
+    struct Case {
+        std::vector<std::string> query;
+        std::vector<std::string> exact;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"10 mile to km"},
+         {"--category", "Distance and Length", "--from", "mile [british & us]", "--to", "kilometer [metric]", "10"}},
+        {{"10", "mi", "km"},
+         {"--category", "Distance and Length", "--from", "mile [british & us]", "--to", "kilometer [metric]", "10"}},
+        {{"-40", "F", "in", "C"},
+         {"--category", "Temperature", "--from", "degrees Fahrenheit [scale]", "--to", "degrees Celsius [scale]", "--", "-40"}},
+        {{"30 mpg to l/100 km"},
+         {"--category", "Fuel Economy", "--from", "miles per gallon [us]", "--to", "litres per 100 km [metric]", "30"}},
+        {{"1 cup allspice to g"},
+         {"--category", "Cooking", "--substance", "allspice", "--from", "cup [u.s. & british]", "--to", "gram [european]", "1"}},
+        {{"--format", "fixed", "--precision", "2", "1 cup allspice to g"},
+         {"--category", "Cooking", "--substance", "allspice", "--from", "cup [u.s. & british]", "--to", "gram [european]", "--format", "fixed", "--precision", "2", "1"}},
+        {{"--all", "3 lb to kg"},
+         {"--all", "--category", "Mass and Weight", "--from", "pound [u.s. & british]", "--to", "kilogram [metric]", "3"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome q = Cli(c.query), e = Cli(c.exact);
+        EXPECT_EQ(q.status, 0) << q.err;
+        EXPECT_EQ(e.status, 0) << e.err;
+        EXPECT_EQ(q.out, e.out) << c.query.back();
+        EXPECT_FALSE(q.out.empty());
+    }
+}
+
+TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;  // a part of the one line on stderr, or "" for none
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"10", "mile", "to", "km"}, 0, "10 mile = 16.09344 kilometer\n", "read as: 10 mile [british & us] -> kilometer [metric]"},
+        {{"5 lb in kg"},             0, "5 pound = 2.26796185 kilogram\n", ""},
+        {{"--explain", "5 lb in kg"}, 0, "5 pound = 2.26796185 kilogram\n", "read as: 5 pound"},
+        {{"1 l to kg"},              0, "1 liter = 1 kilogram\n",         "no substance named"},
+        {{"1.75 m to ft in"},        0, "1.75 meter = 5 ft 8.89763779527559 in\n", ""},
+        {{"3.7 in to 1/16 in"},      0, "3.7 inch = 3 11/16 in\n",        ""},
+        {{"-300 C to F"},            1, "Your input cannot be below absolute zero.\n", ""},
+        {{"10 mlie to km"},          2, "", "unknown unit \"mlie\""},
+        {{"10 mile to kg"},          2, "", "do not convert into each other"},
+        {{"ten mile to km"},         2, "", "not a number: \"ten\""},
+        {{"10 mile"},                2, "", "quorvel-cli: "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome o = Cli(c.args);
+        EXPECT_EQ(o.status, c.status) << c.args.back() << ": " << o.err;
+        EXPECT_EQ(o.out, c.out) << c.args.back();
+        if (*c.err == '\0') {
+            EXPECT_EQ(o.err, "") << c.args.back();
+        } else {
+            EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        }
+    }
+}
+
+TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
+    const std::string input =
+        "10 mile to km\n"
+        "# miles\n"
+        "20 mile to km\n"
+        "ten mile to km\n"
+        "\n"
+        "-300 C to F\n"
+        "30 mile to km\n"
+        "10 mile to kg\n"
+        "2.5 mile to km";
+    Outcome o = Cli({"--batch"}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              "10 mile = 16.09344 kilometer\n"
+              "# miles\n"
+              "20 mile = 32.18688 kilometer\n"
+              "error: not a number: \"ten\"\n"
+              "\n"
+              "Your input cannot be below absolute zero.\n"
+              "30 mile = 48.28032 kilometer\n"
+              "error: \"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" "
+              "(Mass and Weight) do not convert into each other\n"
+              "2.5 mile = 4.02336 kilometer\n");
+    EXPECT_EQ(o.err, "");
+
+    // JSON Lines: the number of each line in its object, also for a reused reading.
+    o = Cli({"--batch", "--json"}, "10 mile to km\n20 mile to km\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("{\"query\":\"20 mile to km\",\"read_as\":\"20 mile [british & us]"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\"number\":\"20\",\"value\":\"32.18688\""), std::string::npos) << o.out;
+}
+
+TEST(CliQuery, EachSubstanceReadsTheQueryAndIgnoresItsSubstance) {
+    Outcome named = Cli({"--each-substance", "1 cup flour to g"});
+    Outcome exact = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to",
+                         "gram [european]", "--each-substance", "1"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, exact.out);
+    EXPECT_EQ(named.err, "");
+    Outcome o = Cli({"--each-substance", "1 km to mile"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("uses no substance"), std::string::npos) << o.err;
+}
+
+}  // namespace
