@@ -96,10 +96,10 @@ std::string CliManPage(const std::string& version) {
          ".SH OPTIONS\n";
     for (const OptionRow& o : OptionTable()) {
         m += ".TP\n";
-        if (o.short_name != 0) m += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";
+        if (o.short_name != 0) m.append("\\fB\\-").append(1, o.short_name).append("\\fR, ");
         m += "\\fB" + Roff(o.name) + "\\fR";
         if (!o.value.empty()) m += " \\fI" + Roff(o.value) + "\\fR";
-        m += "\n" + Roff(o.help) + ".\n";
+        m.append("\n").append(Roff(o.help)).append(".\n");
     }
     m += ".SH QUERIES\n.nf\n";
     std::string_view grammar = QueryGrammar();
@@ -230,31 +230,37 @@ std::string BashCompletion() {
 std::string ZshCompletion() {
     std::string rows;
     for (const OptionRow& o : OptionTable()) {
-        std::string help(o.help.substr(0, o.help.find_first_of(",;(")));
+        const std::string_view help = o.brief;
         std::string clean;
         for (char c : help) {
             if (c == '[' || c == ']') continue;
             if (c == '\'')
                 clean += "'\\''";
             else if (c == ':' || c == '\\')
-                clean += std::string("\\") + c;
+                clean.append(1, '\\').append(1, c);
             else
                 clean += c;
         }
-        while (!clean.empty() && clean.back() == ' ') clean.pop_back();
         rows += "        '";
         if (o.short_name != 0)
-            rows += "(-" + std::string(1, o.short_name) + " " + std::string(o.name) + ")'{-" +
-                    std::string(1, o.short_name) + "," + std::string(o.name) + "}'";
+            rows.append("(-")
+                .append(1, o.short_name)
+                .append(" ")
+                .append(o.name)
+                .append(")'{-")
+                .append(1, o.short_name)
+                .append(",")
+                .append(o.name)
+                .append("}'");
         else
             rows += std::string(o.name);
-        rows += "[" + clean + "]";
+        rows.append("[").append(clean).append("]");
         if (o.kind != ValueKind::kNone) {
-            rows += ":" + std::string(o.value) + ":";
+            rows.append(":").append(o.value).append(":");
             if (const char* list = ListOf(o.kind))
                 rows += "_quorvel_cli_names " + std::string(list);
             else if (o.kind == ValueKind::kChoice)
-                rows += "(" + std::string(o.choices) + ")";
+                rows.append("(").append(o.choices).append(")");
             else
                 rows += " ";
         }
@@ -289,15 +295,14 @@ std::string ZshCompletion() {
 std::string FishCompletion() {
     std::string lines;
     for (const OptionRow& o : OptionTable()) {
-        std::string help(o.help.substr(0, o.help.find_first_of(",;(")));
-        while (!help.empty() && help.back() == ' ') help.pop_back();
+        const std::string_view help = o.brief;
         std::string quoted;
         for (char c : help) {
             if (c == '\'' || c == '\\') quoted += '\\';
             quoted += c;
         }
         lines += "complete -c quorvel-cli -l " + std::string(o.name.substr(2));
-        if (o.short_name != 0) lines += " -s " + std::string(1, o.short_name);
+        if (o.short_name != 0) lines.append(" -s ").append(1, o.short_name);
         if (o.kind != ValueKind::kNone) lines += " -x";
         if (const char* list = ListOf(o.kind))
             lines += " -a '(__quorvel_cli_names " + std::string(list) + ")'";

@@ -44,6 +44,7 @@ struct OptionRow {
     std::string_view value;  // "NAME" for the help's synopsis; empty for a flag
     ValueKind kind;
     std::string_view choices;  // space-separated words for kChoice
+    std::string_view brief;    // a few words, for the shells' option menus
     std::string_view help;     // one sentence or two, plain text
 };
 

@@ -550,6 +550,20 @@ query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
 
 // Writes a read query's answer (text or JSON); returns whether it was refused.
 bool WriteQueryAnswer(const query::Query& q, const Settings& s, std::string& out) {
+    if (!s.json && q.IsSimple()) {
+        // The window's answer line is all that is printed: the value's other
+        // texts, which cost as much again to write, are left out.
+        const std::optional<Conversion> c = Convert(query::StateOf(q, AnswerOptionsOf(s, s.all)));
+        if (c) {
+            out += c->answer;
+            out += '\n';
+            for (const std::string& line : c->listing) {
+                out += line;
+                out += '\n';
+            }
+            return c->answer == kBelowAbsoluteZeroAnswer;
+        }
+    }
     const query::Answer a = query::AnswerQuery(q, AnswerOptionsOf(s, s.all));
     if (s.json) {
         AppendAnswerJson(out, q, a, a.listing, s.all && q.IsSimple());

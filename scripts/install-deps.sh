@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libjpeg-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth desktop-file-utils
-  groff-base python3 hyperfine units
+  groff-base python3 zsh fish hyperfine units
   clang libclang-rt-14-dev
 )
 
