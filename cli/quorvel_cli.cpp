@@ -886,6 +886,20 @@ void RunList(const Options& o, Context& ctx, std::string& out) {
         out += UnitListLine(SortedUnits[static_cast<std::size_t>(at)]) + '\n';
 }
 
+// The --category given, or else the one category that holds both --from and
+// --to (and the --substance), as the query reader would find it.
+std::optional<std::string> CategoryOf(const Options& o) {
+    if (o[OptionId::kCategory]) return o[OptionId::kCategory];
+    if (!o[OptionId::kFrom] || !o[OptionId::kTo] || o[OptionId::kSubcategory]) return std::nullopt;
+    std::string text = "1 " + *o[OptionId::kFrom];
+    if (o[OptionId::kSubstance]) text += " " + *o[OptionId::kSubstance];
+    text += " to " + *o[OptionId::kTo];
+    const query::ReadResult r = query::ReadQuery(text);
+    const auto* q = std::get_if<query::Query>(&r);
+    if (q == nullptr || !q->IsSimple()) return std::nullopt;
+    return CategoryName(q->category_id);
+}
+
 int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     Context ctx;
     ctx.explain = o.Has(OptionId::kExplain);
@@ -927,10 +941,17 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         if (o.positional.size() > 1)
             Fail("more than one NUMBER: " + Quoted(o.positional[0]) + " and " +
                  Quoted(o.positional[1]));
-        if (!o[OptionId::kCategory])
+        if (o.positional.empty() && o[OptionId::kCategory]) Fail("missing NUMBER (see --help)");
+        const std::optional<std::string> category = CategoryOf(o);
+        if (!category)
             Fail("missing --category NAME (see --help), or give a query such as \"10 mile to km\"");
         if (o.positional.empty()) Fail("missing NUMBER (see --help)");
-        Exact e = ReadExact(o, s, ctx);
+        Options with_category = o;
+        with_category.values[static_cast<std::size_t>(OptionId::kCategory)] = *category;
+        if (ctx.explain && !o[OptionId::kCategory])
+            ctx.notes.push_back("read as: --category " + *category +
+                                ", the category of both units");
+        Exact e = ReadExact(with_category, s, ctx);
         if (ctx.explain)
             ctx.notes.push_back("read as: " + o.positional[0] + " " + UnitListLine(e.state.input) +
                                 " -> " + UnitListLine(e.state.output) + " (" +

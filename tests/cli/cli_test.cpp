@@ -110,6 +110,7 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--category", "Area"}, "missing NUMBER"},
         {{"1"}, "missing --category"},
         {{}, "missing --category"},
+        {{"--from", "mile", "--to", "kg", "1"}, "missing --category"},
         {{"--find", ""}, "--find needs a text"},
         {{"--find", "  "}, "--find needs a text"},
         {{"--all=yes", "--category", "Area", "1"}, "option --all takes no value"},
@@ -165,6 +166,8 @@ TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
          "1 cup = 124.9185696 gram\n", ""},
         {{"--category", "Mass and Weight", "--subcategory", "troy", "--from", "pound", "--to", "ounce", "1"},
          "1 pound = 12 ounce\n", ""},
+        // Without --category: the one category that holds both units.
+        {{"--from", "cup", "--to", "g", "--substance", "allspice", "1"}, "1 cup = 99.367044 gram\n", ""},
         // The exact list line wins over every other reading.
         {{"--category", "Distance and Length", "--from", "mile [greek]", "--to", "meter [metric]", "1"},
          "1 mile = 1388.55 meter\n", ""},
