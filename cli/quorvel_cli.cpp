@@ -713,9 +713,12 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
     struct Reading {
         query::Query query;
         std::string word;  // the leading number as the reading's texts hold it
+        /// The engine state of a simple query, for answers that need nothing else.
+        std::optional<ConversionState> state;
     };
     std::unordered_map<std::string, Reading> readings;
-    std::string buffer, line;
+    const bool plain = !s.json && !ctx.explain;
+    std::string buffer, line, key;
     bool failed = false;
     std::size_t number = 0;
     auto error_line = [&](const std::string& message) {
@@ -731,24 +734,40 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         if (ctx.explain) err << "quorvel-cli: line " << number << ": " << q.read_as << '\n';
         failed |= WriteQueryAnswer(q, s, buffer);
     };
-    auto query_line = [&](std::size_t start) {
-        // The key: everything after the first word, when that word is a number.
-        const std::size_t word_end = std::min(line.find_first_of(" \t", start), line.size());
-        const std::string word = line.substr(start, word_end - start);
-        const std::optional<long double> lead = ReadNumber(word);
-        const std::string key = lead && word_end < line.size() ? line.substr(word_end) : "";
-        if (!key.empty()) {
-            if (auto hit = readings.find(key); hit != readings.end()) {
-                Reading& r = hit->second;
-                query::Query& q = r.query;
-                q.from[0].number_text = word;
-                q.from[0].number = *lead;
-                q.text.replace(0, r.word.size(), word);
-                q.read_as.replace(9, r.word.size(), word);
-                r.word = word;
-                answer(q);
-                return;
+    // A line the cache answers; false when it must be read in full.
+    auto reuse = [&](Reading& r, std::string_view word) {
+        if (r.state) {
+            r.state->number_text = word;
+            const std::optional<Conversion> c = Convert(*r.state);
+            if (!c) return false;  // not a number: the reader says why
+            buffer += c->answer;
+            buffer += '\n';
+            for (const std::string& l : c->listing) {
+                buffer += l;
+                buffer += '\n';
             }
+            failed |= c->answer == kBelowAbsoluteZeroAnswer;
+            return true;
+        }
+        const std::optional<long double> lead = ReadNumber(word);
+        if (!lead) return false;
+        query::Query& q = r.query;
+        q.from[0].number_text = word;
+        q.from[0].number = *lead;
+        q.text.replace(0, r.word.size(), word);
+        q.read_as.replace(9, r.word.size(), word);
+        r.word = word;
+        answer(q);
+        return true;
+    };
+    auto query_line = [&](std::size_t start) {
+        // The key: everything after the first word, which may be the number.
+        const std::size_t word_end = std::min(line.find_first_of(" \t", start), line.size());
+        const std::string_view word = std::string_view(line).substr(start, word_end - start);
+        key.assign(line, word_end);
+        if (!key.empty()) {
+            if (auto hit = readings.find(key); hit != readings.end() && reuse(hit->second, word))
+                return;
         }
         auto read = query::ReadQuery(std::string_view(line).substr(start));
         if (auto* e = std::get_if<query::QueryError>(&read)) {
@@ -757,12 +776,17 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         }
         query::Query& q = std::get<query::Query>(read);
         answer(q);
-        // Kept only when its texts start with that number, so that they can
-        // be rewritten for the next one.
+        // Kept only when its first number is the first word and its texts
+        // start with it, so that they can be rewritten for the next one.
+        const std::string first(word);
         if (!key.empty() && readings.size() < 4096 && !q.from.empty() &&
-            q.from[0].number_text == word && q.text.starts_with(word + " ") &&
-            q.read_as.starts_with("read as: " + word + " "))
-            readings.emplace(key, Reading{std::move(q), word});
+            q.from[0].number_text == first && q.text.starts_with(first + " ") &&
+            q.read_as.starts_with("read as: " + first + " ")) {
+            Reading r{std::move(q), first, std::nullopt};
+            if (plain && r.query.IsSimple())
+                r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
+            readings.insert_or_assign(key, std::move(r));
+        }
     };
     while (std::getline(in, line)) {
         ++number;
