@@ -12,6 +12,7 @@
 
 #include "catalogue/data_unit.h"
 #include "cli/docs.h"
+#include "cli/json.h"
 #include "cli/options.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
@@ -315,93 +316,6 @@ std::pair<int, int> DefaultUnits(int category, int subcategory) {
     return {position(SortedUnits[static_cast<std::size_t>(listed[0])]),
             position(SortedUnits[static_cast<std::size_t>(listed[second])])};
 }
-
-// ---------------------------------------------------------------- JSON
-
-void AppendJson(std::string& out, std::string_view text) {
-    static const char* const kHex = "0123456789abcdef";
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            // A well-formed UTF-8 sequence is copied; any other byte is U+FFFD.
-            std::size_t length = c >= 0xC2 && c <= 0xDF   ? 2
-                                 : c >= 0xE0 && c <= 0xEF ? 3
-                                 : c >= 0xF0 && c <= 0xF4 ? 4
-                                                          : 0;
-            bool ok = length != 0 && i + length <= text.size();
-            for (std::size_t k = 1; ok && k < length; ++k)
-                ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            if (ok && length == 3) {
-                const unsigned char d = static_cast<unsigned char>(text[i + 1]);
-                ok = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0);
-            } else if (ok && length == 4) {
-                const unsigned char d = static_cast<unsigned char>(text[i + 1]);
-                ok = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
-            }
-            if (ok) {
-                out.append(text.substr(i, length));
-                i += length;
-                continue;
-            }
-            out += "\\ufffd";
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-// One JSON object, written field by field.
-class JsonObject {
-  public:
-    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
-    JsonObject& Text(std::string_view key, std::string_view value) {
-        Key(key);
-        AppendJson(out_, value);
-        return *this;
-    }
-    JsonObject& Bool(std::string_view key, bool value) {
-        Key(key);
-        out_ += value ? "true" : "false";
-        return *this;
-    }
-    JsonObject& Null(std::string_view key) {
-        Key(key);
-        out_ += "null";
-        return *this;
-    }
-    /// The caller writes the value (an array) right after.
-    JsonObject& Raw(std::string_view key) {
-        Key(key);
-        return *this;
-    }
-    void Close() { out_ += '}'; }
-
-  private:
-    void Key(std::string_view key) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        AppendJson(out_, key);
-        out_ += ':';
-    }
-    std::string& out_;
-    bool first_ = true;
-};
 
 // ---------------------------------------------------------------- conversions
 
@@ -1008,12 +922,6 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
 }
 
 }  // namespace
-
-std::string JsonString(std::string_view text) {
-    std::string out;
-    AppendJson(out, text);
-    return out;
-}
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {

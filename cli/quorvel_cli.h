@@ -22,7 +22,3 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
 /// The same, with standard input for --batch.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-/// A JSON string literal for `text`: quotes, backslashes and control
-/// characters escaped, bytes that are not UTF-8 written as U+FFFD.
-std::string JsonString(std::string_view text);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/options.h"
-#include "cli/quorvel_cli.h"
+#include "cli/json.h"
 
 namespace {
 
