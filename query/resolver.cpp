@@ -60,8 +60,10 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
     folded.resize(n);
     for (std::size_t i = 0; i < n; ++i) folded[i] = Lower(exact[i]);
     // "metre" and "litre" spelt the way the catalogue mostly spells them.
-    for (std::size_t at = folded.find("tre"); at != std::string::npos; at = folded.find("tre", at + 3)) {
-        if (at >= 2 && (folded.compare(at - 2, 3, "met") == 0 || folded.compare(at - 2, 3, "lit") == 0)) {
+    for (std::size_t at = folded.find("tre"); at != std::string::npos;
+         at = folded.find("tre", at + 3)) {
+        if (at >= 2 &&
+            (folded.compare(at - 2, 3, "met") == 0 || folded.compare(at - 2, 3, "lit") == 0)) {
             folded[at + 1] = 'e';
             folded[at + 2] = 'r';
         }
@@ -122,7 +124,7 @@ std::string Plural(const std::string& name) {
 
 // Texts the index hands out as string_views: blocks that never move.
 class Arena {
-public:
+  public:
     std::string_view Add(std::string_view s) {
         if (blocks_.empty() || used_ + s.size() > kBlock) {
             blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, s.size())));
@@ -134,7 +136,7 @@ public:
         return {at, s.size()};
     }
 
-private:
+  private:
     static constexpr std::size_t kBlock = 64 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t used_ = 0;
@@ -148,8 +150,8 @@ struct Entry {
     int category_pos;  // place of the category in the selector
     int tier;
     bool density_category;
-    std::string_view text;    // what to show
-    std::string_view folded;  // the folded name
+    std::string_view text;             // what to show
+    std::string_view folded;           // the folded name
     std::vector<std::uint32_t> words;  // word ids (fuzzy part)
 };
 
@@ -206,7 +208,7 @@ int EditDistance(std::string_view a, std::string_view b, int limit) {
 }
 
 class Index {
-public:
+  public:
     static Index& Get() {
         static Index index;
         return index;
@@ -240,7 +242,7 @@ public:
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
 
-private:
+  private:
     Index() { table_.assign(kTableSize, kEmpty); }
 
     void BuildBase();
@@ -255,10 +257,10 @@ private:
     void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
                std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out);
 
-public:
+  public:
     bool Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::uint32_t eb);
 
-private:
+  private:
     int ListRank(int unit);
     // Calls visit(key) for every key whose folded text equals text's.
     template <typename Visit>
@@ -282,12 +284,12 @@ private:
 
     // Fuzzy part: words of every entry's name, sorted, with their postings.
     std::size_t fuzzy_entries_ = 0;
-    std::vector<std::string_view> words_;           // by id
-    std::vector<std::uint32_t> word_signature_;     // by id
+    std::vector<std::string_view> words_;               // by id
+    std::vector<std::uint32_t> word_signature_;         // by id
     std::vector<std::vector<std::uint32_t>> postings_;  // by id: entries
-    std::vector<std::uint32_t> sorted_words_;       // ids in text order
-    std::vector<std::uint32_t> by_name_;            // entries sorted by folded name
-    std::vector<int> list_rank_;                    // by unit: place in name order
+    std::vector<std::uint32_t> sorted_words_;           // ids in text order
+    std::vector<std::uint32_t> by_name_;                // entries sorted by folded name
+    std::vector<int> list_rank_;                        // by unit: place in name order
 
     // Subcategory id -> bit (1 << position in Categories) of each category listing it.
     std::vector<std::uint32_t> listed_in_;
@@ -374,9 +376,16 @@ void Index::BuildBase() {
     for (std::size_t i = 0; i < Categories.size(); ++i) {
         const T_category& c = Categories[i];
         Fold(c.name, exact, folded);
-        const std::uint32_t id =
-            AddEntry({Kind::kCategory, static_cast<int>(i), c.id, 0, static_cast<int>(i), 0,
-                      false, arena_.Add(c.name), arena_.Add(folded), {}});
+        const std::uint32_t id = AddEntry({Kind::kCategory,
+                                           static_cast<int>(i),
+                                           c.id,
+                                           0,
+                                           static_cast<int>(i),
+                                           0,
+                                           false,
+                                           arena_.Add(c.name),
+                                           arena_.Add(folded),
+                                           {}});
         AddKey(c.name, id, Match::kName);
     }
     listed_in_.assign(Subcategories.size() + 1, 0);
@@ -388,14 +397,20 @@ void Index::BuildBase() {
     for (std::size_t i = 0; i < Subcategories.size(); ++i) {
         const T_subcategory& s = Subcategories[i];
         // The first category, in selector order, whose list names it.
-        const int owner_pos = listed_in_[i] ? std::countr_zero(listed_in_[i])
-                                            : static_cast<int>(Categories.size());
-        const int owner =
-            listed_in_[i] ? Categories[static_cast<std::size_t>(owner_pos)].id : 0;
+        const int owner_pos =
+            listed_in_[i] ? std::countr_zero(listed_in_[i]) : static_cast<int>(Categories.size());
+        const int owner = listed_in_[i] ? Categories[static_cast<std::size_t>(owner_pos)].id : 0;
         Fold(s.name, exact, folded);
-        const std::uint32_t id =
-            AddEntry({Kind::kSubcategory, static_cast<int>(i), owner, s.id, owner_pos, 0, false,
-                      arena_.Add(s.name), arena_.Add(folded), {}});
+        const std::uint32_t id = AddEntry({Kind::kSubcategory,
+                                           static_cast<int>(i),
+                                           owner,
+                                           s.id,
+                                           owner_pos,
+                                           0,
+                                           false,
+                                           arena_.Add(s.name),
+                                           arena_.Add(folded),
+                                           {}});
         AddKey(s.name, id, Match::kName);
         AddKey(s.key, id, Match::kKey);
     }
@@ -422,8 +437,15 @@ void Index::AddSubstances(Kind kind, const std::vector<T_substance>& table, int 
     const std::uint32_t first = static_cast<std::uint32_t>(entries_.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         Fold(table[i].name, exact, folded);
-        const std::uint32_t id = AddEntry({kind, static_cast<int>(i), category_id, 0, pos, 0,
-                                           false, arena_.Add(table[i].name), arena_.Add(folded),
+        const std::uint32_t id = AddEntry({kind,
+                                           static_cast<int>(i),
+                                           category_id,
+                                           0,
+                                           pos,
+                                           0,
+                                           false,
+                                           arena_.Add(table[i].name),
+                                           arena_.Add(folded),
                                            {}});
         AddKey(table[i].name, id, Match::kName);
     }
@@ -452,9 +474,9 @@ void Index::BuildFuzzy() {
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     for (std::size_t i = 0; i < pairs.size();) {
         const std::string_view w = pairs[i].first;
-        auto known = std::lower_bound(
-            sorted_words_.begin(), sorted_words_.end(), w,
-            [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
+        auto known =
+            std::lower_bound(sorted_words_.begin(), sorted_words_.end(), w,
+                             [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
         std::uint32_t id;
         if (known != sorted_words_.end() && words_[*known] == w) {
             id = *known;
@@ -502,8 +524,7 @@ bool Index::Accepts(const Entry& e, const ResolveOptions& o) const {
 }
 
 void Index::Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
-                  std::string_view matched, const ResolveOptions& o,
-                  std::vector<Candidate>& out) {
+                  std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out) {
     if (kind > o.worst) return;
     const Entry& e = entries_[entry];
     if (!Accepts(e, o)) return;
@@ -578,7 +599,8 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
 
     // Exact keys: list line, alias, name, symbol, plural, row key.
     const std::uint64_t h = Hash(folded_);
-    for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty; s = (s + 1) & (kTableSize - 1)) {
+    for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty;
+         s = (s + 1) & (kTableSize - 1)) {
         const Key& k = keys_[table_[s]];
         if (k.folded == folded_) Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
     }
@@ -587,10 +609,9 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
         EnsureFuzzy();
         const std::string_view q = folded_;
         // Prefix of the name (or of the list line, which starts with it).
-        auto first = std::lower_bound(by_name_.begin(), by_name_.end(), q,
-                                      [&](std::uint32_t e, std::string_view x) {
-                                          return entries_[e].folded < x;
-                                      });
+        auto first = std::lower_bound(
+            by_name_.begin(), by_name_.end(), q,
+            [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
         for (auto it = first; it != by_name_.end() && entries_[*it].folded.starts_with(q); ++it)
             Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
         if (q.size() > 1) {
@@ -598,14 +619,14 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
             const std::size_t bracket = q.find(" [");
             if (bracket != std::string::npos) {
                 const std::string_view name = q.substr(0, bracket);
-                auto f = std::lower_bound(by_name_.begin(), by_name_.end(), name,
-                                          [&](std::uint32_t e, std::string_view x) {
-                                              return entries_[e].folded < x;
-                                          });
+                auto f = std::lower_bound(
+                    by_name_.begin(), by_name_.end(), name,
+                    [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
                 for (auto it = f; it != by_name_.end() && entries_[*it].folded == name; ++it) {
                     std::string line(entries_[*it].text);
                     std::transform(line.begin(), line.end(), line.begin(), Lower);
-                    if (line.starts_with(q)) Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
+                    if (line.starts_with(q))
+                        Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
                 }
             }
         }
@@ -617,13 +638,13 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
         std::size_t best = 0, best_size = SIZE_MAX;
         for (std::size_t i = 0; i < query_words_.size(); ++i) {
             const std::string_view w = query_words_[i];
-            auto lo = std::lower_bound(sorted_words_.begin(), sorted_words_.end(), w,
-                                       [&](std::uint32_t id, std::string_view x) {
-                                           return words_[id] < x;
-                                       });
+            auto lo = std::lower_bound(
+                sorted_words_.begin(), sorted_words_.end(), w,
+                [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
             auto hi = lo;
             std::size_t size = 0;
-            while (hi != sorted_words_.end() && words_[*hi].starts_with(w)) size += postings_[*hi++].size();
+            while (hi != sorted_words_.end() && words_[*hi].starts_with(w))
+                size += postings_[*hi++].size();
             word_ranges_.emplace_back(static_cast<std::uint32_t>(lo - sorted_words_.begin()),
                                       static_cast<std::uint32_t>(hi - sorted_words_.begin()));
             if (size < best_size) {
@@ -703,7 +724,8 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
                             all = best_d != 99;
                             total += best_d;
                         }
-                        if (all && total > 0) Offer(e, Match::kTypo, false, total, words_[wid], o, out);
+                        if (all && total > 0)
+                            Offer(e, Match::kTypo, false, total, words_[wid], o, out);
                     }
                 }
             }
@@ -735,27 +757,42 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
 
 const char* MatchName(Match m) {
     switch (m) {
-        case Match::kListLine: return "list line";
-        case Match::kAlias: return "alias";
-        case Match::kName: return "name";
-        case Match::kSymbol: return "symbol";
-        case Match::kPlural: return "plural";
-        case Match::kKey: return "key";
-        case Match::kPrefix: return "prefix";
-        case Match::kWords: return "words";
-        case Match::kSubstring: return "substring";
-        case Match::kTypo: return "typo";
+        case Match::kListLine:
+            return "list line";
+        case Match::kAlias:
+            return "alias";
+        case Match::kName:
+            return "name";
+        case Match::kSymbol:
+            return "symbol";
+        case Match::kPlural:
+            return "plural";
+        case Match::kKey:
+            return "key";
+        case Match::kPrefix:
+            return "prefix";
+        case Match::kWords:
+            return "words";
+        case Match::kSubstring:
+            return "substring";
+        case Match::kTypo:
+            return "typo";
     }
     return "";
 }
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::kUnit: return "unit";
-        case Kind::kCategory: return "category";
-        case Kind::kSubcategory: return "subcategory";
-        case Kind::kCookingIngredient: return "cooking ingredient";
-        case Kind::kMaterial: return "material";
+        case Kind::kUnit:
+            return "unit";
+        case Kind::kCategory:
+            return "category";
+        case Kind::kSubcategory:
+            return "subcategory";
+        case Kind::kCookingIngredient:
+            return "cooking ingredient";
+        case Kind::kMaterial:
+            return "material";
     }
     return "";
 }
@@ -810,8 +847,25 @@ int SystemTier(int subcategory_id) {
         case 43:  // astronomical times
         case 47:  // artillery
             return 1;
-        case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
-        case 15: case 22: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 22:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
             return 2;  // Japanese ... Old Spanish, and the old liquid and dry measures
         default:
             return 0;
