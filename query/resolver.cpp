@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -168,43 +167,69 @@ std::uint64_t Hash(std::string_view s) {
     return h;
 }
 
-// A letter-set signature: an edit changes at most two of its bits.
-std::uint32_t Signature(std::string_view w) {
-    std::uint32_t m = 0;
-    for (char c : w) {
-        const auto u = static_cast<unsigned char>(c);
-        m |= 1u << ((u >= 'a' && u <= 'z') ? u - 'a' : 26 + (u % 6));
-    }
-    return m;
-}
-
 int AllowedDistance(std::size_t length) { return length <= 3 ? 0 : length <= 7 ? 1 : 2; }
 
 // Optimal string alignment distance, or limit + 1 once it must exceed limit.
 int EditDistance(std::string_view a, std::string_view b, int limit) {
     const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
-    if (std::abs(n - m) > limit) return limit + 1;
-    if (n > 63 || m > 63) return limit + 1;
-    std::array<int, 64> prev2{}, prev{}, cur{};
-    for (int j = 0; j <= m; ++j) prev[static_cast<std::size_t>(j)] = j;
+    if (std::abs(n - m) > limit || n > 63 || m > 63) return limit + 1;
+    int rows[3][64];
+    int* prev2 = rows[0];
+    int* prev = rows[1];
+    int* cur = rows[2];
+    for (int j = 0; j <= m; ++j) prev[j] = j;
     for (int i = 1; i <= n; ++i) {
         cur[0] = i;
-        int row_min = cur[0];
+        int row_min = i;
+        const char ai = a[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= m; ++j) {
-            const std::size_t J = static_cast<std::size_t>(j);
-            const int cost = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
-            int v = std::min({prev[J] + 1, cur[J - 1] + 1, prev[J - 1] + cost});
-            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
-                a[static_cast<std::size_t>(i - 2)] == b[J - 1])
-                v = std::min(v, prev2[J - 2] + 1);
-            cur[J] = v;
+            const char bj = b[static_cast<std::size_t>(j - 1)];
+            int v = std::min(std::min(prev[j], cur[j - 1]) + 1, prev[j - 1] + (ai == bj ? 0 : 1));
+            if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] &&
+                a[static_cast<std::size_t>(i - 2)] == bj)
+                v = std::min(v, prev2[j - 2] + 1);
+            cur[j] = v;
             row_min = std::min(row_min, v);
         }
         if (row_min > limit) return limit + 1;
+        int* spare = prev2;
         prev2 = prev;
         prev = cur;
+        cur = spare;
     }
-    return prev[static_cast<std::size_t>(m)];
+    return prev[m];
+}
+
+// Letter counts: an edit changes their sum of differences by at most two.
+using Histogram = std::array<std::uint8_t, 26>;
+
+Histogram HistogramOf(std::string_view w) {
+    Histogram h{};
+    for (char c : w)
+        if (c >= 'a' && c <= 'z') ++h[static_cast<std::size_t>(c - 'a')];
+    return h;
+}
+
+// Which letters occur: a first, cheaper filter (an edit flips at most two bits).
+std::uint32_t LettersOf(std::string_view w) {
+    std::uint32_t m = 0;
+    for (char c : w)
+        if (c >= 'a' && c <= 'z') m |= 1u << (c - 'a');
+    return m;
+}
+
+// Without a popcount instruction in the target, std::popcount is a library call.
+int Bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+int HistogramDistance(const Histogram& a, const Histogram& b) {
+    int d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) d += std::abs(int(a[i]) - int(b[i]));
+    return d;
 }
 
 class Index {
@@ -252,7 +277,12 @@ class Index {
         return static_cast<std::uint32_t>(entries_.size() - 1);
     }
     void AddKey(std::string_view text, std::uint32_t entry, Match kind);
+    /// The same for a text already folded (and its exact form).
+    void AddFolded(std::string_view folded, std::string_view exact, std::uint32_t entry,
+                   Match kind);
     void BuildFuzzy();
+    bool MeetWords(bool typo);
+    void OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>& out);
     bool Accepts(const Entry& e, const ResolveOptions& o) const;
     void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
                std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out);
@@ -284,12 +314,20 @@ class Index {
 
     // Fuzzy part: words of every entry's name, sorted, with their postings.
     std::size_t fuzzy_entries_ = 0;
-    std::vector<std::string_view> words_;               // by id
-    std::vector<std::uint32_t> word_signature_;         // by id
-    std::vector<std::vector<std::uint32_t>> postings_;  // by id: entries
-    std::vector<std::uint32_t> sorted_words_;           // ids in text order
-    std::vector<std::uint32_t> by_name_;                // entries sorted by folded name
-    std::vector<int> list_rank_;                        // by unit: place in name order
+    std::vector<std::string_view> words_;                   // by id
+    std::vector<std::uint32_t> letters_;                    // by id
+    std::vector<Histogram> histogram_;                      // by id
+    std::string blob_;                                      // every word, each after a '\n'
+    std::vector<std::uint32_t> blob_at_;                    // by id: where it starts in blob_
+    std::array<std::vector<std::uint32_t>, 64> by_length_;  // ids by word length
+    // Per typed word (at most kMaxWords): the vocabulary words it meets.
+    static constexpr std::size_t kMaxWords = 8;
+    std::array<std::vector<std::pair<std::uint32_t, int>>, kMaxWords> met_;
+    std::array<std::vector<std::int8_t>, kMaxWords> cost_;  // by word id, -1 = no
+    std::vector<std::vector<std::uint32_t>> postings_;      // by id: entries
+    std::vector<std::uint32_t> sorted_words_;               // ids in text order
+    std::vector<std::uint32_t> by_name_;                    // entries sorted by folded name
+    std::vector<int> list_rank_;                            // by unit: place in name order
 
     // Subcategory id -> bit (1 << position in Categories) of each category listing it.
     std::vector<std::uint32_t> listed_in_;
@@ -303,14 +341,16 @@ class Index {
     std::uint32_t call_ = 0;
     std::vector<std::string_view> query_words_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> word_ranges_;
-    std::vector<std::vector<std::pair<std::uint32_t, int>>> typo_words_;
     std::vector<std::uint32_t> order_;
 };
 
 void Index::AddKey(std::string_view text, std::uint32_t entry, Match kind) {
-    std::string& exact = key_exact_;
-    std::string& folded = key_folded_;
-    Fold(text, exact, folded);
+    Fold(text, key_exact_, key_folded_);
+    AddFolded(key_folded_, key_exact_, entry, kind);
+}
+
+void Index::AddFolded(std::string_view folded, std::string_view exact, std::uint32_t entry,
+                      Match kind) {
     if (folded.empty()) return;
     // One key per entry and folded text: the best kind wins.
     const std::uint64_t h = Hash(folded);
@@ -359,8 +399,12 @@ void Index::BuildBase() {
         Fold(u.name, exact, folded);
         e.folded = arena_.Add(folded);
         const std::uint32_t id = AddEntry(std::move(e));
-        AddKey(entries_[id].text, id, Match::kListLine);
-        AddKey(u.name, id, Match::kName);
+        // Catalogue names are single-spaced ASCII: the name's folded form
+        // serves for the name and, with the lower-case key, for the list line.
+        AddFolded(entries_[id].folded, u.name, id, Match::kName);
+        key_folded_.assign(entries_[id].folded);
+        key_folded_ += entries_[id].text.substr(u.name.size());
+        AddFolded(key_folded_, entries_[id].text, id, Match::kListLine);
         if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
             AddKey(u.symbol, id, Match::kSymbol);
         const std::string plural = Plural(u.name);
@@ -483,7 +527,8 @@ void Index::BuildFuzzy() {
         } else {
             id = static_cast<std::uint32_t>(words_.size());
             words_.push_back(w);
-            word_signature_.push_back(Signature(w));
+            histogram_.push_back(HistogramOf(w));
+            letters_.push_back(LettersOf(w));
             postings_.emplace_back();
             sorted_words_.insert(known, id);
         }
@@ -496,7 +541,126 @@ void Index::BuildFuzzy() {
         return entries_[a].folded < entries_[b].folded ||
                (entries_[a].folded == entries_[b].folded && a < b);
     });
+    blob_.clear();
+    blob_at_.assign(words_.size(), 0);
+    for (auto& ids : by_length_) ids.clear();
+    for (std::uint32_t id = 0; id < words_.size(); ++id) {
+        blob_ += '\n';
+        blob_at_[id] = static_cast<std::uint32_t>(blob_.size());
+        blob_ += words_[id];
+        by_length_[std::min<std::size_t>(words_[id].size(), 63)].push_back(id);
+    }
+    for (auto& cost : cost_) cost.assign(words_.size(), -1);
     fuzzy_entries_ = entries_.size();
+}
+
+bool Index::MeetWords(bool typo) {
+    if (query_words_.size() > kMaxWords) return false;
+    bool ok = true;
+    std::size_t i = 0;
+    for (; i < query_words_.size() && ok; ++i) {
+        auto& met = met_[i];
+        auto& cost = cost_[i];
+        met.clear();
+        const std::string_view w = query_words_[i];
+        auto meet = [&](std::uint32_t id, int d) {
+            if (cost[id] < 0) met.emplace_back(id, d);
+            if (cost[id] < 0 || d < cost[id]) cost[id] = static_cast<std::int8_t>(d);
+        };
+        if (!typo) {
+            // Words that contain the typed word (of three letters or more:
+            // shorter ones sit inside too many words to mean anything).
+            if (w.size() < 3) {
+                ok = false;
+                ++i;
+                break;
+            }
+            const char* const begin = blob_.data();
+            const char* const end = begin + blob_.size();
+            for (const char* at = begin; at < end;) {
+                // memchr for the first letter is vectorised; the C library's
+                // memmem walks short needles a byte at a time.
+                const void* hit = std::memchr(at, w[0], static_cast<std::size_t>(end - at));
+                if (!hit) break;
+                const char* h = static_cast<const char*>(hit);
+                std::size_t k = 1;
+                if (static_cast<std::size_t>(end - h) >= w.size())
+                    while (k < w.size() && h[k] == w[k]) ++k;
+                if (k < w.size()) {
+                    at = h + 1;
+                    continue;
+                }
+                const auto pos = static_cast<std::uint32_t>(static_cast<const char*>(hit) - begin);
+                const auto it = std::upper_bound(blob_at_.begin(), blob_at_.end(), pos);
+                meet(static_cast<std::uint32_t>(it - blob_at_.begin() - 1), 0);
+                at = static_cast<const char*>(hit) + 1;
+            }
+        } else {
+            // Words that start with it, and words within the allowed distance.
+            auto lo = std::lower_bound(
+                sorted_words_.begin(), sorted_words_.end(), w,
+                [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
+            for (; lo != sorted_words_.end() && words_[*lo].starts_with(w); ++lo) meet(*lo, 0);
+            const int allowed = AllowedDistance(w.size());
+            if (allowed > 0 && w.size() < 64) {
+                const Histogram h = HistogramOf(w);
+                const std::uint32_t letters = LettersOf(w);
+                const std::size_t min_len = w.size() - static_cast<std::size_t>(allowed);
+                const std::size_t max_len =
+                    std::min<std::size_t>(63, w.size() + static_cast<std::size_t>(allowed));
+                for (std::size_t len = min_len; len <= max_len; ++len)
+                    for (std::uint32_t id : by_length_[len]) {
+                        if (Bits(letters ^ letters_[id]) > 2 * allowed) continue;
+                        if (HistogramDistance(h, histogram_[id]) > 2 * allowed) continue;
+                        const int d = EditDistance(w, words_[id], allowed);
+                        if (d <= allowed) meet(id, d);
+                    }
+            }
+        }
+        ok = !met.empty();
+    }
+    if (!ok) {
+        for (std::size_t k = 0; k < i; ++k)
+            for (const auto& [id, d] : met_[k]) cost_[k][id] = -1;
+    }
+    return ok;
+}
+
+void Index::OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>& out) {
+    const std::size_t n = query_words_.size();
+    std::size_t pick = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (met_[i].size() < met_[pick].size()) pick = i;
+    for (const auto& [wid, d0] : met_[pick]) {
+        for (std::uint32_t e : postings_[wid]) {
+            if (stamp_[e] == call_) continue;
+            int total = 0, worst = -1;
+            std::uint32_t worst_word = wid;  // the word read with the largest typo
+            bool all = true;
+            for (std::size_t i = 0; i < n && all; ++i) {
+                int best = -1;
+                std::uint32_t best_word = wid;
+                for (std::uint32_t id : entries_[e].words) {
+                    const int c = cost_[i][id];
+                    if (c >= 0 && (best < 0 || c < best)) {
+                        best = c;
+                        best_word = id;
+                    }
+                }
+                all = best >= 0;
+                total += best;
+                if (best > worst) {
+                    worst = best;
+                    worst_word = best_word;
+                }
+            }
+            if (all && (kind != Match::kTypo || total > 0))
+                Offer(e, kind, false, total,
+                      kind == Match::kTypo ? words_[worst_word] : entries_[e].text, o, out);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (const auto& [id, d] : met_[i]) cost_[i][id] = -1;
 }
 
 int Index::ListRank(int unit) {
@@ -669,67 +833,13 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
                 }
         }
 
-        // Substring of the name.
-        if (out.size() < limit && o.worst >= Match::kSubstring && q.size() >= 2) {
-            for (std::uint32_t e = 0; e < entries_.size(); ++e) {
-                if (stamp_[e] == call_) continue;
-                if (entries_[e].folded.find(q) != std::string_view::npos)
-                    Offer(e, Match::kSubstring, false, 0, entries_[e].text, o, out);
-            }
-        }
-
-        // Typos: every typed word close to a word of the name.
-        if (out.size() < limit && o.worst >= Match::kTypo && !query_words_.empty()) {
-            if (typo_words_.size() < query_words_.size()) typo_words_.resize(query_words_.size());
-            bool any_typo_possible = false;
-            for (std::size_t i = 0; i < query_words_.size(); ++i) {
-                auto& list = typo_words_[i];
-                list.clear();
-                const std::string_view w = query_words_[i];
-                const int allowed = AllowedDistance(w.size());
-                const std::uint32_t sig = Signature(w);
-                for (std::uint32_t id = 0; id < words_.size(); ++id) {
-                    const std::string_view v = words_[id];
-                    if (v.starts_with(w)) {
-                        list.emplace_back(id, 0);
-                        continue;
-                    }
-                    if (allowed == 0) continue;
-                    if (std::popcount(sig ^ word_signature_[id]) > 2 * allowed) continue;
-                    const int d = EditDistance(w, v, allowed);
-                    if (d <= allowed) {
-                        list.emplace_back(id, d);
-                        any_typo_possible = true;
-                    }
-                }
-                if (list.empty()) {
-                    any_typo_possible = false;
-                    break;
-                }
-            }
-            if (any_typo_possible) {
-                std::size_t pick = 0;
-                for (std::size_t i = 1; i < query_words_.size(); ++i)
-                    if (typo_words_[i].size() < typo_words_[pick].size()) pick = i;
-                for (const auto& [wid, d0] : typo_words_[pick]) {
-                    for (std::uint32_t e : postings_[wid]) {
-                        if (stamp_[e] == call_) continue;
-                        int total = 0;
-                        bool all = true;
-                        for (std::size_t i = 0; i < query_words_.size() && all; ++i) {
-                            int best_d = 99;
-                            for (std::uint32_t id : entries_[e].words)
-                                for (const auto& [tid, d] : typo_words_[i])
-                                    if (tid == id) best_d = std::min(best_d, d);
-                            all = best_d != 99;
-                            total += best_d;
-                        }
-                        if (all && total > 0)
-                            Offer(e, Match::kTypo, false, total, words_[wid], o, out);
-                    }
-                }
-            }
-        }
+        // Inside words, then typos: each typed word meets a word of the name.
+        const bool few = out.size() < limit;
+        if (few && o.worst >= Match::kSubstring && MeetWords(false))
+            OfferMet(Match::kSubstring, o, out);
+        bool better = false;
+        for (const Candidate& c : out) better = better || c.match <= Match::kWords;
+        if (!better && o.worst >= Match::kTypo && MeetWords(true)) OfferMet(Match::kTypo, o, out);
     }
 
     if (!o.ranked) return;
