@@ -52,6 +52,8 @@ struct Token {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::size_t kMaxWords = 40;
+
 std::string LowerAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -108,7 +110,13 @@ std::vector<Token> Tokenize(std::string_view text) {
             const bool exponent =
                 split > 0 && (w[split] == 'e' || w[split] == 'E') && split + 1 < w.size() &&
                 (IsDigit(w[split + 1]) || w[split + 1] == '-' || w[split + 1] == '+');
-            if (split > 0 && !exponent) {
+            // The unit must start with a letter or a sign such as "°": "1,5"
+            // is a number in another notation, not 1 of a unit ",5".
+            const auto first = split > 0 ? static_cast<unsigned char>(w[split]) : 0;
+            const bool unit_like = (first >= 'a' && first <= 'z') ||
+                                   (first >= 'A' && first <= 'Z') || first >= 0x80 ||
+                                   first == '"' || first == '\'';
+            if (split > 0 && !exponent && unit_like) {
                 tokens.push_back({std::string(w.substr(0, split)), TokenKind::kNumber});
                 tokens.push_back({std::string(w.substr(split)), TokenKind::kWord});
                 continue;
@@ -598,6 +606,10 @@ ReadResult Combine(Side from, Side to, std::string text) {
 
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
     if (t.empty()) return QueryError{ErrorKind::kEmpty, "empty query", {}};
+    // Every split of the words is tried, so the words are bounded.
+    if (t.size() > kMaxWords)
+        return QueryError{
+            ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
     if (t[0].kind != TokenKind::kNumber)
         return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[0].text), {}};
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {

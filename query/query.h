@@ -70,7 +70,7 @@ enum class ErrorKind {
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
     kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
-    kSyntax,            // anything else that does not fit the grammar
+    kSyntax,            // anything else that does not fit the grammar (also: more than 40 words)
 };
 
 struct QueryError {
