@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <map>
 #include <string>
@@ -294,6 +295,18 @@ TEST_F(QueryTest, EverydayValuesAgreeWithAnIndependentReference) {
         const long double v = query::AnswerQuery(Read(c.text)).value;
         EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-6) << c.text;
     }
+}
+
+TEST_F(QueryTest, ReadsAndWritesADecimalPointUnderACommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "locale de_DE.UTF-8 is missing: run scripts/install-deps.sh";
+    const query::Answer a = query::AnswerQuery(Read("1.5 km to 1/2 m"));
+    const query::Answer b = query::AnswerQuery(Read("100 km/h to mph"));
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(a.text, "1.5 kilometer = 1500 m");
+    EXPECT_EQ(b.text, "100 kilometer per hour = 62.1371192237334 mile per hour");
+    EXPECT_EQ(b.value_text, "62.137119223733397");
 }
 
 TEST_F(QueryTest, CommandLineWordsAreJoined) {
