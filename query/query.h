@@ -70,15 +70,15 @@ enum class ErrorKind {
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
     kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
-    kSyntax,            // anything else that does not fit the grammar
+    kSyntax,            // anything else that does not fit the grammar (also: more than 40 words)
 };
 
 struct QueryError {
     ErrorKind kind = ErrorKind::kSyntax;
     /// One line without "error:" or program name, e.g.
     /// unknown unit "mlie"; did you mean: mile [british & us], mil [british & us], mille ...
-    /// "mile [british & us]" (Distance and Length) and "kilogram [metric]" (Mass and Weight) do not convert into each other
-    /// not a number: "ten"
+    /// "mile [british & us]" (Distance and Length) and "kilogram [metric]" (Mass and Weight) do not
+    /// convert into each other not a number: "ten"
     std::string message;
     /// Up to three list lines or names from the resolver (kUnknownUnit, kUnknownSubstance).
     std::vector<std::string> suggestions;
@@ -122,13 +122,16 @@ struct Query {
     bool NeedsNote() const { return ambiguous || substance_defaulted; }
     /// Always filled, one line:
     /// read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek
-    /// read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume); density: water, pure (39F, 4C ) 1 kg/l, no substance named
+    /// read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume); density:
+    /// water, pure (39F, 4C ) 1 kg/l, no substance named
     std::string read_as;
     /// The typed text, blanks made single.
     std::string text;
 
     /// One quantity, one output unit, no fraction: the window could show it.
-    bool IsSimple() const { return from.size() == 1 && to.size() == 1 && fraction_denominator == 0; }
+    bool IsSimple() const {
+        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0;
+    }
 };
 
 using ReadResult = std::variant<Query, QueryError>;

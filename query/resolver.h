@@ -71,9 +71,10 @@ enum class Kind : std::uint8_t { kUnit, kCategory, kSubcategory, kCookingIngredi
 /// Bits for ResolveOptions::kinds.
 inline constexpr unsigned KindBit(Kind k) { return 1u << static_cast<unsigned>(k); }
 inline constexpr unsigned kUnitsOnly = KindBit(Kind::kUnit);
-inline constexpr unsigned kSubstances = KindBit(Kind::kCookingIngredient) | KindBit(Kind::kMaterial);
-inline constexpr unsigned kAllKinds = KindBit(Kind::kUnit) | KindBit(Kind::kCategory) |
-                                      KindBit(Kind::kSubcategory) | kSubstances;
+inline constexpr unsigned kSubstances =
+    KindBit(Kind::kCookingIngredient) | KindBit(Kind::kMaterial);
+inline constexpr unsigned kAllKinds =
+    KindBit(Kind::kUnit) | KindBit(Kind::kCategory) | KindBit(Kind::kSubcategory) | kSubstances;
 /// Units, categories and subcategories: never loads a density table.
 inline constexpr unsigned kNoSubstances = kAllKinds & ~kSubstances;
 
