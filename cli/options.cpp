@@ -76,7 +76,7 @@ constexpr std::array kExamples{
     Example{"quorvel-cli '2 cups flour to g'", "mass against volume through a substance's density"},
     Example{"quorvel-cli 1.75 m to ft in", "a mixed answer in feet and inches"},
     Example{"quorvel-cli --category Temperature --from C --to F -- -40",
-            "the exact options, with names the resolver knows"},
+            "the exact options, with everyday names"},
     Example{"quorvel-cli --find fahrenheit", "what a name can mean, best match first"},
     Example{"quorvel-cli --each-substance '1 cup flour to g'", "one cup of every cooking ingredient"},
     Example{"printf '1 mi to km\\n2 lb to kg\\n' | quorvel-cli --batch --json",

@@ -871,7 +871,10 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         RunFind(*o[OptionId::kFind], s, buffer);
         return finish(kExitOk);
     }
-    if (o.Has(OptionId::kBatch)) return RunBatch(o, s, ctx, in, out, err);
+    if (o.Has(OptionId::kBatch)) {
+        if (o.Has(OptionId::kEachSubstance)) Fail("--each-substance does not go with --batch");
+        return RunBatch(o, s, ctx, in, out, err);
+    }
 
     const bool exact_options = o[OptionId::kCategory] || o[OptionId::kSubcategory] ||
                                o[OptionId::kFrom] || o[OptionId::kTo] || o[OptionId::kSubstance];

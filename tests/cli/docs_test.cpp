@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cli/options.h"
 #include "cli/json.h"
+#include "cli/options.h"
 
 namespace {
 
