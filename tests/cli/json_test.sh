@@ -24,6 +24,16 @@ parse_lines < "$tmp"
 "$cli" --json --all --category Cooking --substance allspice --from "cup [u.s. & british]" 1 | parse_lines
 "$cli" --json --each-substance --category Cooking --from "cup [u.s. & british]" --to "gram [european]" 1 \
     | python3 -c 'import json, sys; rows = json.load(sys.stdin); assert len(rows) == 173, len(rows)'
+# Queries, mixed answers, substances, --find and a batch of queries with failures.
+"$cli" --json 10 mile to km 2>/dev/null | parse_lines
+"$cli" --json --all 2 cups flour to g 2>/dev/null | parse_lines
+"$cli" --json 1.75 m to ft in | parse_lines
+"$cli" --json --find sugar | parse_lines
+status=0
+printf '10 mile to km\n20 mile to kg\n30 mile to km\nten "miles"\\ to km\n' \
+    | "$cli" --batch --json > "$tmp" || status=$?
+[ "$status" = 1 ] || { echo "a failed batch line: exit $status, not 1"; exit 1; }
+parse_lines < "$tmp"
 # Quotes, backslashes, control characters and bytes that are not UTF-8 in
 # the echoed query of a failed batch line.
 status=0
