@@ -83,6 +83,20 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
     }
 }
 
+// "Mm" is not "mm": M (mega) and m (milli), P (peta) and p (pico) are
+// different prefixes. A typed symbol in mixed case whose first letter is one
+// of them, in the other case than the symbol's, is taken as meant.
+bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
+    if (typed.size() < 2 || symbol.empty() || typed[0] == symbol[0]) return false;
+    if (std::strchr("MmPp", typed[0]) == nullptr) return false;
+    bool upper = false, lower = false;
+    for (char c : typed) {
+        upper = upper || (c >= 'A' && c <= 'Z');
+        lower = lower || (c >= 'a' && c <= 'z');
+    }
+    return upper && lower;
+}
+
 // Splits a folded text into its words (letters, digits and non-ASCII bytes).
 template <typename Emit>
 void ForEachWord(std::string_view folded, Emit emit) {
@@ -792,7 +806,12 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
     for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty;
          s = (s + 1) & (kTableSize - 1)) {
         const Key& k = keys_[table_[s]];
-        if (k.folded == folded_) Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
+        if (k.folded != folded_) continue;
+        const bool exact_case = k.exact == exact_;
+        if (!exact_case && (k.kind == Match::kSymbol || k.kind == Match::kAlias) &&
+            PrefixCaseDecides(exact_, k.exact))
+            continue;
+        Offer(k.entry, k.kind, exact_case, 0, k.exact, o, out);
     }
 
     if (o.worst > Match::kKey) {

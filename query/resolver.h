@@ -33,6 +33,9 @@
 //              (optimal string alignment: insert, delete, replace, swap two
 //              neighbours): 0 edits for words of up to 3 letters, 1 for 4 to 7,
 //              2 for 8 and more ("lenght" -> "length", "fahrenheight" -> "fahrenheit")
+// A symbol or alias typed in mixed case whose first letter is an SI prefix
+// that case tells apart (M mega / m milli, P peta / p pico) matches only in
+// its own case: "Mm" is not millimeter, while "MM" and "KG" are mm and kg.
 // Substring matches are looked for only when the better kinds found fewer than
 // max_results candidates; typos only when nothing matched as kWords or better.
 //
