@@ -126,7 +126,7 @@ std::string Plural(const std::string& name) {
             rest.starts_with(" from ") || rest.starts_with(" ("))
             head_end = i;
     }
-    if (n[first_end - 1] == 's') return {};
+    if (first_end > 0 && n[first_end - 1] == 's') return {};
     std::size_t head_start = head_end;
     while (head_start > 0 && n[head_start - 1] != ' ') --head_start;
     const std::string_view head = n.substr(head_start, head_end - head_start);
