@@ -13,6 +13,7 @@
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
+#include "engine/number_text.h"
 #include "query/query.h"
 #include "query/resolver.h"
 
@@ -50,6 +51,26 @@ void CheckQuery(std::string_view text, const query::Query& q) {
         const query::Answer a = query::AnswerQuery(q, o);
         if (!q.IsSimple()) {
             if (a.text.empty()) Fail("composed answer without text", text);
+            if (q.to.size() > 1 && q.fraction_denominator == 0 && !a.refused) {
+                // No carry: the last part is less than one of the unit before it.
+                const std::string& r = a.result_text;
+                const std::size_t last_blank = r.rfind(' ');
+                const std::size_t before = last_blank == std::string::npos || last_blank == 0
+                                               ? std::string::npos
+                                               : r.rfind(' ', last_blank - 1);
+                const std::string last = r.substr(before + 1, last_blank - before - 1);
+                ConversionState one;
+                one.number_text = "1";
+                one.category_id = q.category_id;
+                one.input = Units.at(static_cast<std::size_t>(q.to[q.to.size() - 2]));
+                one.output = Units.at(static_cast<std::size_t>(q.to.back()));
+                one.density = density;
+                one.with_listing = false;
+                const std::optional<long double> size = ConvertedValue(one);
+                const std::optional<long double> part = ReadNumber(last);
+                if (size && part && std::isfinite(*size) && *part >= *size && *size < 1e15L)
+                    Fail("carry shown in a mixed output", text);
+            }
             continue;
         }
         // The state the exact options would build: the units by row, the

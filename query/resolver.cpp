@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "catalogue/data_unit.h"
@@ -28,36 +29,49 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // symbols. `exact` keeps the letter case, `folded` is lower case with
 // "metre" and "litre" spelt "meter" and "liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded) {
-    exact.resize(text.size());
-    char* out = exact.data();
-    std::size_t n = 0;
-    bool pending_blank = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (IsBlank(c)) {
-            pending_blank = n != 0;
-            continue;
-        }
-        if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
-                                : next == 0xB2                 ? '2'
-                                : next == 0xB3                 ? '3'
-                                                               : '\0';
-            if (mapped != '\0') {
-                c = mapped;
-                ++i;
-            }
-        }
-        if (pending_blank) {
-            out[n++] = ' ';
-            pending_blank = false;
-        }
-        out[n++] = c;
+    // Catalogue texts are nearly all single-spaced ASCII: copy them whole.
+    bool clean = !text.empty() && text.front() != ' ' && text.back() != ' ';
+    folded.resize(text.size());
+    char* f = folded.data();
+    for (std::size_t i = 0; clean && i < text.size(); ++i) {
+        const char c = text[i];
+        const auto u = static_cast<unsigned char>(c);
+        // Control characters, blanks other than single spaces, and non-ASCII
+        // bytes (a "°" to map) take the slow path.
+        if (u <= ' ' || u >= 0x80) clean = u == ' ' && text[i + 1] != ' ';
+        f[i] = Lower(c);
     }
-    exact.resize(n);
-    folded.resize(n);
-    for (std::size_t i = 0; i < n; ++i) folded[i] = Lower(exact[i]);
+    if (clean) {
+        exact.assign(text);
+    } else {
+        exact.clear();
+        bool pending_blank = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (IsBlank(c)) {
+                pending_blank = !exact.empty();
+                continue;
+            }
+            if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
+                const auto next = static_cast<unsigned char>(text[i + 1]);
+                const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
+                                    : next == 0xB2                 ? '2'
+                                    : next == 0xB3                 ? '3'
+                                                                   : '\0';
+                if (mapped != '\0') {
+                    c = mapped;
+                    ++i;
+                }
+            }
+            if (pending_blank) {
+                exact.push_back(' ');
+                pending_blank = false;
+            }
+            exact.push_back(c);
+        }
+        folded.assign(exact);
+        for (char& c : folded) c = Lower(c);
+    }
     // "metre" and "litre" spelt the way the catalogue mostly spells them.
     for (std::size_t at = folded.find("tre"); at != std::string::npos;
          at = folded.find("tre", at + 3)) {
@@ -67,6 +81,20 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
             folded[at + 2] = 'r';
         }
     }
+}
+
+// "Mm" is not "mm": M (mega) and m (milli), P (peta) and p (pico) are
+// different prefixes. A typed symbol in mixed case whose first letter is one
+// of them, in the other case than the symbol's, is taken as meant.
+bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
+    if (typed.size() < 2 || symbol.empty() || typed[0] == symbol[0]) return false;
+    if (std::strchr("MmPp", typed[0]) == nullptr) return false;
+    bool upper = false, lower = false;
+    for (char c : typed) {
+        upper = upper || (c >= 'A' && c <= 'Z');
+        lower = lower || (c >= 'a' && c <= 'z');
+    }
+    return upper && lower;
 }
 
 // Splits a folded text into its words (letters, digits and non-ASCII bytes).
@@ -86,36 +114,39 @@ void ForEachWord(std::string_view folded, Emit emit) {
 // first word already ends in "s" ("degrees Celsius", "litres per 100 km") have none.
 std::string Plural(const std::string& name) {
     if (name.empty()) return {};
-    const std::size_t first_end = name.find_first_of(" ,(");
-    const std::string_view first =
-        std::string_view(name).substr(0, first_end == std::string::npos ? name.size() : first_end);
-    if (!first.empty() && first.back() == 's') return {};
-    std::size_t head_end = name.size();
-    for (std::string_view mark : {" per ", " of ", " on ", " from ", ",", " ("}) {
-        std::size_t at = name.find(mark);
-        if (at != std::string::npos && at < head_end) head_end = at;
+    const std::string_view n = name;
+    std::size_t first_end = n.size(), head_end = n.size();
+    for (std::size_t i = 0; i < n.size() && head_end == n.size(); ++i) {
+        const char c = n[i];
+        if (c == ',' || c == ' ' || c == '(') first_end = std::min(first_end, i);
+        if (c == ',') head_end = i;
+        if (c != ' ') continue;
+        const std::string_view rest = n.substr(i);
+        if (rest.starts_with(" per ") || rest.starts_with(" of ") || rest.starts_with(" on ") ||
+            rest.starts_with(" from ") || rest.starts_with(" ("))
+            head_end = i;
     }
-    std::size_t head_start = name.rfind(' ', head_end == 0 ? 0 : head_end - 1);
-    head_start = (head_start == std::string::npos || head_start >= head_end) ? 0 : head_start + 1;
-    std::string head = name.substr(head_start, head_end - head_start);
-    if (head.empty()) return {};
-    std::string plural;
-    auto ends = [&](std::string_view s) {
-        return head.size() >= s.size() && head.compare(head.size() - s.size(), s.size(), s) == 0;
-    };
+    if (first_end > 0 && n[first_end - 1] == 's') return {};
+    std::size_t head_start = head_end;
+    while (head_start > 0 && n[head_start - 1] != ' ') --head_start;
+    const std::string_view head = n.substr(head_start, head_end - head_start);
+    if (head.empty() || head.ends_with("feet")) return {};
+    std::string out;
+    out.reserve(n.size() + 3);
+    out.append(n.substr(0, head_start));
     const auto is_vowel = [](char c) { return std::strchr("aeiou", c) != nullptr; };
     if (head == "foot") {
-        plural = "feet";
-    } else if (ends("s") || ends("x") || ends("z") || ends("ch") || ends("sh")) {
-        plural = head + "es";
+        out += "feet";
+    } else if (head.ends_with('s') || head.ends_with('x') || head.ends_with('z') ||
+               head.ends_with("ch") || head.ends_with("sh")) {
+        out.append(head).append("es");
     } else if (head.size() > 1 && head.back() == 'y' && !is_vowel(head[head.size() - 2])) {
-        plural = head.substr(0, head.size() - 1) + "ies";
-    } else if (ends("feet")) {
-        return {};
+        out.append(head.substr(0, head.size() - 1)).append("ies");
     } else {
-        plural = head + "s";
+        out.append(head).append(1, 's');
     }
-    return name.substr(0, head_start) + plural + name.substr(head_end);
+    out.append(n.substr(head_end));
+    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -161,11 +192,7 @@ struct Key {
     Match kind;
 };
 
-std::uint64_t Hash(std::string_view s) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
+std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
 int AllowedDistance(std::size_t length) { return length <= 3 ? 0 : length <= 7 ? 1 : 2; }
 
@@ -230,6 +257,19 @@ int HistogramDistance(const Histogram& a, const Histogram& b) {
     int d = 0;
     for (std::size_t i = 0; i < a.size(); ++i) d += std::abs(int(a[i]) - int(b[i]));
     return d;
+}
+
+// UnitListLine's text, without its search for the subcategory: the rows are
+// in id order.
+std::string ListLine(const T_unit& u) {
+    const auto at = static_cast<std::size_t>(u.subcategory_id - 1);
+    if (u.subcategory_id < 1 || at >= Subcategories.size() ||
+        Subcategories[at].id != u.subcategory_id)
+        return UnitListLine(u);
+    std::string line;
+    line.reserve(u.name.size() + Subcategories[at].key.size() + 3);
+    line.append(u.name).append(" [").append(Subcategories[at].key).append(1, ']');
+    return line;
 }
 
 class Index {
@@ -393,7 +433,7 @@ void Index::BuildBase() {
                 category_pos(u.category_id),
                 SystemTier(u.subcategory_id),
                 u.category_id == kCooking || u.category_id == kWeightToVolume,
-                arena_.Add(UnitListLine(u)),
+                arena_.Add(ListLine(u)),
                 {},
                 {}};
         Fold(u.name, exact, folded);
@@ -766,7 +806,12 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
     for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty;
          s = (s + 1) & (kTableSize - 1)) {
         const Key& k = keys_[table_[s]];
-        if (k.folded == folded_) Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
+        if (k.folded != folded_) continue;
+        const bool exact_case = k.exact == exact_;
+        if (!exact_case && (k.kind == Match::kSymbol || k.kind == Match::kAlias) &&
+            PrefixCaseDecides(exact_, k.exact))
+            continue;
+        Offer(k.entry, k.kind, exact_case, 0, k.exact, o, out);
     }
 
     if (o.worst > Match::kKey) {

@@ -131,6 +131,12 @@ TEST(ResolveTest, EmptyAndUnknownTextsGiveNothing) {
     EXPECT_TRUE(Resolve("").empty());
     EXPECT_TRUE(Resolve("   ").empty());
     EXPECT_TRUE(Resolve("zzzzqqqq").empty());
+    // Mega is not milli: no unit has the symbol "Mm", and millimeter is not read for it.
+    ResolveOptions units;
+    units.kinds = query::kUnitsOnly;
+    units.worst = Match::kKey;
+    EXPECT_TRUE(Resolve("Mm", units).empty());
+    EXPECT_EQ(Texts(Resolve("MM", units), 1), std::vector<std::string>{"millimeter [metric]"});
     ResolveOptions exact;
     exact.worst = Match::kKey;
     EXPECT_TRUE(Resolve("kilom", exact).empty());
