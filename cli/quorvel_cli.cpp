@@ -873,6 +873,8 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     }
     if (o.Has(OptionId::kBatch)) {
         if (o.Has(OptionId::kEachSubstance)) Fail("--each-substance does not go with --batch");
+        // One line per line read: a listing fits only inside a JSON object.
+        if (s.all && !s.json) Fail("--all with --batch needs --json (one line per query)");
         return RunBatch(o, s, ctx, in, out, err);
     }
 

@@ -116,6 +116,7 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--all=yes", "--category", "Area", "1"}, "option --all takes no value"},
         {{"--batch", "10 mi km"}, "--batch reads its queries from standard input"},
         {{"--batch", "--each-substance"}, "--each-substance does not go with --batch"},
+        {{"--batch", "--all"}, "--all with --batch needs --json"},
         {{"--category", "Area", "--each-substance", "1"}, "uses no substance"},
         {{"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "cup [european]",
           "--each-substance", "1"},
