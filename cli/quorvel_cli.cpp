@@ -1,41 +1,30 @@
 #include "cli/quorvel_cli.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <iostream>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "catalogue/data_unit.h"
+#include "cli/docs.h"
+#include "cli/json.h"
+#include "cli/options.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
 #include "engine/number_text.h"
+#include "query/query.h"
+#include "query/resolver.h"
+
+#ifndef QUORVEL_VERSION
+#define QUORVEL_VERSION "0"
+#endif
 
 namespace {
-
-constexpr int kUsageError = 2;
-
-const char* const kHelp =
-    "Usage:\n"
-    "  quorvel-cli --category NAME [--subcategory NAME] [--from UNIT] [--to UNIT]\n"
-    "              [--format auto|scientific|fixed] [--precision 0-9] [--substance NAME]\n"
-    "              [--all] [--] NUMBER\n"
-    "  quorvel-cli --list categories\n"
-    "  quorvel-cli --list units --category NAME [--subcategory NAME]\n"
-    "  quorvel-cli --list substances --category NAME\n"
-    "  quorvel-cli --help\n"
-    "\n"
-    "Converts NUMBER from one unit to another and prints the answer line; with --all\n"
-    "also the number in every unit of the category, grouped by measurement system.\n"
-    "\n"
-    "  --category NAME     a category as --list categories prints it (\"Fuel Economy\")\n"
-    "  --subcategory NAME  narrows the units to one system (\"Troy\")\n"
-    "  --from, --to UNIT   a unit as --list units prints it (\"pound [troy]\");\n"
-    "                      default the first and the second unit of the list\n"
-    "  --format            auto (default), scientific or fixed\n"
-    "  --precision 0-9     decimals of the fixed format (default 7)\n"
-    "  --substance NAME    the density used by Cooking and Weight to Volume\n"
-    "                      (default water); --list substances prints the names\n"
-    "  NUMBER              read as the window reads it: \"1.5\", \"-40\", \"2e-3\"\n";
 
 struct UsageError {
     std::string message;
@@ -43,11 +32,12 @@ struct UsageError {
 
 [[noreturn]] void Fail(std::string message) { throw UsageError{std::move(message)}; }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
 }
 
 std::size_t EditDistance(const std::string& a, const std::string& b) {
@@ -58,129 +48,96 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
     return row[b.size()];
 }
 
-// "unknown unit "x"; closest: "a", "b", "c"" - up to three names, nearest first.
+// "unknown unit "x"; closest: "a", "b", "c"": the resolver's suggestions, or,
+// when it has none, the nearest names by edit distance over the whole text.
 [[noreturn]] void FailUnknown(const std::string& what, const std::string& given,
+                              std::vector<std::string> suggestions,
                               const std::vector<std::string>& candidates) {
-    std::vector<std::pair<std::size_t, const std::string*>> ranked;
-    const std::string key = Lower(given);
-    for (const std::string& c : candidates) ranked.emplace_back(EditDistance(key, Lower(c)), &c);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (suggestions.empty()) {
+        std::vector<std::pair<std::size_t, const std::string*>> ranked;
+        const std::string key = Lower(given);
+        for (const std::string& c : candidates)
+            ranked.emplace_back(EditDistance(key, Lower(c)), &c);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t i = 0; i < ranked.size() && i < 3; ++i)
+            suggestions.push_back(*ranked[i].second);
+    }
     std::string message = "unknown " + what + " " + Quoted(given);
-    for (std::size_t i = 0; i < ranked.size() && i < 3; ++i)
-        message += (i == 0 ? "; closest: " : ", ") + Quoted(*ranked[i].second);
+    for (std::size_t i = 0; i < suggestions.size() && i < 3; ++i)
+        message += (i == 0 ? "; closest: " : ", ") + Quoted(suggestions[i]);
     Fail(message);
 }
 
+// ---------------------------------------------------------------- options
+
 struct Options {
-    std::optional<std::string> category, subcategory, from, to, substance, list, number;
-    std::string format = "auto";
-    std::optional<std::string> precision;
-    bool all = false;
-    bool help = false;
+    std::array<std::optional<std::string>, kOptionCount> values;
+    std::array<bool, kOptionCount> flags{};
+    std::vector<std::string> positional;
+
+    const std::optional<std::string>& operator[](OptionId id) const {
+        return values[static_cast<std::size_t>(id)];
+    }
+    bool Has(OptionId id) const { return flags[static_cast<std::size_t>(id)]; }
 };
+
+bool LooksNumeric(const std::string& a) {
+    // A negative number is a NUMBER or the start of a query, not an option.
+    return a.size() > 1 && a[0] == '-' &&
+           (std::isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.');
+}
 
 Options Parse(const std::vector<std::string>& args) {
     Options o;
-    auto value = [&](std::size_t& i) -> std::string {
-        if (i + 1 >= args.size()) Fail("option " + args[i] + " needs a value");
-        return args[++i];
-    };
-    bool only_number = false;
+    bool only_positional = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        // A negative number is a NUMBER, not an option.
-        bool looks_numeric = a.size() > 1 && a[0] == '-' &&
-                             (std::isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.');
-        if (only_number || a.empty() || a[0] != '-' || looks_numeric) {
-            if (o.number) Fail("more than one NUMBER: " + Quoted(*o.number) + " and " + Quoted(a));
-            o.number = a;
-        } else if (a == "--") {
-            only_number = true;
-        } else if (a == "--category") {
-            o.category = value(i);
-        } else if (a == "--subcategory") {
-            o.subcategory = value(i);
-        } else if (a == "--from") {
-            o.from = value(i);
-        } else if (a == "--to") {
-            o.to = value(i);
-        } else if (a == "--format") {
-            o.format = value(i);
-        } else if (a == "--precision") {
-            o.precision = value(i);
-        } else if (a == "--substance") {
-            o.substance = value(i);
-        } else if (a == "--list") {
-            o.list = value(i);
-        } else if (a == "--all") {
-            o.all = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else {
-            Fail("unknown option " + Quoted(a) + " (see --help)");
+        if (only_positional || a.size() < 2 || a[0] != '-' || LooksNumeric(a)) {
+            o.positional.push_back(a);
+            continue;
         }
+        if (a == "--") {
+            only_positional = true;
+            continue;
+        }
+        std::string name = a;
+        std::optional<std::string> attached;
+        if (const std::size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            attached = a.substr(eq + 1);
+        }
+        const OptionRow* row = FindOption(name);
+        if (row == nullptr) Fail("unknown option " + Quoted(a) + " (see --help)");
+        const auto at = static_cast<std::size_t>(row->id);
+        if (row->kind == ValueKind::kNone) {
+            if (attached) Fail("option " + std::string(row->name) + " takes no value");
+            o.flags[at] = true;
+            continue;
+        }
+        if (!attached) {
+            if (i + 1 >= args.size()) Fail("option " + name + " needs a value");
+            attached = args[++i];
+        }
+        o.values[at] = std::move(*attached);
+        o.flags[at] = true;
     }
     return o;
 }
 
-const T_category& FindCategoryByName(const std::string& name) {
-    for (const T_category& c : Categories)
-        if (c.name == name) return c;
-    std::vector<std::string> names;
-    for (const T_category& c : Categories) names.push_back(c.name);
-    FailUnknown("category", name, names);
-}
-
-int FindSubcategoryByName(const T_category& category, const std::string& name) {
-    std::vector<std::string> names;
-    for (const std::string& id : SplitString(";", category.subcategory_list, 0)) {
-        const T_subcategory& s = Subcategories[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))];
-        if (s.name == name) return s.id;
-        names.push_back(s.name);
-    }
-    FailUnknown("subcategory of " + Quoted(category.name), name, names);
-}
-
-const std::vector<T_substance>& SubstanceTable(const T_category& category) {
-    if (category.id == kCooking) {
-        LoadCookingIngredients();
-        return CookingIngredients;
-    }
-    if (category.id == kWeightToVolume) {
-        LoadMaterials();
-        return Materials;
-    }
-    Fail("category " + Quoted(category.name) + " uses no substance");
-}
-
-long double Density(const T_category& category, const std::optional<std::string>& name) {
-    if (category.id != kCooking && category.id != kWeightToVolume) {
-        if (name) SubstanceTable(category);  // reports that the category has none
-        return 1;
-    }
-    const std::vector<T_substance>& table = SubstanceTable(category);
-    if (!name) return table.at(static_cast<std::size_t>(category.id == kCooking ? kCookingWaterRow : kMaterialsWaterRow)).density;
-    std::vector<std::string> names;
-    for (const T_substance& s : table) {
-        if (s.name == *name) return s.density;
-        names.push_back(s.name);
-    }
-    FailUnknown("substance", *name, names);
-}
-
-int FormatLineOf(const std::string& format) {
-    if (format == "auto") return kFormatAuto;
-    if (format == "scientific") return kFormatScientific;
-    if (format == "fixed") return kFormatFixed;
-    Fail("unknown format " + Quoted(format) + "; use auto, scientific or fixed");
+int FormatLineOf(const std::optional<std::string>& format) {
+    if (!format || *format == "auto") return kFormatAuto;
+    if (*format == "scientific") return kFormatScientific;
+    if (*format == "fixed") return kFormatFixed;
+    Fail("unknown format " + Quoted(*format) + "; use auto, scientific or fixed");
 }
 
 int PrecisionOf(const std::optional<std::string>& text) {
@@ -189,95 +146,801 @@ int PrecisionOf(const std::optional<std::string>& text) {
     Fail("precision " + Quoted(*text) + " is not a whole number from 0 to 9");
 }
 
-// A unit by its list line among the units a category line lists. `units` is
-// SortedUnits when the list order matters, or Units when it does not.
-const T_unit& FindUnit(const std::vector<T_unit>& units, int category, int subcategory,
-                       const std::string& line) {
+// ---------------------------------------------------------------- names
+
+// What the resolver may stand behind for an option's value: anything up to a
+// words match. Substring and typo matches only suggest.
+bool Acceptable(const query::Candidate& c) { return c.match <= query::Match::kWords; }
+
+// The note for a name that was not the only reading: "read as: --from mile ->
+// mile [british & us]; other: mile [russian], mile [greek]".
+std::string NoteFor(std::string_view option, std::string_view given,
+                    const std::vector<query::Candidate>& found) {
+    std::string note = "read as: " + std::string(option) + " " + std::string(given) + " -> " +
+                       std::string(found[0].text) + " (" + found[0].Why() + ")";
+    std::string others;
+    for (std::size_t i = 1; i < found.size() && i < 4; ++i) {
+        if (found[i].match != found[0].match) break;
+        others += (others.empty() ? "" : ", ") + std::string(found[i].text);
+    }
+    if (!others.empty()) note += "; other: " + others;
+    return note;
+}
+
+bool NeedsNote(const std::vector<query::Candidate>& found) {
+    return found.size() > 1 && found[1].match == found[0].match;
+}
+
+std::vector<std::string> Suggestions(const std::vector<query::Candidate>& found) {
+    std::vector<std::string> s;
+    for (const query::Candidate& c : found) {
+        if (s.size() == 3) break;
+        s.emplace_back(c.text);
+    }
+    return s;
+}
+
+struct Context {
+    bool explain = false;
+    std::vector<std::string> notes;  // for stderr, printed after a success
+};
+
+const T_category& ResolveCategory(const std::string& name, Context& ctx) {
+    for (const T_category& c : Categories)
+        if (c.name == name) return c;
+    query::ResolveOptions ro;
+    ro.kinds = query::KindBit(query::Kind::kCategory);
+    ro.max_results = 4;
+    const std::vector<query::Candidate> found = query::Resolve(name, ro);
+    if (!found.empty() && Acceptable(found[0])) {
+        if (ctx.explain || NeedsNote(found))
+            ctx.notes.push_back(NoteFor("--category", name, found));
+        return Categories[static_cast<std::size_t>(found[0].index)];
+    }
+    std::vector<std::string> names;
+    for (const T_category& c : Categories) names.push_back(c.name);
+    FailUnknown("category", name, Suggestions(found), names);
+}
+
+std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category) {
+    std::vector<const T_subcategory*> list;
+    for (const std::string& id : SplitString(";", category.subcategory_list, 0))
+        list.push_back(&Subcategories[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))]);
+    return list;
+}
+
+int ResolveSubcategory(const T_category& category, const std::string& name, Context& ctx) {
+    const std::vector<const T_subcategory*> listed = SubcategoriesOf(category);
+    std::vector<std::string> names;
+    for (const T_subcategory* s : listed) {
+        if (s->name == name) return s->id;
+        names.push_back(s->name);
+    }
+    query::ResolveOptions ro;
+    ro.kinds = query::KindBit(query::Kind::kSubcategory);
+    ro.max_results = 100;
+    std::vector<query::Candidate> found = query::Resolve(name, ro);
+    std::erase_if(found, [&](const query::Candidate& c) {
+        return std::none_of(listed.begin(), listed.end(),
+                            [&](const T_subcategory* s) { return s->id == c.subcategory_id; });
+    });
+    if (!found.empty() && Acceptable(found[0])) {
+        if (ctx.explain || NeedsNote(found))
+            ctx.notes.push_back(NoteFor("--subcategory", name, found));
+        return found[0].subcategory_id;
+    }
+    FailUnknown("subcategory of " + Quoted(category.name), name, Suggestions(found), names);
+}
+
+// The density table of a category, loaded on first use.
+const std::vector<T_substance>& SubstanceTable(const T_category& category) {
+    if (category.id == kCooking) {
+        if (CookingIngredients.empty()) LoadCookingIngredients();
+        return CookingIngredients;
+    }
+    if (category.id == kWeightToVolume) {
+        if (Materials.empty()) LoadMaterials();
+        return Materials;
+    }
+    Fail("category " + Quoted(category.name) + " uses no substance");
+}
+
+bool HasDensity(int category_id) {
+    return category_id == kCooking || category_id == kWeightToVolume;
+}
+
+// The row of a substance in its category's table: the water row by default.
+int ResolveSubstance(const T_category& category, const std::optional<std::string>& name,
+                     Context& ctx) {
+    if (!HasDensity(category.id)) {
+        if (name) SubstanceTable(category);  // reports that the category has none
+        return -1;
+    }
+    const std::vector<T_substance>& table = SubstanceTable(category);
+    if (!name) return category.id == kCooking ? kCookingWaterRow : kMaterialsWaterRow;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].name == *name) return static_cast<int>(i);
+        names.push_back(table[i].name);
+    }
+    query::ResolveOptions ro;
+    ro.kinds = query::KindBit(category.id == kCooking ? query::Kind::kCookingIngredient
+                                                      : query::Kind::kMaterial);
+    ro.max_results = 4;
+    const std::vector<query::Candidate> found = query::Resolve(*name, ro);
+    if (!found.empty() && Acceptable(found[0])) {
+        if (ctx.explain || NeedsNote(found))
+            ctx.notes.push_back(NoteFor("--substance", *name, found));
+        return found[0].index;
+    }
+    FailUnknown("substance", *name, Suggestions(found), names);
+}
+
+// A unit by its list line among the units a category line lists, else by any
+// name the resolver takes. Returns the position in Units.
+int ResolveUnit(std::string_view option, int category, int subcategory, const std::string& line,
+                Context& ctx) {
     std::vector<std::string> lines;
-    for (const T_unit& u : units) {
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        const T_unit& u = Units[i];
         if (u.category_id != category || (subcategory != 0 && u.subcategory_id != subcategory))
             continue;
         std::string l = UnitListLine(u);
-        if (l == line) return u;
+        if (l == line) return static_cast<int>(i);
         lines.push_back(std::move(l));
     }
-    FailUnknown("unit", line, lines);
+    query::ResolveOptions ro;
+    ro.kinds = query::kUnitsOnly;
+    ro.category_id = category;
+    ro.subcategory_id = subcategory;
+    ro.max_results = 4;
+    const std::vector<query::Candidate> found = query::Resolve(line, ro);
+    if (!found.empty() && Acceptable(found[0])) {
+        if (ctx.explain || NeedsNote(found)) ctx.notes.push_back(NoteFor(option, line, found));
+        return found[0].index;
+    }
+    FailUnknown("unit", line, Suggestions(found), lines);
 }
 
-void Run(const Options& o, std::ostream& out) {
-    if (o.help) {
-        out << kHelp;
-        return;
-    }
-    LoadCategoryTables();
-    if (o.list == std::optional<std::string>("categories")) {
-        for (const T_category& c : Categories) out << c.name << '\n';
-        return;
-    }
-    if (!o.category) Fail(o.list ? "--list " + *o.list + " needs --category NAME" : "missing --category NAME (see --help)");
-    const T_category& category = FindCategoryByName(*o.category);
-    const int subcategory = o.subcategory ? FindSubcategoryByName(category, *o.subcategory) : 0;
+// The first and second unit of a category line's list, as the window selects them.
+std::pair<int, int> DefaultUnits(int category, int subcategory) {
+    if (SortedUnits.empty()) LoadUnitTables();
+    const std::vector<std::int32_t> listed = ListedUnits(category, subcategory);
+    const std::size_t second = listed.size() > 1 ? 1 : 0;
+    auto position = [](const T_unit& sorted) {
+        for (std::size_t i = 0; i < Units.size(); ++i)
+            if (Units[i].id == sorted.id && Units[i].category_id == sorted.category_id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    return {position(SortedUnits[static_cast<std::size_t>(listed[0])]),
+            position(SortedUnits[static_cast<std::size_t>(listed[second])])};
+}
 
-    if (o.list) {
-        if (*o.list == "substances") {
-            for (const T_substance& s : SubstanceTable(category)) out << s.name << '\n';
+// ---------------------------------------------------------------- conversions
+
+// A value with 18 significant digits, as a JSON reader takes a number's text:
+// "16.09344", "1.5e+20"; "NaN", "Infinity", "-Infinity" when not finite.
+std::string ValueText(long double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 18);
+    return std::string(text, end.ptr);
+}
+
+struct Settings {
+    int format_line = kFormatAuto;
+    int precision_line = 7;
+    bool all = false;
+    bool json = false;
+};
+
+std::string SubcategoryName(int id) {
+    const int at = FindSubcategory(id);
+    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
+}
+
+std::string CategoryName(int id) {
+    const int at = FindCategory(id);
+    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
+}
+
+const T_substance* SubstanceOf(const query::Query& q) {
+    if (q.substance < 0) return nullptr;
+    const std::vector<T_substance>& table =
+        q.substance_table == query::SubstanceTable::kCooking ? CookingIngredients : Materials;
+    return static_cast<std::size_t>(q.substance) < table.size()
+               ? &table[static_cast<std::size_t>(q.substance)]
+               : nullptr;
+}
+
+// The listing's unit lines as (system, label, value): the labels are those the
+// engine writes for the same units, in the same order.
+void AppendListingJson(std::string& out, const std::vector<std::string>& listing, int category,
+                       int subcategory) {
+    out += '[';
+    std::size_t line = 1;  // past the first line "10 mile = "
+    bool first = true;
+    std::string system;
+    for (const T_unit& u : Units) {
+        if (u.category_id != category || (subcategory != 0 && u.subcategory_id != subcategory))
+            continue;
+        // A heading comes as an empty line and the subcategory's name.
+        while (line < listing.size() && !listing[line].starts_with("   ")) {
+            if (!listing[line].empty()) system = listing[line];
+            ++line;
+        }
+        if (line >= listing.size()) break;
+        std::string label = u.name;
+        if (!u.symbol.empty()) label += "(" + u.symbol + ")";
+        const std::size_t value_at = 3 + std::max<std::size_t>(label.size(), 40) + 1;
+        const std::string& text = listing[line++];
+        if (!first) out += ',';
+        first = false;
+        JsonObject(out)
+            .Text("system", system)
+            .Text("label", label)
+            .Text("value", value_at <= text.size() ? std::string_view(text).substr(value_at) : "")
+            .Close();
+    }
+    out += ']';
+}
+
+// The query as the engine reads it, for a conversion named by the exact options.
+query::Query QueryOf(const ConversionState& state, int input, int output, int substance) {
+    query::Query q;
+    q.category_id = state.category_id;
+    q.subcategory_id = state.subcategory_id;
+    query::Quantity quantity;
+    quantity.number_text = state.number_text;
+    quantity.number = ReadNumber(state.number_text).value_or(0);
+    quantity.unit = input;
+    quantity.unit_text = UnitListLine(Units[static_cast<std::size_t>(input)]);
+    q.from.push_back(std::move(quantity));
+    q.to.push_back(output);
+    if (HasDensity(state.category_id)) {
+        q.substance_table = state.category_id == kCooking ? query::SubstanceTable::kCooking
+                                                          : query::SubstanceTable::kMaterials;
+        q.substance = substance;
+    }
+    q.density = state.density;
+    q.text = state.number_text + " " + q.from[0].unit_text + " to " +
+             UnitListLine(Units[static_cast<std::size_t>(output)]);
+    q.read_as = "read as: " + q.text;
+    return q;
+}
+
+// The value as the answer line writes it: between " = " and the unit's name.
+std::string ResultText(const std::string& answer, const ConversionState& state) {
+    const std::optional<long double> number = ReadNumber(state.number_text);
+    if (!number) return "";
+    const std::size_t head = format_general(*number).size() + 1 + state.input.name.size() + 3;
+    const std::size_t tail = 1 + state.output.name.size();
+    return answer.size() >= head + tail ? answer.substr(head, answer.size() - head - tail) : "";
+}
+
+// One answer as a JSON object.
+void AppendAnswerJson(std::string& out, const query::Query& q, const query::Answer& a,
+                      const std::vector<std::string>& listing, bool with_listing) {
+    JsonObject o(out);
+    o.Text("query", q.text);
+    o.Text("read_as",
+           std::string_view(q.read_as).substr(q.read_as.starts_with("read as: ") ? 9 : 0));
+    o.Text("category", CategoryName(q.category_id));
+    o.Text("subcategory", SubcategoryName(q.subcategory_id));
+    o.Text("from",
+           q.from.empty() ? "" : UnitListLine(Units[static_cast<std::size_t>(q.from[0].unit)]));
+    o.Text("to", q.to.empty() ? "" : UnitListLine(Units[static_cast<std::size_t>(q.to.back())]));
+    if (const T_substance* s = SubstanceOf(q)) {
+        o.Text("substance", s->name);
+        o.Text("density", format_general(s->density));
+    } else {
+        o.Null("substance");
+    }
+    o.Text("number", q.from.empty() ? "" : q.from[0].number_text);
+    if (a.refused)
+        o.Null("value");
+    else
+        o.Text("value", a.value_text);
+    o.Text("result", a.result_text);
+    o.Text("answer", a.text);
+    o.Bool("refused", a.refused);
+    if (with_listing) {
+        o.Raw("listing");
+        AppendListingJson(out, listing, q.category_id, q.subcategory_id);
+    }
+    o.Close();
+    out += '\n';
+}
+
+query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
+    query::AnswerOptions ao;
+    ao.format_line = s.format_line;
+    ao.precision_line = s.precision_line;
+    ao.with_listing = listing;
+    return ao;
+}
+
+// Writes a read query's answer (text or JSON); returns whether it was refused.
+bool WriteQueryAnswer(const query::Query& q, const Settings& s, std::string& out) {
+    if (!s.json && q.IsSimple()) {
+        // The window's answer line is all that is printed: the value's other
+        // texts, which cost as much again to write, are left out.
+        const std::optional<Conversion> c = Convert(query::StateOf(q, AnswerOptionsOf(s, s.all)));
+        if (c) {
+            out += c->answer;
+            out += '\n';
+            for (const std::string& line : c->listing) {
+                out += line;
+                out += '\n';
+            }
+            return c->answer == kBelowAbsoluteZeroAnswer;
+        }
+    }
+    const query::Answer a = query::AnswerQuery(q, AnswerOptionsOf(s, s.all));
+    if (s.json) {
+        AppendAnswerJson(out, q, a, a.listing, s.all && q.IsSimple());
+    } else {
+        out += a.text;
+        out += '\n';
+        if (s.all)
+            for (const std::string& line : a.listing) {
+                out += line;
+                out += '\n';
+            }
+    }
+    return a.refused;
+}
+
+// --each-substance: the query's conversion once per row of its density table.
+bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
+    if (!HasDensity(q.category_id))
+        Fail("--each-substance: category " + Quoted(CategoryName(q.category_id)) +
+             " uses no substance");
+    if (q.from.size() != 1 || q.to.size() != 1)
+        Fail("--each-substance needs one quantity and one unit to convert to");
+    const T_unit& in = Units[static_cast<std::size_t>(q.from[0].unit)];
+    const T_unit& to = Units[static_cast<std::size_t>(q.to[0])];
+    if ((in.reciprocal & 0xFF) == (to.reciprocal & 0xFF))
+        Fail("--each-substance needs a mass against a volume: " + Quoted(UnitListLine(in)) +
+             " and " + Quoted(UnitListLine(to)) + " are both " +
+             (in.reciprocal == 1 ? "volumes" : "masses"));
+    const bool cooking = q.category_id == kCooking;
+    if (cooking ? CookingIngredients.empty() : Materials.empty())
+        cooking ? LoadCookingIngredients() : LoadMaterials();
+    const std::vector<T_substance>& table = cooking ? CookingIngredients : Materials;
+    q.substance_table =
+        cooking ? query::SubstanceTable::kCooking : query::SubstanceTable::kMaterials;
+    q.substance_defaulted = false;
+    ConversionState state;
+    state.category_id = q.category_id;
+    state.subcategory_id = q.subcategory_id;
+    state.input = in;
+    state.output = to;
+    state.number_text = q.from[0].number_text;
+    state.format_line = s.format_line;
+    state.precision_line = s.precision_line;
+    state.with_listing = false;
+    if (s.json) out += '[';
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        q.substance = static_cast<int>(i);
+        q.density = state.density = table[i].density;
+        const std::optional<Conversion> c = Convert(state);
+        const std::string result = c ? ResultText(c->answer, state) : "";
+        if (s.json) {
+            if (i != 0) out += ',';
+            JsonObject(out)
+                .Text("substance", table[i].name)
+                .Text("density", format_general(table[i].density))
+                .Text("value", ValueText(ConvertedValue(state).value_or(0)))
+                .Text("result", result)
+                .Text("answer", c ? c->answer : "")
+                .Close();
+        } else {
+            out += table[i].name;
+            out += '\t';
+            out += result;
+            out += '\n';
+        }
+    }
+    if (s.json) out += "]\n";
+    return false;
+}
+
+// ---------------------------------------------------------------- modes
+
+struct Exact {
+    ConversionState state;
+    int input = -1, output = -1, substance = -1;
+};
+
+// The exact options read into a conversion state (the number left empty).
+Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
+    const T_category& category = ResolveCategory(*o[OptionId::kCategory], ctx);
+    Exact e;
+    e.state.category_id = category.id;
+    e.state.subcategory_id = o[OptionId::kSubcategory]
+                                 ? ResolveSubcategory(category, *o[OptionId::kSubcategory], ctx)
+                                 : 0;
+    e.state.format_line = s.format_line;
+    e.state.precision_line = s.precision_line;
+    e.substance = ResolveSubstance(category, o[OptionId::kSubstance], ctx);
+    if (e.substance >= 0)
+        e.state.density = SubstanceTable(category)[static_cast<std::size_t>(e.substance)].density;
+    if (Units.empty()) LoadUnits();
+    const int sub = e.state.subcategory_id;
+    // Both units named: no name sort is needed to find them.
+    if (o[OptionId::kFrom])
+        e.input = ResolveUnit("--from", category.id, sub, *o[OptionId::kFrom], ctx);
+    if (o[OptionId::kTo]) e.output = ResolveUnit("--to", category.id, sub, *o[OptionId::kTo], ctx);
+    if (e.input < 0 || e.output < 0) {
+        const auto [first, second] = DefaultUnits(category.id, sub);
+        if (e.input < 0) e.input = first;
+        if (e.output < 0) e.output = second;
+    }
+    e.state.input = Units[static_cast<std::size_t>(e.input)];
+    e.state.output = Units[static_cast<std::size_t>(e.output)];
+    e.state.with_listing = s.all;
+    return e;
+}
+
+// One exact conversion; returns whether it was refused. Fails on a number
+// that does not read.
+bool WriteExact(Exact& e, const std::string& number, const Settings& s, std::string& out) {
+    e.state.number_text = number;
+    const std::optional<Conversion> result = Convert(e.state);
+    if (!result) Fail("not a number: " + Quoted(number));
+    const bool refused = result->answer == kBelowAbsoluteZeroAnswer;
+    if (s.json) {
+        const query::Query q = QueryOf(e.state, e.input, e.output, e.substance);
+        query::Answer a;
+        a.text = result->answer;
+        a.refused = refused;
+        a.value = ConvertedValue(e.state).value_or(0);
+        a.result_text = ResultText(result->answer, e.state);
+        AppendAnswerJson(out, q, a, result->listing, s.all);
+        return refused;
+    }
+    out += result->answer;
+    out += '\n';
+    if (s.all)
+        for (const std::string& line : result->listing) {
+            out += line;
+            out += '\n';
+        }
+    return refused;
+}
+
+// --batch: one output line per input line.
+int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+    if (!o.positional.empty())
+        Fail("--batch reads its queries from standard input, not from " + Quoted(o.positional[0]));
+    std::optional<Exact> exact;
+    if (o[OptionId::kCategory]) exact = ReadExact(o, s, ctx);
+    for (const std::string& note : ctx.notes) err << "quorvel-cli: " << note << '\n';
+    ctx.notes.clear();
+
+    // A query's reading does not depend on its leading number, so a line that
+    // differs from an earlier one only there reuses that reading.
+    struct Reading {
+        query::Query query;
+        std::string word;  // the leading number as the reading's texts hold it
+        /// The engine state of a simple query, for answers that need nothing else.
+        std::optional<ConversionState> state;
+    };
+    std::unordered_map<std::string, Reading> readings;
+    const bool plain = !s.json && !ctx.explain;
+    std::string buffer, line, key;
+    bool failed = false;
+    std::size_t number = 0;
+    auto error_line = [&](const std::string& message) {
+        failed = true;
+        if (s.json) {
+            JsonObject(buffer).Text("query", line).Text("error", message).Close();
+            buffer += '\n';
+        } else {
+            buffer += "error: " + message + "\n";
+        }
+    };
+    auto answer = [&](const query::Query& q) {
+        if (ctx.explain) err << "quorvel-cli: line " << number << ": " << q.read_as << '\n';
+        failed |= WriteQueryAnswer(q, s, buffer);
+    };
+    // A line the cache answers; false when it must be read in full.
+    auto reuse = [&](Reading& r, std::string_view word) {
+        if (r.state) {
+            r.state->number_text = word;
+            const std::optional<Conversion> c = Convert(*r.state);
+            if (!c) return false;  // not a number: the reader says why
+            buffer += c->answer;
+            buffer += '\n';
+            for (const std::string& l : c->listing) {
+                buffer += l;
+                buffer += '\n';
+            }
+            failed |= c->answer == kBelowAbsoluteZeroAnswer;
+            return true;
+        }
+        const std::optional<long double> lead = ReadNumber(word);
+        if (!lead) return false;
+        query::Query& q = r.query;
+        q.from[0].number_text = word;
+        q.from[0].number = *lead;
+        q.text.replace(0, r.word.size(), word);
+        q.read_as.replace(9, r.word.size(), word);
+        r.word = word;
+        answer(q);
+        return true;
+    };
+    auto query_line = [&](std::size_t start) {
+        // The key: everything after the first word, which may be the number.
+        const std::size_t word_end = std::min(line.find_first_of(" \t", start), line.size());
+        const std::string_view word = std::string_view(line).substr(start, word_end - start);
+        key.assign(line, word_end);
+        if (!key.empty()) {
+            if (auto hit = readings.find(key); hit != readings.end() && reuse(hit->second, word))
+                return;
+        }
+        auto read = query::ReadQuery(std::string_view(line).substr(start));
+        if (auto* e = std::get_if<query::QueryError>(&read)) {
+            error_line(e->message.empty() ? "cannot read the query" : e->message);
             return;
         }
-        if (*o.list != "units") Fail("unknown list " + Quoted(*o.list) + "; use categories, units or substances");
-        LoadUnitTables();
-        for (std::int32_t at : ListedUnits(category.id, subcategory))
-            out << UnitListLine(SortedUnits[static_cast<std::size_t>(at)]) << '\n';
+        query::Query& q = std::get<query::Query>(read);
+        answer(q);
+        // Kept only when its first number is the first word and its texts
+        // start with it, so that they can be rewritten for the next one.
+        const std::string first(word);
+        if (!key.empty() && readings.size() < 4096 && !q.from.empty() &&
+            q.from[0].number_text == first && q.text.starts_with(first + " ") &&
+            q.read_as.starts_with("read as: " + first + " ")) {
+            Reading r{std::move(q), first, std::nullopt};
+            if (plain && r.query.IsSimple())
+                r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
+            readings.insert_or_assign(key, std::move(r));
+        }
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') {
+            buffer += line;
+            buffer += '\n';
+        } else if (exact) {
+            try {
+                failed |= WriteExact(*exact, line, s, buffer);
+            } catch (const UsageError& e) {
+                error_line(e.message);
+            }
+        } else {
+            query_line(start);
+        }
+        if (buffer.size() >= 1 << 16) {
+            out << buffer;
+            buffer.clear();
+        }
+    }
+    out << buffer;
+    out.flush();
+    return failed ? kExitRefused : kExitOk;
+}
+
+std::string KindText(query::Kind k) { return query::KindName(k); }
+
+// --find: the resolver's ranked candidates, one per line.
+void RunFind(const std::string& text, const Settings& s, std::string& out) {
+    if (text.find_first_not_of(" \t") == std::string::npos)
+        Fail("--find needs a text to look for, such as --find mile");
+    query::ResolveOptions ro;
+    ro.max_results = 20;
+    const std::vector<query::Candidate> found = query::Resolve(text, ro);
+    if (found.empty()) Fail("nothing matches " + Quoted(text));
+    for (const query::Candidate& c : found) {
+        std::string category, symbol, density, table;
+        switch (c.kind) {
+            case query::Kind::kUnit:
+                category = CategoryName(c.category_id);
+                symbol = Units[static_cast<std::size_t>(c.index)].symbol;
+                break;
+            case query::Kind::kCategory:
+                category = Categories[static_cast<std::size_t>(c.index)].name;
+                break;
+            case query::Kind::kSubcategory:
+                category = CategoryName(c.category_id);
+                break;
+            case query::Kind::kCookingIngredient:
+                category = table = CategoryName(kCooking);
+                density =
+                    format_general(CookingIngredients[static_cast<std::size_t>(c.index)].density);
+                break;
+            case query::Kind::kMaterial:
+                category = table = CategoryName(kWeightToVolume);
+                density = format_general(Materials[static_cast<std::size_t>(c.index)].density);
+                break;
+        }
+        if (s.json) {
+            JsonObject o(out);
+            o.Text("text", c.text).Text("kind", KindText(c.kind)).Text("category", category);
+            if (c.kind == query::Kind::kUnit) o.Text("symbol", symbol);
+            if (!density.empty()) o.Text("table", table).Text("density_kg_per_l", density);
+            o.Text("why", c.Why()).Close();
+            out += '\n';
+            continue;
+        }
+        // list line, kind, category, symbol or density, why
+        out += std::string(c.text) + '\t' + KindText(c.kind) + '\t' + category + '\t' +
+               (density.empty() ? symbol : density + " kg/l") + '\t' + c.Why() + '\n';
+    }
+}
+
+void RunList(const Options& o, Context& ctx, std::string& out) {
+    const std::string& what = *o[OptionId::kList];
+    if (what == "categories") {
+        for (const T_category& c : Categories) out += c.name + '\n';
         return;
     }
-
-    // Every input is checked before anything is converted or printed.
-    ConversionState state;
-    state.category_id = category.id;
-    state.subcategory_id = subcategory;
-    state.format_line = FormatLineOf(o.format);
-    state.precision_line = PrecisionOf(o.precision);
-    state.density = Density(category, o.substance);
-    if (o.from && o.to) {
-        // Both units named: their list lines are unique within a category, so
-        // no name sort is needed to find them.
-        LoadUnits();
-        state.input = FindUnit(Units, category.id, subcategory, *o.from);
-        state.output = FindUnit(Units, category.id, subcategory, *o.to);
-    } else {
-        LoadUnitTables();
-        const std::vector<std::int32_t> listed = ListedUnits(category.id, subcategory);
-        const std::size_t second = listed.size() > 1 ? 1 : 0;
-        state.input = o.from ? FindUnit(SortedUnits, category.id, subcategory, *o.from)
-                             : SortedUnits[static_cast<std::size_t>(listed[0])];
-        state.output = o.to ? FindUnit(SortedUnits, category.id, subcategory, *o.to)
-                            : SortedUnits[static_cast<std::size_t>(listed[second])];
+    const bool known = what == "units" || what == "substances" || what == "subcategories";
+    if (!o[OptionId::kCategory]) {
+        if (!known) Fail("--list " + what + " needs --category NAME");
+        // Without a category: every name of that kind, for completions.
+        if (what == "subcategories") {
+            for (const T_subcategory& s : Subcategories) out += s.name + '\n';
+        } else if (what == "substances") {
+            LoadCookingIngredients();
+            LoadMaterials();
+            for (const T_substance& s : CookingIngredients) out += s.name + '\n';
+            for (const T_substance& s : Materials) out += s.name + '\n';
+        } else {
+            LoadUnitTables();
+            std::string previous;
+            for (const T_unit& u : SortedUnits) {
+                std::string line = UnitListLine(u);
+                if (line != previous) out += line + '\n';
+                previous = std::move(line);
+            }
+        }
+        return;
     }
-    state.with_listing = o.all;
-    if (!o.number) Fail("missing NUMBER (see --help)");
-    state.number_text = *o.number;
-    const std::optional<Conversion> result = Convert(state);
-    if (!result) Fail("not a number: " + Quoted(*o.number));
+    const T_category& category = ResolveCategory(*o[OptionId::kCategory], ctx);
+    const int subcategory = o[OptionId::kSubcategory]
+                                ? ResolveSubcategory(category, *o[OptionId::kSubcategory], ctx)
+                                : 0;
+    if (what == "substances") {
+        for (const T_substance& s : SubstanceTable(category)) out += s.name + '\n';
+        return;
+    }
+    if (what == "subcategories") {
+        for (const T_subcategory* s : SubcategoriesOf(category)) out += s->name + '\n';
+        return;
+    }
+    if (what != "units")
+        Fail("unknown list " + Quoted(what) +
+             "; use categories, subcategories, units or substances");
+    LoadUnitTables();
+    for (std::int32_t at : ListedUnits(category.id, subcategory))
+        out += UnitListLine(SortedUnits[static_cast<std::size_t>(at)]) + '\n';
+}
 
-    out << result->answer << '\n';
-    if (o.all)
-        for (const std::string& line : result->listing) out << line << '\n';
+// The --category given, or else the one category that holds both --from and
+// --to (and the --substance), as the query reader would find it.
+std::optional<std::string> CategoryOf(const Options& o) {
+    if (o[OptionId::kCategory]) return o[OptionId::kCategory];
+    if (!o[OptionId::kFrom] || !o[OptionId::kTo] || o[OptionId::kSubcategory]) return std::nullopt;
+    std::string text = "1 " + *o[OptionId::kFrom];
+    if (o[OptionId::kSubstance]) text += " " + *o[OptionId::kSubstance];
+    text += " to " + *o[OptionId::kTo];
+    const query::ReadResult r = query::ReadQuery(text);
+    const auto* q = std::get_if<query::Query>(&r);
+    if (q == nullptr || !q->IsSimple()) return std::nullopt;
+    return CategoryName(q->category_id);
+}
+
+int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    Context ctx;
+    ctx.explain = o.Has(OptionId::kExplain);
+    std::string buffer;
+    auto finish = [&](int status) {
+        for (const std::string& note : ctx.notes) err << "quorvel-cli: " << note << '\n';
+        out << buffer;
+        out.flush();
+        return status;
+    };
+    if (o.Has(OptionId::kHelp)) {
+        buffer = HelpText();
+        return finish(kExitOk);
+    }
+    if (o.Has(OptionId::kVersion)) {
+        buffer = "quorvel-cli " QUORVEL_VERSION "\n";
+        return finish(kExitOk);
+    }
+    Settings s;
+    s.format_line = FormatLineOf(o[OptionId::kFormat]);
+    s.precision_line = PrecisionOf(o[OptionId::kPrecision]);
+    s.all = o.Has(OptionId::kAll);
+    s.json = o.Has(OptionId::kJson);
+    LoadCategoryTables();
+
+    if (o[OptionId::kList]) {
+        RunList(o, ctx, buffer);
+        return finish(kExitOk);
+    }
+    if (o[OptionId::kFind]) {
+        RunFind(*o[OptionId::kFind], s, buffer);
+        return finish(kExitOk);
+    }
+    if (o.Has(OptionId::kBatch)) {
+        if (o.Has(OptionId::kEachSubstance)) Fail("--each-substance does not go with --batch");
+        // One line per line read: a listing fits only inside a JSON object.
+        if (s.all && !s.json) Fail("--all with --batch needs --json (one line per query)");
+        return RunBatch(o, s, ctx, in, out, err);
+    }
+
+    const bool exact_options = o[OptionId::kCategory] || o[OptionId::kSubcategory] ||
+                               o[OptionId::kFrom] || o[OptionId::kTo] || o[OptionId::kSubstance];
+    if (exact_options || (o.positional.size() == 1 && ReadNumber(o.positional[0]))) {
+        if (o.positional.size() > 1)
+            Fail("more than one NUMBER: " + Quoted(o.positional[0]) + " and " +
+                 Quoted(o.positional[1]));
+        if (o.positional.empty() && o[OptionId::kCategory]) Fail("missing NUMBER (see --help)");
+        const std::optional<std::string> category = CategoryOf(o);
+        if (!category)
+            Fail("missing --category NAME (see --help), or give a query such as \"10 mile to km\"");
+        if (o.positional.empty()) Fail("missing NUMBER (see --help)");
+        Options with_category = o;
+        with_category.values[static_cast<std::size_t>(OptionId::kCategory)] = *category;
+        if (ctx.explain && !o[OptionId::kCategory])
+            ctx.notes.push_back("read as: --category " + *category +
+                                ", the category of both units");
+        Exact e = ReadExact(with_category, s, ctx);
+        if (ctx.explain)
+            ctx.notes.push_back("read as: " + o.positional[0] + " " + UnitListLine(e.state.input) +
+                                " -> " + UnitListLine(e.state.output) + " (" +
+                                CategoryName(e.state.category_id) + ")");
+        if (o.Has(OptionId::kEachSubstance)) {
+            e.state.number_text = o.positional[0];
+            if (!ReadNumber(o.positional[0])) Fail("not a number: " + Quoted(o.positional[0]));
+            WriteEachSubstance(QueryOf(e.state, e.input, e.output, e.substance), s, buffer);
+            return finish(kExitOk);
+        }
+        const bool refused = WriteExact(e, o.positional[0], s, buffer);
+        return finish(refused ? kExitRefused : kExitOk);
+    }
+    if (o.positional.empty())
+        Fail("missing --category NAME (see --help), or give a query such as \"10 mile to km\"");
+
+    auto r = query::ReadQuery(o.positional);
+    if (auto* e = std::get_if<query::QueryError>(&r))
+        Fail(e->message.empty() ? "cannot read the query (see --help)" : e->message);
+    const query::Query& q = std::get<query::Query>(r);
+    if (o.Has(OptionId::kEachSubstance)) {
+        // Every substance is used in turn: the one the query named or defaulted does not matter.
+        if (ctx.explain) ctx.notes.push_back(q.read_as);
+        WriteEachSubstance(q, s, buffer);
+        return finish(kExitOk);
+    }
+    if (ctx.explain || q.NeedsNote()) ctx.notes.push_back(q.read_as);
+    const bool refused = WriteQueryAnswer(q, s, buffer);
+    return finish(refused ? kExitRefused : kExitOk);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
     // Output is collected first, so that an error leaves stdout empty.
-    std::ostringstream buffer;
     try {
-        Run(Parse(args), buffer);
+        return Run(Parse(args), in, out, err);
     } catch (const UsageError& e) {
         err << "quorvel-cli: " << e.message << '\n';
-        return kUsageError;
     } catch (const std::exception& e) {
         err << "quorvel-cli: " << e.what() << '\n';
-        return kUsageError;
     }
-    out << buffer.str();
-    out.flush();
-    return 0;
+    return kExitUsage;
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunCli(args, std::cin, out, err);
 }

@@ -1,11 +1,24 @@
 // The command-line converter: the same catalogue and engine as the window, so
 // its first line is the window's answer line and --all prints its listing.
+// Options come from the table in cli/options.h; free-text queries and names
+// are read by query/.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-/// Runs one command; returns the exit status (0 success, 2 usage or input
-/// error). On an error nothing is written to `out` and one line to `err`.
+/// Exit statuses (DESIGN.md, "Command-line conventions").
+inline constexpr int kExitOk = 0;
+/// A refused conversion (below absolute zero) or a failed --batch line.
+inline constexpr int kExitRefused = 1;
+/// Bad usage or input: nothing is written to `out`, one line to `err`.
+inline constexpr int kExitUsage = 2;
+
+/// Runs one command; `in` is read by --batch only. Returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+/// The same, with standard input for --batch.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

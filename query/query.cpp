@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numeric>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "catalogue/data_unit.h"
@@ -52,6 +52,8 @@ struct Token {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::size_t kMaxWords = 40;
+
 std::string LowerAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -77,8 +79,8 @@ std::vector<Token> Tokenize(std::string_view text) {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                                   text[i] == '\r'))
+        while (i < text.size() &&
+               (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
             ++i;
         const std::size_t start = i;
         while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' &&
@@ -104,7 +106,17 @@ std::vector<Token> Tokenize(std::string_view text) {
                     break;
                 }
             }
-            if (split > 0) {
+            // "1e99999" is a number too large, not 1 of a unit "e99999".
+            const bool exponent =
+                split > 0 && (w[split] == 'e' || w[split] == 'E') && split + 1 < w.size() &&
+                (IsDigit(w[split + 1]) || w[split + 1] == '-' || w[split + 1] == '+');
+            // The unit must start with a letter or a sign such as "°": "1,5"
+            // is a number in another notation, not 1 of a unit ",5".
+            const auto first = split > 0 ? static_cast<unsigned char>(w[split]) : 0;
+            const bool unit_like = (first >= 'a' && first <= 'z') ||
+                                   (first >= 'A' && first <= 'Z') || first >= 0x80 ||
+                                   first == '"' || first == '\'';
+            if (split > 0 && !exponent && unit_like) {
                 tokens.push_back({std::string(w.substr(0, split)), TokenKind::kNumber});
                 tokens.push_back({std::string(w.substr(split)), TokenKind::kWord});
                 continue;
@@ -190,7 +202,8 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
                      std::vector<Candidate>& readings) {
     for (std::size_t len = std::min<std::size_t>(6, end - at); len > 0; --len) {
         // A span never starts or ends with a number, and never crosses a fraction.
-        if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber) continue;
+        if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber)
+            continue;
         bool fraction = false;
         for (std::size_t i = at; i < at + len; ++i) fraction |= t[i].kind == TokenKind::kFraction;
         if (fraction) continue;
@@ -243,6 +256,9 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                               "two substances: " + Quoted(side.substance_words) + " and " +
                                   Quoted(Join(t, i, stop)),
                               {}};
+        for (std::size_t k = i; k < stop; ++k)
+            if (t[k].kind == TokenKind::kSeparator)
+                return QueryError{ErrorKind::kSyntax, "unexpected " + Quoted(t[k].text), {}};
         side.substance_words = Join(t, i, stop);
         i = stop;
     }
@@ -265,8 +281,9 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             const int d = den.size() <= 2 ? std::atoi(den.c_str()) : 0;
             if (num != "1" || (d != 2 && d != 4 && d != 8 && d != 16 && d != 32 && d != 64))
                 return QueryError{ErrorKind::kBadFraction,
-                                  Quoted(f) + ": the last part rounds to 1/2, 1/4, 1/8, 1/16, "
-                                              "1/32 or 1/64 only",
+                                  Quoted(f) +
+                                      ": the last part rounds to 1/2, 1/4, 1/8, 1/16, "
+                                      "1/32 or 1/64 only",
                                   {}};
             if (side.fraction != 0)
                 return QueryError{ErrorKind::kSyntax, "only the last unit takes a fraction", {}};
@@ -277,8 +294,8 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             continue;
         }
         if (t[i].kind == TokenKind::kNumber)
-            return QueryError{ErrorKind::kSyntax,
-                              "a number on the side converted to: " + Quoted(t[i].text), {}};
+            return QueryError{
+                ErrorKind::kSyntax, "a number on the side converted to: " + Quoted(t[i].text), {}};
         NamedUnit named;
         const std::size_t len = UnitSpan(t, i, end, named.readings);
         if (len == 0) {
@@ -302,7 +319,6 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
         return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
     return side;
 }
-
 
 // The best reading of a named unit inside one category, or nullptr.
 const Candidate* BestIn(const NamedUnit& u, int category_id) {
@@ -400,7 +416,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
         for (std::size_t a = 0; a < named.size(); ++a)
             for (std::size_t b = a + 1; b < named.size(); ++b) {
                 bool shared = false;
-                for (const Candidate& c : named[a]->readings) shared = shared || Holds(*named[b], c.category_id);
+                for (const Candidate& c : named[a]->readings)
+                    shared = shared || Holds(*named[b], c.category_id);
                 if (shared && !(a == 0 && b + 1 == named.size())) continue;
                 const Candidate* x = Best(*named[a]);
                 const Candidate* y = Best(*named[b]);
@@ -410,7 +427,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
                                       ") do not convert into each other",
                                   {}};
             }
-        return QueryError{ErrorKind::kIncompatible, "these units do not convert into each other", {}};
+        return QueryError{
+            ErrorKind::kIncompatible, "these units do not convert into each other", {}};
     }
     const bool density_feasible =
         std::find(feasible.begin(), feasible.end(), kCooking) != feasible.end() ||
@@ -424,20 +442,23 @@ ReadResult Combine(Side from, Side to, std::string text) {
         o.kinds = kSubstances;
         o.worst = Match::kWords;
         o.max_results = 50;
-        const std::vector<Candidate> found = Resolve(substance_words, o);
+        std::vector<Candidate> found = Resolve(substance_words, o);
+        // Two letters start too many names to be read as a substance.
+        if (substance_words.size() < 3)
+            std::erase_if(found, [](const Candidate& c) { return c.match > Match::kKey; });
         if (!density_feasible) {
             if (found.empty()) {
                 return UnknownUnit(substance_words, kUnitsOnly | kSubstances);
             }
             const Candidate* x = Best(*named.front());
-            return QueryError{ErrorKind::kNoSubstance,
-                              "a substance (" + Quoted(found.front().text) +
-                                  ") takes part only between a mass and a volume in Cooking or "
-                                  "Weight to Volume, not in " +
-                                  CategoryName(BestIn(*named.front(), feasible.front())
-                                                   ? feasible.front()
-                                                   : x->category_id),
-                              {}};
+            return QueryError{
+                ErrorKind::kNoSubstance,
+                "a substance (" + Quoted(found.front().text) +
+                    ") takes part only between a mass and a volume in Cooking or "
+                    "Weight to Volume, not in " +
+                    CategoryName(BestIn(*named.front(), feasible.front()) ? feasible.front()
+                                                                          : x->category_id),
+                {}};
         }
         for (const Candidate& c : found) {
             const int category = c.kind == Kind::kCookingIngredient ? kCooking : kWeightToVolume;
@@ -453,7 +474,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
             break;
         }
         if (!substance) {
-            QueryError e{ErrorKind::kUnknownSubstance, "unknown substance " + Quoted(substance_words),
+            QueryError e{ErrorKind::kUnknownSubstance,
+                         "unknown substance " + Quoted(substance_words),
                          Suggest(substance_words, kSubstances)};
             if (!e.suggestions.empty()) {
                 e.message += "; did you mean: ";
@@ -511,8 +533,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
                                       ", which grows as the quantity shrinks",
                                   {}};
             if (density && u.reciprocal != UnitAt(q.to.front()).reciprocal)
-                return QueryError{ErrorKind::kSyntax,
-                                  "a mixed output is all masses or all volumes", {}};
+                return QueryError{
+                    ErrorKind::kSyntax, "a mixed output is all masses or all volumes", {}};
             if (k > 0) {
                 // Each unit of a mixed output must be smaller than the one before it.
                 ConversionState s;
@@ -566,7 +588,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
         n += " (" + CategoryName(q.category_id) + ")";
     if (q.substance_table != SubstanceTable::kNone) {
         if (q.substance >= 0) {
-            const T_substance& sub = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
+            const T_substance& sub =
+                TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
             n += q.substance_defaulted ? "; density: " : "; substance: ";
             n += sub.name + " " + DensityText(sub.density);
             if (q.substance_defaulted) n += ", no substance named";
@@ -583,6 +606,10 @@ ReadResult Combine(Side from, Side to, std::string text) {
 
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
     if (t.empty()) return QueryError{ErrorKind::kEmpty, "empty query", {}};
+    // Every split of the words is tried, so the words are bounded.
+    if (t.size() > kMaxWords)
+        return QueryError{
+            ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
     if (t[0].kind != TokenKind::kNumber)
         return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[0].text), {}};
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {
@@ -592,19 +619,27 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
         if (auto* e = std::get_if<QueryError>(&to)) return *e;
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text);
     };
+    // The error to report: the first one found, unless it only says that a
+    // separator was taken for the wrong one ("unexpected "to"").
     std::optional<QueryError> first_error;
+    auto keep = [&](const ReadResult& r) {
+        const QueryError& e = std::get<QueryError>(r);
+        const bool weak = e.message.starts_with("unexpected ");
+        if (!first_error || (first_error->message.starts_with("unexpected ") && !weak))
+            first_error = e;
+    };
     // The last separator that leaves a readable query counts.
     for (std::size_t p = t.size() - 1; p >= 1; --p) {
         if (t[p].kind != TokenKind::kSeparator || p + 1 >= t.size()) continue;
         ReadResult r = attempt(p, p + 1);
         if (std::holds_alternative<Query>(r)) return r;
-        if (!first_error) first_error = std::get<QueryError>(r);
+        keep(r);
     }
     // No separator: "10 mi km". The shortest target first.
     for (std::size_t s = t.size() - 1; s >= 2; --s) {
         ReadResult r = attempt(s, s);
         if (std::holds_alternative<Query>(r)) return r;
-        if (!first_error) first_error = std::get<QueryError>(r);
+        keep(r);
     }
     if (first_error) return *first_error;
     // A number and at most one more word.
@@ -685,7 +720,8 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
             read_back = n / d;
             std::string text;
             if (w > 0 || num == 0) text = format_fixed(w, 0);
-            if (num != 0) text += (text.empty() ? "" : " ") + std::to_string(num) + "/" + std::to_string(den);
+            if (num != 0)
+                text += (text.empty() ? "" : " ") + std::to_string(num) + "/" + std::to_string(den);
             return text;
         }
         std::string text = FormatValue(q.category_id, value, o);

@@ -36,7 +36,8 @@ extern const char* const kQueryGrammar;
 //               "10 mi km"); the last one that leaves a readable query counts,
 //               so "5 ft 3 in to cm" and "10 in in cm" read as meant
 //   TO       := UNIT [SUBSTANCE]          one unit
-//             | UNIT UNIT { UNIT }        mixed output, largest unit first:
+//             | UNIT UNIT { UNIT }        mixed output, largest unit first
+//                                         ("and" may join them):
 //                                         whole units, the rest in the last
 //                                         ("1.75 m to ft in" -> "5 ft 8.8976... in")
 //             | [UNIT ...] 1/D UNIT       the last part rounded to the nearest
@@ -70,15 +71,16 @@ enum class ErrorKind {
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
     kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
-    kSyntax,            // anything else that does not fit the grammar
+    kSyntax,            // anything else that does not fit the grammar (also: more than 40 words)
 };
 
 struct QueryError {
     ErrorKind kind = ErrorKind::kSyntax;
     /// One line without "error:" or program name, e.g.
-    /// unknown unit "mlie"; did you mean: mile [british & us], mil [british & us], mille ...
-    /// "mile [british & us]" (Distance and Length) and "kilogram [metric]" (Mass and Weight) do not convert into each other
-    /// not a number: "ten"
+    ///   unknown unit "mlie"; did you mean: mile [british & us], mile [russian], mile [greek]
+    ///   "mile [british & us]" (Distance and Length) and "kilogram [metric]"
+    ///     (Mass and Weight) do not convert into each other
+    ///   not a number: "ten"
     std::string message;
     /// Up to three list lines or names from the resolver (kUnknownUnit, kUnknownSubstance).
     std::vector<std::string> suggestions;
@@ -121,14 +123,22 @@ struct Query {
     /// ambiguous or substance_defaulted: the CLI prints read_as on stderr.
     bool NeedsNote() const { return ambiguous || substance_defaulted; }
     /// Always filled, one line:
-    /// read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek
-    /// read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume); density: water, pure (39F, 4C ) 1 kg/l, no substance named
+    ///   read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek
+    ///   read as: 2 cup [u.s. & british] -> gram [european] (Cooking); substance:
+    ///     flour, U.S. all-purpose 0.528 kg/l
+    ///   read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume);
+    ///     density: water, pure (39F, 4C ) 1 kg/l, no substance named; also Cooking
+    ///   read as: 1 minute [common] -> second [common] (Time); also Circular Measure
+    /// The category is named when more than one held the units; "other X: ..."
+    /// lists the readings of a typed name as good as the chosen one.
     std::string read_as;
     /// The typed text, blanks made single.
     std::string text;
 
     /// One quantity, one output unit, no fraction: the window could show it.
-    bool IsSimple() const { return from.size() == 1 && to.size() == 1 && fraction_denominator == 0; }
+    bool IsSimple() const {
+        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0;
+    }
 };
 
 using ReadResult = std::variant<Query, QueryError>;
@@ -162,11 +172,12 @@ struct Answer {
     /// Fraction: "3.7 inch = 3 11/16 in".
     std::string text;
     /// The result in the (last) output unit: the value the text writes, before
-    /// formatting. For temperatures the value after the engine's 7-decimal rounding.
+    /// formatting (a temperature after the engine's 7-decimal rounding; a mixed
+    /// or fractional output as rounded for its text). NaN when refused.
     long double value = 0;
-    /// value with 18 significant digits, locale-independent ("16.09344",
-    /// "1.60934400000000000e+21" style is never used: plain or "1.5e+20" as
-    /// std::to_chars general writes it); "NaN", "Infinity", "-Infinity".
+    /// value at 18 significant digits, trailing zeros dropped, locale-independent,
+    /// as std::to_chars writes the general format ("16.09344",
+    /// "62.137119223733397", "1.5e+20"); "NaN", "Infinity", "-Infinity".
     std::string value_text;
     /// The value as the chosen format writes it (what "Copy value" copies).
     std::string result_text;

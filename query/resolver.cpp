@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "catalogue/data_unit.h"
@@ -29,43 +29,72 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // symbols. `exact` keeps the letter case, `folded` is lower case with
 // "metre" and "litre" spelt "meter" and "liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded) {
-    exact.resize(text.size());
-    char* out = exact.data();
-    std::size_t n = 0;
-    bool pending_blank = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (IsBlank(c)) {
-            pending_blank = n != 0;
-            continue;
-        }
-        if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
-                                : next == 0xB2                 ? '2'
-                                : next == 0xB3                 ? '3'
-                                                               : '\0';
-            if (mapped != '\0') {
-                c = mapped;
-                ++i;
-            }
-        }
-        if (pending_blank) {
-            out[n++] = ' ';
-            pending_blank = false;
-        }
-        out[n++] = c;
+    // Catalogue texts are nearly all single-spaced ASCII: copy them whole.
+    bool clean = !text.empty() && text.front() != ' ' && text.back() != ' ';
+    folded.resize(text.size());
+    char* f = folded.data();
+    for (std::size_t i = 0; clean && i < text.size(); ++i) {
+        const char c = text[i];
+        const auto u = static_cast<unsigned char>(c);
+        // Control characters, blanks other than single spaces, and non-ASCII
+        // bytes (a "°" to map) take the slow path.
+        if (u <= ' ' || u >= 0x80) clean = u == ' ' && text[i + 1] != ' ';
+        f[i] = Lower(c);
     }
-    exact.resize(n);
-    folded.resize(n);
-    for (std::size_t i = 0; i < n; ++i) folded[i] = Lower(exact[i]);
+    if (clean) {
+        exact.assign(text);
+    } else {
+        exact.clear();
+        bool pending_blank = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (IsBlank(c)) {
+                pending_blank = !exact.empty();
+                continue;
+            }
+            if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
+                const auto next = static_cast<unsigned char>(text[i + 1]);
+                const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
+                                    : next == 0xB2                 ? '2'
+                                    : next == 0xB3                 ? '3'
+                                                                   : '\0';
+                if (mapped != '\0') {
+                    c = mapped;
+                    ++i;
+                }
+            }
+            if (pending_blank) {
+                exact.push_back(' ');
+                pending_blank = false;
+            }
+            exact.push_back(c);
+        }
+        folded.assign(exact);
+        for (char& c : folded) c = Lower(c);
+    }
     // "metre" and "litre" spelt the way the catalogue mostly spells them.
-    for (std::size_t at = folded.find("tre"); at != std::string::npos; at = folded.find("tre", at + 3)) {
-        if (at >= 2 && (folded.compare(at - 2, 3, "met") == 0 || folded.compare(at - 2, 3, "lit") == 0)) {
+    for (std::size_t at = folded.find("tre"); at != std::string::npos;
+         at = folded.find("tre", at + 3)) {
+        if (at >= 2 &&
+            (folded.compare(at - 2, 3, "met") == 0 || folded.compare(at - 2, 3, "lit") == 0)) {
             folded[at + 1] = 'e';
             folded[at + 2] = 'r';
         }
     }
+}
+
+// "Mm" is not "mm": M (mega) and m (milli), P (peta) and p (pico) are
+// different prefixes. A typed symbol in mixed case whose first letter is one
+// of them, in the other case than the symbol's, is taken as meant.
+bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
+    if (typed.size() < 2 || symbol.empty() || typed[0] == symbol[0]) return false;
+    if (std::strchr("MmPp", typed[0]) == nullptr) return false;
+    bool upper = false, lower = false;
+    for (char c : typed) {
+        upper = upper || (c >= 'A' && c <= 'Z');
+        lower = lower || (c >= 'a' && c <= 'z');
+    }
+    return upper && lower;
 }
 
 // Splits a folded text into its words (letters, digits and non-ASCII bytes).
@@ -85,36 +114,39 @@ void ForEachWord(std::string_view folded, Emit emit) {
 // first word already ends in "s" ("degrees Celsius", "litres per 100 km") have none.
 std::string Plural(const std::string& name) {
     if (name.empty()) return {};
-    const std::size_t first_end = name.find_first_of(" ,(");
-    const std::string_view first =
-        std::string_view(name).substr(0, first_end == std::string::npos ? name.size() : first_end);
-    if (!first.empty() && first.back() == 's') return {};
-    std::size_t head_end = name.size();
-    for (std::string_view mark : {" per ", " of ", " on ", " from ", ",", " ("}) {
-        std::size_t at = name.find(mark);
-        if (at != std::string::npos && at < head_end) head_end = at;
+    const std::string_view n = name;
+    std::size_t first_end = n.size(), head_end = n.size();
+    for (std::size_t i = 0; i < n.size() && head_end == n.size(); ++i) {
+        const char c = n[i];
+        if (c == ',' || c == ' ' || c == '(') first_end = std::min(first_end, i);
+        if (c == ',') head_end = i;
+        if (c != ' ') continue;
+        const std::string_view rest = n.substr(i);
+        if (rest.starts_with(" per ") || rest.starts_with(" of ") || rest.starts_with(" on ") ||
+            rest.starts_with(" from ") || rest.starts_with(" ("))
+            head_end = i;
     }
-    std::size_t head_start = name.rfind(' ', head_end == 0 ? 0 : head_end - 1);
-    head_start = (head_start == std::string::npos || head_start >= head_end) ? 0 : head_start + 1;
-    std::string head = name.substr(head_start, head_end - head_start);
-    if (head.empty()) return {};
-    std::string plural;
-    auto ends = [&](std::string_view s) {
-        return head.size() >= s.size() && head.compare(head.size() - s.size(), s.size(), s) == 0;
-    };
+    if (first_end > 0 && n[first_end - 1] == 's') return {};
+    std::size_t head_start = head_end;
+    while (head_start > 0 && n[head_start - 1] != ' ') --head_start;
+    const std::string_view head = n.substr(head_start, head_end - head_start);
+    if (head.empty() || head.ends_with("feet")) return {};
+    std::string out;
+    out.reserve(n.size() + 3);
+    out.append(n.substr(0, head_start));
     const auto is_vowel = [](char c) { return std::strchr("aeiou", c) != nullptr; };
     if (head == "foot") {
-        plural = "feet";
-    } else if (ends("s") || ends("x") || ends("z") || ends("ch") || ends("sh")) {
-        plural = head + "es";
+        out += "feet";
+    } else if (head.ends_with('s') || head.ends_with('x') || head.ends_with('z') ||
+               head.ends_with("ch") || head.ends_with("sh")) {
+        out.append(head).append("es");
     } else if (head.size() > 1 && head.back() == 'y' && !is_vowel(head[head.size() - 2])) {
-        plural = head.substr(0, head.size() - 1) + "ies";
-    } else if (ends("feet")) {
-        return {};
+        out.append(head.substr(0, head.size() - 1)).append("ies");
     } else {
-        plural = head + "s";
+        out.append(head).append(1, 's');
     }
-    return name.substr(0, head_start) + plural + name.substr(head_end);
+    out.append(n.substr(head_end));
+    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -122,7 +154,7 @@ std::string Plural(const std::string& name) {
 
 // Texts the index hands out as string_views: blocks that never move.
 class Arena {
-public:
+  public:
     std::string_view Add(std::string_view s) {
         if (blocks_.empty() || used_ + s.size() > kBlock) {
             blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, s.size())));
@@ -134,7 +166,7 @@ public:
         return {at, s.size()};
     }
 
-private:
+  private:
     static constexpr std::size_t kBlock = 64 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t used_ = 0;
@@ -148,8 +180,8 @@ struct Entry {
     int category_pos;  // place of the category in the selector
     int tier;
     bool density_category;
-    std::string_view text;    // what to show
-    std::string_view folded;  // the folded name
+    std::string_view text;             // what to show
+    std::string_view folded;           // the folded name
     std::vector<std::uint32_t> words;  // word ids (fuzzy part)
 };
 
@@ -160,53 +192,88 @@ struct Key {
     Match kind;
 };
 
-std::uint64_t Hash(std::string_view s) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
-
-// A letter-set signature: an edit changes at most two of its bits.
-std::uint32_t Signature(std::string_view w) {
-    std::uint32_t m = 0;
-    for (char c : w) {
-        const auto u = static_cast<unsigned char>(c);
-        m |= 1u << ((u >= 'a' && u <= 'z') ? u - 'a' : 26 + (u % 6));
-    }
-    return m;
-}
+std::uint64_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
 int AllowedDistance(std::size_t length) { return length <= 3 ? 0 : length <= 7 ? 1 : 2; }
 
 // Optimal string alignment distance, or limit + 1 once it must exceed limit.
 int EditDistance(std::string_view a, std::string_view b, int limit) {
     const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
-    if (std::abs(n - m) > limit) return limit + 1;
-    if (n > 63 || m > 63) return limit + 1;
-    std::array<int, 64> prev2{}, prev{}, cur{};
-    for (int j = 0; j <= m; ++j) prev[static_cast<std::size_t>(j)] = j;
+    if (std::abs(n - m) > limit || n > 63 || m > 63) return limit + 1;
+    int rows[3][64];
+    int* prev2 = rows[0];
+    int* prev = rows[1];
+    int* cur = rows[2];
+    for (int j = 0; j <= m; ++j) prev[j] = j;
     for (int i = 1; i <= n; ++i) {
         cur[0] = i;
-        int row_min = cur[0];
+        int row_min = i;
+        const char ai = a[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= m; ++j) {
-            const std::size_t J = static_cast<std::size_t>(j);
-            const int cost = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
-            int v = std::min({prev[J] + 1, cur[J - 1] + 1, prev[J - 1] + cost});
-            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
-                a[static_cast<std::size_t>(i - 2)] == b[J - 1])
-                v = std::min(v, prev2[J - 2] + 1);
-            cur[J] = v;
+            const char bj = b[static_cast<std::size_t>(j - 1)];
+            int v = std::min(std::min(prev[j], cur[j - 1]) + 1, prev[j - 1] + (ai == bj ? 0 : 1));
+            if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] &&
+                a[static_cast<std::size_t>(i - 2)] == bj)
+                v = std::min(v, prev2[j - 2] + 1);
+            cur[j] = v;
             row_min = std::min(row_min, v);
         }
         if (row_min > limit) return limit + 1;
+        int* spare = prev2;
         prev2 = prev;
         prev = cur;
+        cur = spare;
     }
-    return prev[static_cast<std::size_t>(m)];
+    return prev[m];
+}
+
+// Letter counts: an edit changes their sum of differences by at most two.
+using Histogram = std::array<std::uint8_t, 26>;
+
+Histogram HistogramOf(std::string_view w) {
+    Histogram h{};
+    for (char c : w)
+        if (c >= 'a' && c <= 'z') ++h[static_cast<std::size_t>(c - 'a')];
+    return h;
+}
+
+// Which letters occur: a first, cheaper filter (an edit flips at most two bits).
+std::uint32_t LettersOf(std::string_view w) {
+    std::uint32_t m = 0;
+    for (char c : w)
+        if (c >= 'a' && c <= 'z') m |= 1u << (c - 'a');
+    return m;
+}
+
+// Without a popcount instruction in the target, std::popcount is a library call.
+int Bits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+int HistogramDistance(const Histogram& a, const Histogram& b) {
+    int d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) d += std::abs(int(a[i]) - int(b[i]));
+    return d;
+}
+
+// UnitListLine's text, without its search for the subcategory: the rows are
+// in id order.
+std::string ListLine(const T_unit& u) {
+    const auto at = static_cast<std::size_t>(u.subcategory_id - 1);
+    if (u.subcategory_id < 1 || at >= Subcategories.size() ||
+        Subcategories[at].id != u.subcategory_id)
+        return UnitListLine(u);
+    std::string line;
+    line.reserve(u.name.size() + Subcategories[at].key.size() + 3);
+    line.append(u.name).append(" [").append(Subcategories[at].key).append(1, ']');
+    return line;
 }
 
 class Index {
-public:
+  public:
     static Index& Get() {
         static Index index;
         return index;
@@ -240,7 +307,7 @@ public:
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
 
-private:
+  private:
     Index() { table_.assign(kTableSize, kEmpty); }
 
     void BuildBase();
@@ -250,15 +317,20 @@ private:
         return static_cast<std::uint32_t>(entries_.size() - 1);
     }
     void AddKey(std::string_view text, std::uint32_t entry, Match kind);
+    /// The same for a text already folded (and its exact form).
+    void AddFolded(std::string_view folded, std::string_view exact, std::uint32_t entry,
+                   Match kind);
     void BuildFuzzy();
+    bool MeetWords(bool typo);
+    void OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>& out);
     bool Accepts(const Entry& e, const ResolveOptions& o) const;
     void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
                std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out);
 
-public:
+  public:
     bool Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::uint32_t eb);
 
-private:
+  private:
     int ListRank(int unit);
     // Calls visit(key) for every key whose folded text equals text's.
     template <typename Visit>
@@ -282,12 +354,20 @@ private:
 
     // Fuzzy part: words of every entry's name, sorted, with their postings.
     std::size_t fuzzy_entries_ = 0;
-    std::vector<std::string_view> words_;           // by id
-    std::vector<std::uint32_t> word_signature_;     // by id
-    std::vector<std::vector<std::uint32_t>> postings_;  // by id: entries
-    std::vector<std::uint32_t> sorted_words_;       // ids in text order
-    std::vector<std::uint32_t> by_name_;            // entries sorted by folded name
-    std::vector<int> list_rank_;                    // by unit: place in name order
+    std::vector<std::string_view> words_;                   // by id
+    std::vector<std::uint32_t> letters_;                    // by id
+    std::vector<Histogram> histogram_;                      // by id
+    std::string blob_;                                      // every word, each after a '\n'
+    std::vector<std::uint32_t> blob_at_;                    // by id: where it starts in blob_
+    std::array<std::vector<std::uint32_t>, 64> by_length_;  // ids by word length
+    // Per typed word (at most kMaxWords): the vocabulary words it meets.
+    static constexpr std::size_t kMaxWords = 8;
+    std::array<std::vector<std::pair<std::uint32_t, int>>, kMaxWords> met_;
+    std::array<std::vector<std::int8_t>, kMaxWords> cost_;  // by word id, -1 = no
+    std::vector<std::vector<std::uint32_t>> postings_;      // by id: entries
+    std::vector<std::uint32_t> sorted_words_;               // ids in text order
+    std::vector<std::uint32_t> by_name_;                    // entries sorted by folded name
+    std::vector<int> list_rank_;                            // by unit: place in name order
 
     // Subcategory id -> bit (1 << position in Categories) of each category listing it.
     std::vector<std::uint32_t> listed_in_;
@@ -301,14 +381,16 @@ private:
     std::uint32_t call_ = 0;
     std::vector<std::string_view> query_words_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> word_ranges_;
-    std::vector<std::vector<std::pair<std::uint32_t, int>>> typo_words_;
     std::vector<std::uint32_t> order_;
 };
 
 void Index::AddKey(std::string_view text, std::uint32_t entry, Match kind) {
-    std::string& exact = key_exact_;
-    std::string& folded = key_folded_;
-    Fold(text, exact, folded);
+    Fold(text, key_exact_, key_folded_);
+    AddFolded(key_folded_, key_exact_, entry, kind);
+}
+
+void Index::AddFolded(std::string_view folded, std::string_view exact, std::uint32_t entry,
+                      Match kind) {
     if (folded.empty()) return;
     // One key per entry and folded text: the best kind wins.
     const std::uint64_t h = Hash(folded);
@@ -351,14 +433,18 @@ void Index::BuildBase() {
                 category_pos(u.category_id),
                 SystemTier(u.subcategory_id),
                 u.category_id == kCooking || u.category_id == kWeightToVolume,
-                arena_.Add(UnitListLine(u)),
+                arena_.Add(ListLine(u)),
                 {},
                 {}};
         Fold(u.name, exact, folded);
         e.folded = arena_.Add(folded);
         const std::uint32_t id = AddEntry(std::move(e));
-        AddKey(entries_[id].text, id, Match::kListLine);
-        AddKey(u.name, id, Match::kName);
+        // Catalogue names are single-spaced ASCII: the name's folded form
+        // serves for the name and, with the lower-case key, for the list line.
+        AddFolded(entries_[id].folded, u.name, id, Match::kName);
+        key_folded_.assign(entries_[id].folded);
+        key_folded_ += entries_[id].text.substr(u.name.size());
+        AddFolded(key_folded_, entries_[id].text, id, Match::kListLine);
         if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
             AddKey(u.symbol, id, Match::kSymbol);
         const std::string plural = Plural(u.name);
@@ -374,9 +460,16 @@ void Index::BuildBase() {
     for (std::size_t i = 0; i < Categories.size(); ++i) {
         const T_category& c = Categories[i];
         Fold(c.name, exact, folded);
-        const std::uint32_t id =
-            AddEntry({Kind::kCategory, static_cast<int>(i), c.id, 0, static_cast<int>(i), 0,
-                      false, arena_.Add(c.name), arena_.Add(folded), {}});
+        const std::uint32_t id = AddEntry({Kind::kCategory,
+                                           static_cast<int>(i),
+                                           c.id,
+                                           0,
+                                           static_cast<int>(i),
+                                           0,
+                                           false,
+                                           arena_.Add(c.name),
+                                           arena_.Add(folded),
+                                           {}});
         AddKey(c.name, id, Match::kName);
     }
     listed_in_.assign(Subcategories.size() + 1, 0);
@@ -388,14 +481,20 @@ void Index::BuildBase() {
     for (std::size_t i = 0; i < Subcategories.size(); ++i) {
         const T_subcategory& s = Subcategories[i];
         // The first category, in selector order, whose list names it.
-        const int owner_pos = listed_in_[i] ? std::countr_zero(listed_in_[i])
-                                            : static_cast<int>(Categories.size());
-        const int owner =
-            listed_in_[i] ? Categories[static_cast<std::size_t>(owner_pos)].id : 0;
+        const int owner_pos =
+            listed_in_[i] ? std::countr_zero(listed_in_[i]) : static_cast<int>(Categories.size());
+        const int owner = listed_in_[i] ? Categories[static_cast<std::size_t>(owner_pos)].id : 0;
         Fold(s.name, exact, folded);
-        const std::uint32_t id =
-            AddEntry({Kind::kSubcategory, static_cast<int>(i), owner, s.id, owner_pos, 0, false,
-                      arena_.Add(s.name), arena_.Add(folded), {}});
+        const std::uint32_t id = AddEntry({Kind::kSubcategory,
+                                           static_cast<int>(i),
+                                           owner,
+                                           s.id,
+                                           owner_pos,
+                                           0,
+                                           false,
+                                           arena_.Add(s.name),
+                                           arena_.Add(folded),
+                                           {}});
         AddKey(s.name, id, Match::kName);
         AddKey(s.key, id, Match::kKey);
     }
@@ -422,8 +521,15 @@ void Index::AddSubstances(Kind kind, const std::vector<T_substance>& table, int 
     const std::uint32_t first = static_cast<std::uint32_t>(entries_.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         Fold(table[i].name, exact, folded);
-        const std::uint32_t id = AddEntry({kind, static_cast<int>(i), category_id, 0, pos, 0,
-                                           false, arena_.Add(table[i].name), arena_.Add(folded),
+        const std::uint32_t id = AddEntry({kind,
+                                           static_cast<int>(i),
+                                           category_id,
+                                           0,
+                                           pos,
+                                           0,
+                                           false,
+                                           arena_.Add(table[i].name),
+                                           arena_.Add(folded),
                                            {}});
         AddKey(table[i].name, id, Match::kName);
     }
@@ -452,16 +558,17 @@ void Index::BuildFuzzy() {
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     for (std::size_t i = 0; i < pairs.size();) {
         const std::string_view w = pairs[i].first;
-        auto known = std::lower_bound(
-            sorted_words_.begin(), sorted_words_.end(), w,
-            [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
+        auto known =
+            std::lower_bound(sorted_words_.begin(), sorted_words_.end(), w,
+                             [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
         std::uint32_t id;
         if (known != sorted_words_.end() && words_[*known] == w) {
             id = *known;
         } else {
             id = static_cast<std::uint32_t>(words_.size());
             words_.push_back(w);
-            word_signature_.push_back(Signature(w));
+            histogram_.push_back(HistogramOf(w));
+            letters_.push_back(LettersOf(w));
             postings_.emplace_back();
             sorted_words_.insert(known, id);
         }
@@ -474,7 +581,126 @@ void Index::BuildFuzzy() {
         return entries_[a].folded < entries_[b].folded ||
                (entries_[a].folded == entries_[b].folded && a < b);
     });
+    blob_.clear();
+    blob_at_.assign(words_.size(), 0);
+    for (auto& ids : by_length_) ids.clear();
+    for (std::uint32_t id = 0; id < words_.size(); ++id) {
+        blob_ += '\n';
+        blob_at_[id] = static_cast<std::uint32_t>(blob_.size());
+        blob_ += words_[id];
+        by_length_[std::min<std::size_t>(words_[id].size(), 63)].push_back(id);
+    }
+    for (auto& cost : cost_) cost.assign(words_.size(), -1);
     fuzzy_entries_ = entries_.size();
+}
+
+bool Index::MeetWords(bool typo) {
+    if (query_words_.size() > kMaxWords) return false;
+    bool ok = true;
+    std::size_t i = 0;
+    for (; i < query_words_.size() && ok; ++i) {
+        auto& met = met_[i];
+        auto& cost = cost_[i];
+        met.clear();
+        const std::string_view w = query_words_[i];
+        auto meet = [&](std::uint32_t id, int d) {
+            if (cost[id] < 0) met.emplace_back(id, d);
+            if (cost[id] < 0 || d < cost[id]) cost[id] = static_cast<std::int8_t>(d);
+        };
+        if (!typo) {
+            // Words that contain the typed word (of three letters or more:
+            // shorter ones sit inside too many words to mean anything).
+            if (w.size() < 3) {
+                ok = false;
+                ++i;
+                break;
+            }
+            const char* const begin = blob_.data();
+            const char* const end = begin + blob_.size();
+            for (const char* at = begin; at < end;) {
+                // memchr for the first letter is vectorised; the C library's
+                // memmem walks short needles a byte at a time.
+                const void* hit = std::memchr(at, w[0], static_cast<std::size_t>(end - at));
+                if (!hit) break;
+                const char* h = static_cast<const char*>(hit);
+                std::size_t k = 1;
+                if (static_cast<std::size_t>(end - h) >= w.size())
+                    while (k < w.size() && h[k] == w[k]) ++k;
+                if (k < w.size()) {
+                    at = h + 1;
+                    continue;
+                }
+                const auto pos = static_cast<std::uint32_t>(static_cast<const char*>(hit) - begin);
+                const auto it = std::upper_bound(blob_at_.begin(), blob_at_.end(), pos);
+                meet(static_cast<std::uint32_t>(it - blob_at_.begin() - 1), 0);
+                at = static_cast<const char*>(hit) + 1;
+            }
+        } else {
+            // Words that start with it, and words within the allowed distance.
+            auto lo = std::lower_bound(
+                sorted_words_.begin(), sorted_words_.end(), w,
+                [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
+            for (; lo != sorted_words_.end() && words_[*lo].starts_with(w); ++lo) meet(*lo, 0);
+            const int allowed = AllowedDistance(w.size());
+            if (allowed > 0 && w.size() < 64) {
+                const Histogram h = HistogramOf(w);
+                const std::uint32_t letters = LettersOf(w);
+                const std::size_t min_len = w.size() - static_cast<std::size_t>(allowed);
+                const std::size_t max_len =
+                    std::min<std::size_t>(63, w.size() + static_cast<std::size_t>(allowed));
+                for (std::size_t len = min_len; len <= max_len; ++len)
+                    for (std::uint32_t id : by_length_[len]) {
+                        if (Bits(letters ^ letters_[id]) > 2 * allowed) continue;
+                        if (HistogramDistance(h, histogram_[id]) > 2 * allowed) continue;
+                        const int d = EditDistance(w, words_[id], allowed);
+                        if (d <= allowed) meet(id, d);
+                    }
+            }
+        }
+        ok = !met.empty();
+    }
+    if (!ok) {
+        for (std::size_t k = 0; k < i; ++k)
+            for (const auto& [id, d] : met_[k]) cost_[k][id] = -1;
+    }
+    return ok;
+}
+
+void Index::OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>& out) {
+    const std::size_t n = query_words_.size();
+    std::size_t pick = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (met_[i].size() < met_[pick].size()) pick = i;
+    for (const auto& [wid, d0] : met_[pick]) {
+        for (std::uint32_t e : postings_[wid]) {
+            if (stamp_[e] == call_) continue;
+            int total = 0, worst = -1;
+            std::uint32_t worst_word = wid;  // the word read with the largest typo
+            bool all = true;
+            for (std::size_t i = 0; i < n && all; ++i) {
+                int best = -1;
+                std::uint32_t best_word = wid;
+                for (std::uint32_t id : entries_[e].words) {
+                    const int c = cost_[i][id];
+                    if (c >= 0 && (best < 0 || c < best)) {
+                        best = c;
+                        best_word = id;
+                    }
+                }
+                all = best >= 0;
+                total += best;
+                if (best > worst) {
+                    worst = best;
+                    worst_word = best_word;
+                }
+            }
+            if (all && (kind != Match::kTypo || total > 0))
+                Offer(e, kind, false, total,
+                      kind == Match::kTypo ? words_[worst_word] : entries_[e].text, o, out);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (const auto& [id, d] : met_[i]) cost_[i][id] = -1;
 }
 
 int Index::ListRank(int unit) {
@@ -502,8 +728,7 @@ bool Index::Accepts(const Entry& e, const ResolveOptions& o) const {
 }
 
 void Index::Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
-                  std::string_view matched, const ResolveOptions& o,
-                  std::vector<Candidate>& out) {
+                  std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out) {
     if (kind > o.worst) return;
     const Entry& e = entries_[entry];
     if (!Accepts(e, o)) return;
@@ -578,19 +803,24 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
 
     // Exact keys: list line, alias, name, symbol, plural, row key.
     const std::uint64_t h = Hash(folded_);
-    for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty; s = (s + 1) & (kTableSize - 1)) {
+    for (std::size_t s = h & (kTableSize - 1); table_[s] != kEmpty;
+         s = (s + 1) & (kTableSize - 1)) {
         const Key& k = keys_[table_[s]];
-        if (k.folded == folded_) Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
+        if (k.folded != folded_) continue;
+        const bool exact_case = k.exact == exact_;
+        if (!exact_case && (k.kind == Match::kSymbol || k.kind == Match::kAlias) &&
+            PrefixCaseDecides(exact_, k.exact))
+            continue;
+        Offer(k.entry, k.kind, exact_case, 0, k.exact, o, out);
     }
 
     if (o.worst > Match::kKey) {
         EnsureFuzzy();
         const std::string_view q = folded_;
         // Prefix of the name (or of the list line, which starts with it).
-        auto first = std::lower_bound(by_name_.begin(), by_name_.end(), q,
-                                      [&](std::uint32_t e, std::string_view x) {
-                                          return entries_[e].folded < x;
-                                      });
+        auto first = std::lower_bound(
+            by_name_.begin(), by_name_.end(), q,
+            [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
         for (auto it = first; it != by_name_.end() && entries_[*it].folded.starts_with(q); ++it)
             Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
         if (q.size() > 1) {
@@ -598,14 +828,14 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
             const std::size_t bracket = q.find(" [");
             if (bracket != std::string::npos) {
                 const std::string_view name = q.substr(0, bracket);
-                auto f = std::lower_bound(by_name_.begin(), by_name_.end(), name,
-                                          [&](std::uint32_t e, std::string_view x) {
-                                              return entries_[e].folded < x;
-                                          });
+                auto f = std::lower_bound(
+                    by_name_.begin(), by_name_.end(), name,
+                    [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
                 for (auto it = f; it != by_name_.end() && entries_[*it].folded == name; ++it) {
                     std::string line(entries_[*it].text);
                     std::transform(line.begin(), line.end(), line.begin(), Lower);
-                    if (line.starts_with(q)) Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
+                    if (line.starts_with(q))
+                        Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
                 }
             }
         }
@@ -617,13 +847,13 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
         std::size_t best = 0, best_size = SIZE_MAX;
         for (std::size_t i = 0; i < query_words_.size(); ++i) {
             const std::string_view w = query_words_[i];
-            auto lo = std::lower_bound(sorted_words_.begin(), sorted_words_.end(), w,
-                                       [&](std::uint32_t id, std::string_view x) {
-                                           return words_[id] < x;
-                                       });
+            auto lo = std::lower_bound(
+                sorted_words_.begin(), sorted_words_.end(), w,
+                [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
             auto hi = lo;
             std::size_t size = 0;
-            while (hi != sorted_words_.end() && words_[*hi].starts_with(w)) size += postings_[*hi++].size();
+            while (hi != sorted_words_.end() && words_[*hi].starts_with(w))
+                size += postings_[*hi++].size();
             word_ranges_.emplace_back(static_cast<std::uint32_t>(lo - sorted_words_.begin()),
                                       static_cast<std::uint32_t>(hi - sorted_words_.begin()));
             if (size < best_size) {
@@ -648,66 +878,13 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
                 }
         }
 
-        // Substring of the name.
-        if (out.size() < limit && o.worst >= Match::kSubstring && q.size() >= 2) {
-            for (std::uint32_t e = 0; e < entries_.size(); ++e) {
-                if (stamp_[e] == call_) continue;
-                if (entries_[e].folded.find(q) != std::string_view::npos)
-                    Offer(e, Match::kSubstring, false, 0, entries_[e].text, o, out);
-            }
-        }
-
-        // Typos: every typed word close to a word of the name.
-        if (out.size() < limit && o.worst >= Match::kTypo && !query_words_.empty()) {
-            if (typo_words_.size() < query_words_.size()) typo_words_.resize(query_words_.size());
-            bool any_typo_possible = false;
-            for (std::size_t i = 0; i < query_words_.size(); ++i) {
-                auto& list = typo_words_[i];
-                list.clear();
-                const std::string_view w = query_words_[i];
-                const int allowed = AllowedDistance(w.size());
-                const std::uint32_t sig = Signature(w);
-                for (std::uint32_t id = 0; id < words_.size(); ++id) {
-                    const std::string_view v = words_[id];
-                    if (v.starts_with(w)) {
-                        list.emplace_back(id, 0);
-                        continue;
-                    }
-                    if (allowed == 0) continue;
-                    if (std::popcount(sig ^ word_signature_[id]) > 2 * allowed) continue;
-                    const int d = EditDistance(w, v, allowed);
-                    if (d <= allowed) {
-                        list.emplace_back(id, d);
-                        any_typo_possible = true;
-                    }
-                }
-                if (list.empty()) {
-                    any_typo_possible = false;
-                    break;
-                }
-            }
-            if (any_typo_possible) {
-                std::size_t pick = 0;
-                for (std::size_t i = 1; i < query_words_.size(); ++i)
-                    if (typo_words_[i].size() < typo_words_[pick].size()) pick = i;
-                for (const auto& [wid, d0] : typo_words_[pick]) {
-                    for (std::uint32_t e : postings_[wid]) {
-                        if (stamp_[e] == call_) continue;
-                        int total = 0;
-                        bool all = true;
-                        for (std::size_t i = 0; i < query_words_.size() && all; ++i) {
-                            int best_d = 99;
-                            for (std::uint32_t id : entries_[e].words)
-                                for (const auto& [tid, d] : typo_words_[i])
-                                    if (tid == id) best_d = std::min(best_d, d);
-                            all = best_d != 99;
-                            total += best_d;
-                        }
-                        if (all && total > 0) Offer(e, Match::kTypo, false, total, words_[wid], o, out);
-                    }
-                }
-            }
-        }
+        // Inside words, then typos: each typed word meets a word of the name.
+        const bool few = out.size() < limit;
+        if (few && o.worst >= Match::kSubstring && MeetWords(false))
+            OfferMet(Match::kSubstring, o, out);
+        bool better = false;
+        for (const Candidate& c : out) better = better || c.match <= Match::kWords;
+        if (!better && o.worst >= Match::kTypo && MeetWords(true)) OfferMet(Match::kTypo, o, out);
     }
 
     if (!o.ranked) return;
@@ -735,27 +912,42 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
 
 const char* MatchName(Match m) {
     switch (m) {
-        case Match::kListLine: return "list line";
-        case Match::kAlias: return "alias";
-        case Match::kName: return "name";
-        case Match::kSymbol: return "symbol";
-        case Match::kPlural: return "plural";
-        case Match::kKey: return "key";
-        case Match::kPrefix: return "prefix";
-        case Match::kWords: return "words";
-        case Match::kSubstring: return "substring";
-        case Match::kTypo: return "typo";
+        case Match::kListLine:
+            return "list line";
+        case Match::kAlias:
+            return "alias";
+        case Match::kName:
+            return "name";
+        case Match::kSymbol:
+            return "symbol";
+        case Match::kPlural:
+            return "plural";
+        case Match::kKey:
+            return "key";
+        case Match::kPrefix:
+            return "prefix";
+        case Match::kWords:
+            return "words";
+        case Match::kSubstring:
+            return "substring";
+        case Match::kTypo:
+            return "typo";
     }
     return "";
 }
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::kUnit: return "unit";
-        case Kind::kCategory: return "category";
-        case Kind::kSubcategory: return "subcategory";
-        case Kind::kCookingIngredient: return "cooking ingredient";
-        case Kind::kMaterial: return "material";
+        case Kind::kUnit:
+            return "unit";
+        case Kind::kCategory:
+            return "category";
+        case Kind::kSubcategory:
+            return "subcategory";
+        case Kind::kCookingIngredient:
+            return "cooking ingredient";
+        case Kind::kMaterial:
+            return "material";
     }
     return "";
 }
@@ -810,8 +1002,25 @@ int SystemTier(int subcategory_id) {
         case 43:  // astronomical times
         case 47:  // artillery
             return 1;
-        case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
-        case 15: case 22: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 22:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
             return 2;  // Japanese ... Old Spanish, and the old liquid and dry measures
         default:
             return 0;

@@ -26,14 +26,18 @@
 //   kPrefix    the name or list line starts with the text ("kilom" -> "kilometer")
 //   kWords     every word of the text starts a word of the name, in any order
 //              ("granulated sugar" -> "sugar, granulated"; "fahr" -> "degrees Fahrenheit")
-//   kSubstring the name contains the text ("meter" inside "kilometer")
-//   kTypo      every word of the text is a word of the name, a prefix of one, or
-//              one within the allowed edit distance (optimal string alignment:
-//              insert, delete, replace, swap two neighbours): 0 for words of up
-//              to 3 letters, 1 for 4 to 7, 2 for 8 and more ("lenght" -> "length",
-//              "fahrenheight" -> "fahrenheit")
-// Substring and typo matches are looked for only when the better kinds found
-// fewer than max_results candidates.
+//   kSubstring every word of the text (of three letters or more) lies inside a
+//              word of the name ("meter" inside "kilometer")
+//   kTypo      every word of the text starts a word of the name or lies within
+//              the allowed edit distance of one, and at least one needed an edit
+//              (optimal string alignment: insert, delete, replace, swap two
+//              neighbours): 0 edits for words of up to 3 letters, 1 for 4 to 7,
+//              2 for 8 and more ("lenght" -> "length", "fahrenheight" -> "fahrenheit")
+// A symbol or alias typed in mixed case whose first letter is an SI prefix
+// that case tells apart (M mega / m milli, P peta / p pico) matches only in
+// its own case: "Mm" is not millimeter, while "MM" and "KG" are mm and kg.
+// Substring matches are looked for only when the better kinds found fewer than
+// max_results candidates; typos only when nothing matched as kWords or better.
 //
 // THE RANKING RULE. Candidates are ordered by, in turn:
 //   1. the match kind, in the order above;
@@ -51,7 +55,7 @@
 //      systems (Japanese, Chinese, Thai, Hong Kong, Old Russian, Old French, Old
 //      German, Roman, Greek, Biblical, Baha'i, Old Spanish) - see SystemTier;
 //   7. the category's place in the category selector (Categories order);
-//   8. for prefix, word and substring matches, the shorter name first
+//   8. for prefix, word, substring and typo matches, the shorter name first
 //      ("kilom": kilometer before kilometer per hour);
 //   9. the unit's place in its unit list (the name order of SortedUnits, computed
 //      without building SortedUnits); other candidates: their table order.
@@ -71,9 +75,10 @@ enum class Kind : std::uint8_t { kUnit, kCategory, kSubcategory, kCookingIngredi
 /// Bits for ResolveOptions::kinds.
 inline constexpr unsigned KindBit(Kind k) { return 1u << static_cast<unsigned>(k); }
 inline constexpr unsigned kUnitsOnly = KindBit(Kind::kUnit);
-inline constexpr unsigned kSubstances = KindBit(Kind::kCookingIngredient) | KindBit(Kind::kMaterial);
-inline constexpr unsigned kAllKinds = KindBit(Kind::kUnit) | KindBit(Kind::kCategory) |
-                                      KindBit(Kind::kSubcategory) | kSubstances;
+inline constexpr unsigned kSubstances =
+    KindBit(Kind::kCookingIngredient) | KindBit(Kind::kMaterial);
+inline constexpr unsigned kAllKinds =
+    KindBit(Kind::kUnit) | KindBit(Kind::kCategory) | KindBit(Kind::kSubcategory) | kSubstances;
 /// Units, categories and subcategories: never loads a density table.
 inline constexpr unsigned kNoSubstances = kAllKinds & ~kSubstances;
 
@@ -117,8 +122,9 @@ struct Candidate {
     /// kTypo: total edit distance over the words; otherwise 0.
     int distance = 0;
     /// The key that matched, as the index holds it: "mi" for a symbol match,
-    /// "miles" for a plural, "kph" for an alias, "length" for a typo of
-    /// "lenght", the name for name/prefix/word/substring matches. Valid for the process.
+    /// "miles" for a plural, "kph" for an alias, the name or list line for
+    /// those kinds, "length" for a typo of "lenght", and `text` for prefix,
+    /// word and substring matches. Valid for the process.
     std::string_view matched;
     /// The resolver's own handle of the entry (for RanksBefore); not an index into any table.
     std::uint32_t entry = 0;
@@ -152,8 +158,9 @@ struct ResolveOptions {
 std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& options = {});
 
 /// The same, into `out` (cleared first), so that a caller that resolves on
-/// every keystroke reuses one buffer. A resolve allocates nothing else once
-/// the index is built, except when the text is longer than 64 characters.
+/// every keystroke reuses one buffer. Once the index and the resolver's own
+/// scratch buffers have grown, a resolve allocates nothing but what `out`
+/// needs (and a short string for a text that runs into a list line's brackets).
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
 
 /// The ranking rule as a comparison: true when a ranks before b. Both must

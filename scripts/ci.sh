@@ -22,14 +22,17 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/version" "$work/number"
+mkdir -p "$work/version" "$work/number" "$work/query"
 build/fuzz/about/make_version_block build/fuzz/about/version.desc "$work/version/program.bin"
 cp fuzz/corpus/number/* "$work/number/"
+cp fuzz/corpus/query/* "$work/query/"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build/fuzz/fuzz/version_block_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work/version" 2>&1 | grep -E '^(Done|stat::|==)' || true
 build/fuzz/fuzz/number_format_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work/number" 2>&1 | grep -E '^(Done|stat::|==)' || true
+build/fuzz/fuzz/query_fuzz -max_total_time=60 -print_final_stats=1 \
+  -artifact_prefix="$work/" "$work/query" 2>&1 | grep -E '^(Done|stat::|==)' || true
 if ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* >/dev/null 2>&1; then
   echo "a fuzz target failed; the input is kept in fuzz-failures/"
   mkdir -p fuzz-failures && cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* fuzz-failures/ 2>/dev/null || true

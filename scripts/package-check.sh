@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # Whether quorvel-cli's manual page and bash, zsh and fish completions must be
 # in the package (1), or are only reported when they are there (0).
-expect_cli_docs=0
+expect_cli_docs=1
 
 app_id=com.example.quorvel
 
@@ -52,6 +52,7 @@ required=(
   usr/share/man/man1/quorvel.1.gz
   usr/share/doc/quorvel/copyright
   usr/share/doc/quorvel/changelog.gz
+  usr/share/lintian/overrides/quorvel
 )
 cli_docs=(
   'usr/share/man/man1/quorvel-cli\.1\.gz'

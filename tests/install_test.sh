@@ -10,8 +10,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=com.example.quorvel
 desktop=$prefix/share/applications/$app_id.desktop
 for file in bin/quorvel bin/quorvel-cli share/applications/$app_id.desktop \
-            share/metainfo/$app_id.metainfo.xml share/man/man1/quorvel.1 \
-            share/icons/hicolor/scalable/apps/quorvel.svg; do
+            share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/quorvel.svg \
+            share/man/man1/quorvel-cli.1 share/man/man1/quorvel.1 \
+            share/bash-completion/completions/quorvel-cli \
+            share/zsh/vendor-completions/_quorvel-cli \
+            share/fish/vendor_completions.d/quorvel-cli.fish; do
   [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/quorvel-cli" ]
@@ -23,4 +26,9 @@ if command -v appstreamcli >/dev/null; then
 fi
 "$prefix/bin/quorvel-cli" --category "Distance and Length" --from "mile [british & us]" --to "kilometer [metric]" 1 \
   | grep -qx '1 mile = 1.609344 kilometer'
+# The installed completion asks the installed program for names.
+PATH="$prefix/bin:$PATH" bash -c '
+  source "$1/share/bash-completion/completions/quorvel-cli"
+  COMP_WORDS=(quorvel-cli --category Fuel); COMP_CWORD=2; _quorvel_cli
+  [ "${COMPREPLY[*]}" = "Fuel\\ Economy" ]' _ "$prefix" || { echo "installed bash completion offers no names"; exit 1; }
 echo "installed layout is complete"

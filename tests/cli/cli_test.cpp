@@ -13,9 +13,10 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Cli(std::vector<std::string> args) {
+Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    int status = RunCli(args, out, err);
+    int status = RunCli(args, in, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -41,22 +42,32 @@ TEST(Cli, DefaultsFollowTheWindow) {
               "1 Galileo = 1 Galileo\n");
     // Weight to Volume starts on pure water.
     EXPECT_EQ(Cli({"--category", "Weight to Volume", "--from", "liter [metric volume]", "--to",
-                   "kilogram [metric mass]", "2"}).out,
+                   "kilogram [metric mass]", "2"})
+                  .out,
               "2 liter = 2 kilogram\n");
 }
 
 TEST(Cli, FormatPrecisionSubstanceAndNegativeNumbers) {
-    EXPECT_EQ(Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
-                   "--substance", "allspice", "--format", "fixed", "--precision", "2", "1"}).out,
-              "1 cup = 99.37 gram\n");
+    EXPECT_EQ(
+        Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
+             "--substance", "allspice", "--format", "fixed", "--precision", "2", "1"})
+            .out,
+        "1 cup = 99.37 gram\n");
     EXPECT_EQ(Cli({"--category", "Distance and Length", "--from", "mile [british & us]", "--to",
-                   "meter [metric]", "--format", "scientific", "1"}).out,
+                   "meter [metric]", "--format", "scientific", "1"})
+                  .out,
               "1 mile = 1.6093440E+03 meter\n");
     EXPECT_EQ(Cli({"--category", "Temperature", "--from", "degrees Celsius [scale]", "--to",
-                   "degrees Fahrenheit [scale]", "-40"}).out,
+                   "degrees Fahrenheit [scale]", "-40"})
+                  .out,
               "-40 degrees Celsius = -40 degrees Fahrenheit\n");
-    EXPECT_EQ(Cli({"--category", "Temperature", "--", "-300"}).out,
-              "Your input cannot be below absolute zero.\n");
+}
+
+TEST(Cli, BelowAbsoluteZeroKeepsTheWindowTextButExitsOne) {
+    Outcome o = Cli({"--category", "Temperature", "--", "-300"});
+    EXPECT_EQ(o.out, "Your input cannot be below absolute zero.\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "");
 }
 
 TEST(Cli, Lists) {
@@ -65,9 +76,10 @@ TEST(Cli, Lists) {
     EXPECT_EQ(categories.out.substr(0, 27), "Acceleration\nArea\nCapacity ");
     EXPECT_EQ(std::count(categories.out.begin(), categories.out.end(), '\n'), 21);
 
-    EXPECT_EQ(Cli({"--list", "units", "--category", "Mass and Weight", "--subcategory", "Troy"}).out,
-              "carat [troy]\ndoite [troy]\ngrain [troy]\nmite [troy]\nounce [troy]\n"
-              "pennyweight [troy]\npound [troy]\n");
+    EXPECT_EQ(
+        Cli({"--list", "units", "--category", "Mass and Weight", "--subcategory", "Troy"}).out,
+        "carat [troy]\ndoite [troy]\ngrain [troy]\nmite [troy]\nounce [troy]\n"
+        "pennyweight [troy]\npound [troy]\n");
     Outcome cooking = Cli({"--list", "substances", "--category", "Cooking"});
     EXPECT_EQ(std::count(cooking.out.begin(), cooking.out.end(), '\n'), 173);
     Outcome materials = Cli({"--list", "substances", "--category", "Weight to Volume"});
@@ -83,7 +95,8 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
     const Case cases[] = {
         {{"--category", "Fuel Economie", "1"},
          "unknown category \"Fuel Economie\"; closest: \"Fuel Economy\""},
-        {{"--category", "Mass and Weight", "--from", "pund [troy]", "1"}, "unknown unit \"pund [troy]\"; closest: \"pound [troy]\""},
+        {{"--category", "Mass and Weight", "--from", "pund [troy]", "1"},
+         "unknown unit \"pund [troy]\"; closest: \"pound [troy]\""},
         {{"--category", "Mass and Weight", "--subcategory", "Try", "1"}, "closest: \"Troy\""},
         {{"--category", "Cooking", "--substance", "alspice", "1"}, "closest: \"allspice\""},
         {{"--category", "Area", "--substance", "water", "1"}, "uses no substance"},
@@ -96,6 +109,18 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
         {{"--category", "Area"}, "missing NUMBER"},
         {{"1"}, "missing --category"},
+        {{}, "missing --category"},
+        {{"--from", "mile", "--to", "kg", "1"}, "missing --category"},
+        {{"--find", ""}, "--find needs a text"},
+        {{"--find", "  "}, "--find needs a text"},
+        {{"--all=yes", "--category", "Area", "1"}, "option --all takes no value"},
+        {{"--batch", "10 mi km"}, "--batch reads its queries from standard input"},
+        {{"--batch", "--each-substance"}, "--each-substance does not go with --batch"},
+        {{"--batch", "--all"}, "--all with --batch needs --json"},
+        {{"--category", "Area", "--each-substance", "1"}, "uses no substance"},
+        {{"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "cup [european]",
+          "--each-substance", "1"},
+         "are both volumes"},
         {{"--category", "Area", "1", "2"}, "more than one NUMBER"},
         {{"--list", "planets"}, "needs --category"},
         {{"--list", "planets", "--category", "Area"}, "unknown list \"planets\""},
@@ -110,9 +135,280 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
 }
 
 TEST(Cli, UnknownNamesSuggestAtMostThree) {
-    Outcome o = Cli({"--category", "Mass and Weight", "--to", "pound", "1"});
+    Outcome o = Cli({"--category", "Mass and Weight", "--to", "pund", "1"});
     EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '"'), 2 + 3 * 2) << o.err;
+    EXPECT_EQ(o.err,
+              "quorvel-cli: unknown unit \"pund\"; closest: \"pound [u.s. & british]\", "
+              "\"pound [apothecaries]\", \"pound [troy]\"\n");
+    // A typo only suggests: a script never gets a guess.
+    o = Cli({"--category", "lenght", "--from", "mile", "--to", "km", "10"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err,
+              "quorvel-cli: unknown category \"lenght\"; closest: \"Distance and Length\"\n");
+}
+
+TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;  // the read-as note when the name had other readings
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"--category", "length", "--from", "mile", "--to", "km", "10"},
+         "10 mile = 16.09344 kilometer\n",
+         "quorvel-cli: read as: --from mile -> mile [british & us] (name); other: mile [russian], mile [greek]\n"},
+        {{"--category", "Mass and Weight", "--from", "lbs", "--to", "kg", "1"},
+         "1 pound = 0.45359237 kilogram\n", ""},
+        {{"--category", "temp", "--from", "F", "--to", "°C", "--", "-40"},
+         "-40 degrees Fahrenheit = -40 degrees Celsius\n", ""},
+        {{"--category", "Speed", "--from", "kph", "--to", "mph", "100"},
+         "100 kilometer per hour = 62.1371192237334 mile per hour\n", ""},
+        {{"--category", "Cooking", "--substance", "flour", "--from", "cup", "--to", "g", "1"},
+         "1 cup = 124.9185696 gram\n", ""},
+        {{"--category", "Mass and Weight", "--subcategory", "troy", "--from", "pound", "--to", "ounce", "1"},
+         "1 pound = 12 ounce\n", ""},
+        // Without --category: the one category that holds both units.
+        {{"--from", "cup", "--to", "g", "--substance", "allspice", "1"}, "1 cup = 99.367044 gram\n", ""},
+        // The exact list line wins over every other reading.
+        {{"--category", "Distance and Length", "--from", "mile [greek]", "--to", "meter [metric]", "1"},
+         "1 mile = 1388.55 meter\n", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome o = Cli(c.args);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, OptionsTakeTheirValueAfterAnEqualsSign) {
+    EXPECT_EQ(Cli({"--category=Distance and Length", "--from=mile [british & us]",
+                   "--to=kilometer [metric]", "10"})
+                  .out,
+              "10 mile = 16.09344 kilometer\n");
+}
+
+TEST(Cli, JsonGivesTheStateTheValueWith18DigitsAndTheAnswer) {
+    Outcome o = Cli({"--json", "--category", "Distance and Length", "--from", "mile [british & us]",
+                     "--to", "kilometer [metric]", "10"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find("\"category\":\"Distance and Length\",\"subcategory\":\"\","
+                         "\"from\":\"mile [british & us]\",\"to\":\"kilometer [metric]\","
+                         "\"substance\":null,\"number\":\"10\""),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\"answer\":\"10 mile = 16.09344 kilometer\",\"refused\":false}\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1);
+
+    o = Cli({"--json", "--all", "--category", "Cooking", "--subcategory",
+             "U.S. and British Kitchen Units", "--substance", "allspice", "--from",
+             "cup [u.s. & british]", "1"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\"substance\":\"allspice\",\"density\":\"0.42\""), std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\"listing\":[{\"system\":\"U.S. and British Kitchen Units\","
+                         "\"label\":\"pound(lb)\",\"value\":\"0.219066818579853\"},"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("{\"system\":\"U.S. and British Kitchen Units\",\"label\":\"tea spoon\","
+                         "\"value\":\"47.9999886384893\"}]}\n"),
+              std::string::npos)
+        << o.out;
+
+    o = Cli({"--json", "--category", "Temperature", "--", "-300"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("\"value\":null"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\"refused\":true"), std::string::npos) << o.out;
+}
+
+TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
+    Outcome o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to",
+                     "gram [european]", "--each-substance", "1"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 173);
+    EXPECT_EQ(o.out.substr(0, 46), "allspice\t99.367044\nalmonds, ground\t96.0548092\n");
+    o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
+             "--each-substance", "--format", "fixed", "--precision", "1", "1"});
+    EXPECT_EQ(o.out.substr(0, 14), "allspice\t99.4\n");
+}
+
+TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
+    const std::string input =
+        "1\n"
+        "\n"
+        "# a comment\n"
+        "one\n"
+        "   \n"
+        "2.5\n"
+        "-500\n"
+        "100";
+    Outcome o = Cli({"--batch", "--category", "Temperature", "--from", "degrees Celsius [scale]",
+                     "--to", "kelvin [scale]"},
+                    input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              "1 degrees Celsius = 274.15 kelvin\n"
+              "\n"
+              "# a comment\n"
+              "error: not a number: \"one\"\n"
+              "   \n"
+              "2.5 degrees Celsius = 275.65 kelvin\n"
+              "Your input cannot be below absolute zero.\n"
+              "100 degrees Celsius = 373.15 kelvin\n");
+
+    o = Cli({"--batch", "--category", "Area"}, "1\n\n2\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
+}
+
+TEST(Cli, ListsForCompletions) {
+    Outcome subs = Cli({"--list", "subcategories", "--category", "Mass and Weight"});
+    EXPECT_EQ(subs.status, 0);
+    EXPECT_NE(subs.out.find("Troy\n"), std::string::npos);
+    Outcome units = Cli({"--list", "units"});
+    EXPECT_EQ(units.status, 0);
+    EXPECT_NE(units.out.find("\nmile [british & us]\n"), std::string::npos);
+    EXPECT_GT(std::count(units.out.begin(), units.out.end(), '\n'), 600);
+    Outcome substances = Cli({"--list", "substances"});
+    EXPECT_EQ(std::count(substances.out.begin(), substances.out.end(), '\n'), 173 + 417);
+}
+
+TEST(Cli, HelpAndVersion) {
+    Outcome o = Cli({"--help"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.substr(0, 7), "Usage:\n");
+    EXPECT_NE(o.out.find("Exit status:"), std::string::npos);
+    EXPECT_EQ(Cli({"-h"}).out, o.out);
+    o = Cli({"--version"});
+    EXPECT_EQ(o.out.substr(0, 12), "quorvel-cli ");
+}
+
+}  // namespace
+
+namespace {
+
+// A query gives exactly the answer line of the exact options for the same state.
+TEST(CliQuery, AnswersAsTheExactOptionsDo) {
+    struct Case {
+        std::vector<std::string> query;
+        std::vector<std::string> exact;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"10 mile to km"},
+         {"--category", "Distance and Length", "--from", "mile [british & us]", "--to", "kilometer [metric]", "10"}},
+        {{"10", "mi", "km"},
+         {"--category", "Distance and Length", "--from", "mile [british & us]", "--to", "kilometer [metric]", "10"}},
+        {{"-40", "F", "in", "C"},
+         {"--category", "Temperature", "--from", "degrees Fahrenheit [scale]", "--to", "degrees Celsius [scale]", "--", "-40"}},
+        {{"30 mpg to l/100 km"},
+         {"--category", "Fuel Economy", "--from", "miles per gallon [us]", "--to", "litres per 100 km [metric]", "30"}},
+        {{"1 cup allspice to g"},
+         {"--category", "Cooking", "--substance", "allspice", "--from", "cup [u.s. & british]", "--to", "gram [european]", "1"}},
+        {{"--format", "fixed", "--precision", "2", "1 cup allspice to g"},
+         {"--category", "Cooking", "--substance", "allspice", "--from", "cup [u.s. & british]", "--to", "gram [european]", "--format", "fixed", "--precision", "2", "1"}},
+        {{"--all", "3 lb to kg"},
+         {"--all", "--category", "Mass and Weight", "--from", "pound [u.s. & british]", "--to", "kilogram [metric]", "3"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome q = Cli(c.query), e = Cli(c.exact);
+        EXPECT_EQ(q.status, 0) << q.err;
+        EXPECT_EQ(e.status, 0) << e.err;
+        EXPECT_EQ(q.out, e.out) << c.query.back();
+        EXPECT_FALSE(q.out.empty());
+    }
+}
+
+TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;  // a part of the one line on stderr, or "" for none
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"10", "mile", "to", "km"}, 0, "10 mile = 16.09344 kilometer\n", "read as: 10 mile [british & us] -> kilometer [metric]"},
+        {{"5 lb in kg"},             0, "5 pound = 2.26796185 kilogram\n", ""},
+        {{"--explain", "5 lb in kg"}, 0, "5 pound = 2.26796185 kilogram\n", "read as: 5 pound"},
+        {{"1 l to kg"},              0, "1 liter = 1 kilogram\n",         "no substance named"},
+        {{"1.75 m to ft in"},        0, "1.75 meter = 5 ft 8.89763779527559 in\n", ""},
+        {{"3.7 in to 1/16 in"},      0, "3.7 inch = 3 11/16 in\n",        ""},
+        {{"-300 C to F"},            1, "Your input cannot be below absolute zero.\n", ""},
+        {{"10 mlie to km"},          2, "", "unknown unit \"mlie\""},
+        {{"10 mile to kg"},          2, "", "do not convert into each other"},
+        {{"ten mile to km"},         2, "", "not a number: \"ten\""},
+        {{"10 mile"},                2, "", "quorvel-cli: "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Outcome o = Cli(c.args);
+        EXPECT_EQ(o.status, c.status) << c.args.back() << ": " << o.err;
+        EXPECT_EQ(o.out, c.out) << c.args.back();
+        if (*c.err == '\0') {
+            EXPECT_EQ(o.err, "") << c.args.back();
+        } else {
+            EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        }
+    }
+}
+
+TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
+    const std::string input =
+        "10 mile to km\n"
+        "# miles\n"
+        "20 mile to km\n"
+        "ten mile to km\n"
+        "\n"
+        "-300 C to F\n"
+        "30 mile to km\n"
+        "10 mile to kg\n"
+        "2.5 mile to km";
+    Outcome o = Cli({"--batch"}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              "10 mile = 16.09344 kilometer\n"
+              "# miles\n"
+              "20 mile = 32.18688 kilometer\n"
+              "error: not a number: \"ten\"\n"
+              "\n"
+              "Your input cannot be below absolute zero.\n"
+              "30 mile = 48.28032 kilometer\n"
+              "error: \"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" "
+              "(Mass and Weight) do not convert into each other\n"
+              "2.5 mile = 4.02336 kilometer\n");
+    EXPECT_EQ(o.err, "");
+
+    // JSON Lines: the number of each line in its object, also for a reused reading.
+    o = Cli({"--batch", "--json"}, "10 mile to km\n20 mile to km\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("{\"query\":\"20 mile to km\",\"read_as\":\"20 mile [british & us]"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\"number\":\"20\",\"value\":\"32.18688\""), std::string::npos) << o.out;
+}
+
+TEST(CliQuery, EachSubstanceReadsTheQueryAndIgnoresItsSubstance) {
+    Outcome named = Cli({"--each-substance", "1 cup flour to g"});
+    Outcome exact = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to",
+                         "gram [european]", "--each-substance", "1"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, exact.out);
+    EXPECT_EQ(named.err, "");
+    Outcome o = Cli({"--each-substance", "1 km to mile"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("uses no substance"), std::string::npos) << o.err;
 }
 
 }  // namespace

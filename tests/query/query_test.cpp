@@ -1,0 +1,318 @@
+#include "query/query.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/data_unit.h"
+#include "engine/conversion.h"
+#include "engine/format.h"
+
+namespace {
+
+using query::AnswerOptions;
+using query::ErrorKind;
+using query::Query;
+using query::QueryError;
+
+class QueryTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        LoadCatalogue();
+        for (const T_unit& u : Units) by_id_[u.id] = u;
+    }
+
+    static Query Read(const std::string& text) {
+        query::ReadResult r = query::ReadQuery(text);
+        if (const auto* e = std::get_if<QueryError>(&r)) {
+            ADD_FAILURE() << text << ": " << e->message;
+            return Query{};
+        }
+        return std::get<Query>(r);
+    }
+
+    static std::string AnswerText(const std::string& text, AnswerOptions o = {}) {
+        const Query q = Read(text);
+        if (q.from.empty()) return "<not read>";
+        return query::AnswerQuery(q, o).text;
+    }
+
+    static inline std::map<int, T_unit> by_id_;
+};
+
+// A simple query must give exactly the window's answer line for the state it
+// stands for: same unit rows, same number text, same density.
+struct EngineCase {
+    const char* name;
+    const char* text;
+    int category;
+    int in_id;
+    int out_id;
+    const char* number;
+    long double density;
+    const char* answer;  // in the Auto format
+};
+
+// clang-format off
+const EngineCase kEngineCases[] = {
+    {"mile_km",        "10 mile to km",                 2,  106, 97,  "10",  1,     "10 mile = 16.09344 kilometer"},
+    {"list_lines",     "10 mile [british & us] to kilometer [metric]", 2, 106, 97, "10", 1, "10 mile = 16.09344 kilometer"},
+    {"no_separator",   "10 mi km",                      2,  106, 97,  "10",  1,     "10 mile = 16.09344 kilometer"},
+    {"touching",       "10km to mi",                    2,  97,  106, "10",  1,     "10 kilometer = 6.21371192237334 mile"},
+    {"inch_in_cm",     "10 in in cm",                   2,  115, 100, "10",  1,     "10 inch = 25.4 centimeter"},
+    {"temperature",    "-40 F in C",                    5,  363, 362, "-40", 1,     "-40 degrees Fahrenheit = -40 degrees Celsius"},
+    {"temperature_2",  "98.6 °F to celsius",            5,  363, 362, "98.6", 1,    "98.6 degrees Fahrenheit = 37 degrees Celsius"},
+    {"speed",          "100 km/h to mph",               6,  369, 372, "100", 1,     "100 kilometer per hour = 62.1371192237334 mile per hour"},
+    {"reciprocal",     "30 mpg to l/100 km",            21, 682, 680, "30",  1,     "30 miles per gallon = 7.84048333333333 litres per 100 km"},
+    {"exact_mass",     "5 lb in kg",                    1,  18,  5,   "5",   1,     "5 pound = 2.26796185 kilogram"},
+    {"oz_volume",      "8 oz to ml",                    3,  229, 221, "8",   1,     "8 fluid ounce = 236.5882365 milliliter"},
+    {"cup_no_density", "1 cup to ml",                   3,  250, 221, "1",   1,     "1 cup = 236.5882365 milliliter"},
+    {"cooking",        "2 cups flour to g",             16, 712, 702, "2",   0.528L,"2 cup = 249.8371392 gram"},
+    {"cooking_of",     "2 cups of flour to g",          16, 712, 702, "2",   0.528L,"2 cup = 249.8371392 gram"},
+    {"cooking_back",   "250 g granulated sugar in cup", 16, 702, 712, "250", 0.81L, "250 gram = 1.30455354624044 cup"},
+    {"material",       "1 m3 sand to t",                17, 689, 686, "1",   1.602L, "1 cubic meter = 1.602 tonne"},
+    {"water_default",  "1 l to kg",                     17, 690, 687, "1",   1,     "1 liter = 1 kilogram"},
+};
+// clang-format on
+
+class EngineTextTest : public QueryTest, public testing::WithParamInterface<EngineCase> {};
+
+TEST_P(EngineTextTest, AnswerIsTheEnginesAnswerInEveryFormat) {
+    const EngineCase& c = GetParam();
+    const Query q = Read(c.text);
+    ASSERT_TRUE(q.IsSimple());
+    EXPECT_EQ(q.category_id, c.category);
+    ConversionState s;
+    s.number_text = c.number;
+    s.category_id = c.category;
+    s.input = by_id_.at(c.in_id);
+    s.output = by_id_.at(c.out_id);
+    s.density = c.density;
+    s.with_listing = false;
+    for (int format : {kFormatAuto, kFormatScientific, kFormatFixed}) {
+        for (int precision : {0, 2, 7}) {
+            s.format_line = format;
+            s.precision_line = precision;
+            AnswerOptions o;
+            o.format_line = format;
+            o.precision_line = precision;
+            const query::Answer a = query::AnswerQuery(q, o);
+            EXPECT_EQ(a.text, Convert(s)->answer) << format << "/" << precision;
+            if (format == kFormatAuto) {
+                EXPECT_EQ(a.text, c.answer);
+                EXPECT_EQ(a.value, *ConvertedValue(s));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EngineTextTest, testing::ValuesIn(kEngineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ComposedCase {
+    const char* name;
+    const char* text;
+    int format;
+    int precision;
+    const char* answer;
+};
+
+// clang-format off
+const ComposedCase kComposedCases[] = {
+    {"sum",             "5 ft 3 in to cm",          kFormatAuto,       7, "5 foot 3 inch = 160.02 centimeter"},
+    {"sum_fixed",       "1 lb 8 oz to kg",          kFormatFixed,      3, "1 pound 8 ounce = 0.68 kilogram"},
+    {"mixed",           "1.75 m to ft in",          kFormatAuto,       7, "1.75 meter = 5 ft 8.89763779527559 in"},
+    {"mixed_negative",  "-1.75 m to ft in",         kFormatAuto,       7, "-1.75 meter = -5 ft 8.89763779527559 in"},
+    {"mixed_fixed",     "1.75 m to ft in",          kFormatFixed,      2, "1.75 meter = 5 ft 8.9 in"},
+    {"mixed_whole",     "1.75 m to ft in",          kFormatFixed,      0, "1.75 meter = 5 ft 9 in"},
+    {"mixed_sci",       "1.75 m to ft in",          kFormatScientific, 7, "1.75 meter = 5 ft 8.8976378E+00 in"},
+    {"mixed_carry",     "11.999 in to ft in",       kFormatFixed,      2, "11.999 inch = 1 ft 0 in"},
+    {"mixed_cascade",   "35.9999 in to yd ft in",   kFormatFixed,      2, "35.9999 inch = 1 yd 0 ft 0 in"},
+    {"mixed_zero_sign", "-0.0001 in to ft in",      kFormatFixed,      2, "-0.0001 inch = 0 ft 0 in"},
+    {"mixed_no_symbol", "1 kg to lb oz",            kFormatFixed,      2, "1 kilogram = 2 lb 3.27 ounce"},
+    {"fraction",        "3.7 in to 1/16 in",        kFormatAuto,       7, "3.7 inch = 3 11/16 in"},
+    {"fraction_reduce", "0.5 in to 1/64 in",        kFormatAuto,       7, "0.5 inch = 1/2 in"},
+    {"fraction_neg",    "-3.7 in to 1/16 in",       kFormatAuto,       7, "-3.7 inch = -3 11/16 in"},
+    {"fraction_zero",   "-0.001 in to 1/16 in",     kFormatAuto,       7, "-0.001 inch = 0 in"},
+    {"fraction_mixed",  "1.99 m to ft 1/4 in",      kFormatAuto,       7, "1.99 meter = 6 ft 6 1/4 in"},
+    {"fraction_carry",  "11.9 in to ft 1/4 in",     kFormatAuto,       7, "11.9 inch = 1 ft 0 in"},
+    {"fraction_sum",    "5 ft 3.3 in to ft 1/8 in", kFormatAuto,       7, "5 foot 3.3 inch = 5 ft 3 1/4 in"},
+};
+// clang-format on
+
+class ComposedTest : public QueryTest, public testing::WithParamInterface<ComposedCase> {};
+
+TEST_P(ComposedTest, Text) {
+    const ComposedCase& c = GetParam();
+    AnswerOptions o;
+    o.format_line = c.format;
+    o.precision_line = c.precision;
+    EXPECT_EQ(AnswerText(c.text, o), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComposedTest, testing::ValuesIn(kComposedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QueryTest, ComposedValueIsTheShownValueInTheLastUnit) {
+    const query::Answer mixed = query::AnswerQuery(Read("1.75 m to ft in"));
+    EXPECT_NEAR(static_cast<double>(mixed.value), 68.89763779527559, 1e-12);
+    const query::Answer fraction = query::AnswerQuery(Read("-3.7 in to 1/16 in"));
+    EXPECT_EQ(fraction.value, -3.6875L);
+    EXPECT_EQ(fraction.value_text, "-3.6875");
+    EXPECT_EQ(fraction.result_text, "-3 11/16 in");
+}
+
+TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
+    Query q = Read("10 mile to km");
+    EXPECT_EQ(q.read_as,
+              "read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek");
+    EXPECT_TRUE(q.NeedsNote());
+    q = Read("10 mi km");
+    EXPECT_EQ(q.read_as, "read as: 10 mile [british & us] -> kilometer [metric]");
+    EXPECT_FALSE(q.NeedsNote());
+    q = Read("1 l to kg");
+    EXPECT_TRUE(q.substance_defaulted);
+    EXPECT_EQ(q.read_as,
+              "read as: 1 liter [metric volume] -> kilogram [metric mass] (Weight to Volume); "
+              "density: water, pure (39F, 4C ) 1 kg/l, no substance named; also Cooking");
+    q = Read("1 cup to g");
+    EXPECT_EQ(q.category_id, kCooking);
+    EXPECT_TRUE(q.substance_defaulted);
+    EXPECT_EQ(q.substance, kCookingWaterRow);
+    q = Read("2 cups flour to g");
+    EXPECT_FALSE(q.substance_defaulted);
+    EXPECT_EQ(q.read_as,
+              "read as: 2 cup [u.s. & british] -> gram [european] (Cooking); substance: flour, "
+              "U.S. all-purpose 0.528 kg/l");
+    // A mass against a mass needs no density, so nothing is defaulted.
+    q = Read("1 cup to tbsp");
+    EXPECT_EQ(q.category_id, 3);
+    EXPECT_FALSE(q.NeedsNote());
+    q = Read("1 minute to second");
+    EXPECT_EQ(q.category_id, 8);
+    EXPECT_TRUE(q.ambiguous);
+}
+
+TEST_F(QueryTest, BelowAbsoluteZeroIsRefusedWithTheWindowsText) {
+    query::Answer a = query::AnswerQuery(Read("-500 C to K"));
+    EXPECT_TRUE(a.refused);
+    EXPECT_EQ(a.text, kBelowAbsoluteZeroAnswer);
+    a = query::AnswerQuery(Read("-273.15 C to K"));
+    EXPECT_FALSE(a.refused);
+    EXPECT_EQ(a.text, "-273.15 degrees Celsius = 0 kelvin");
+}
+
+TEST_F(QueryTest, ListingIsTheEnginesListing) {
+    AnswerOptions o;
+    o.with_listing = true;
+    const Query q = Read("10 mile to km");
+    const query::Answer a = query::AnswerQuery(q, o);
+    EXPECT_EQ(a.listing, Convert(query::StateOf(q, o))->listing);
+    bool found = false;
+    for (const query::ListingRow& row : a.rows)
+        found = found || (row.label == "kilometer(km)" && row.value == "16.09344");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(a.value_text, "16.09344");
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    ErrorKind kind;
+    const char* message;
+};
+
+// clang-format off
+const ErrorCase kErrorCases[] = {
+    {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
+    {"not_a_number",   "ten mile to km",         ErrorKind::kNotANumber,   "not a number: \"ten\""},
+    {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
+    {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean: mile [british & us], mile [russian], mile [greek]"},
+    {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
+    {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
+    {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
+    {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
+    {"bad_fraction",   "1 in to 1/3 in",         ErrorKind::kBadFraction,  "\"1/3\": the last part rounds to 1/2, 1/4, 1/8, 1/16, 1/32 or 1/64 only"},
+    {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
+    {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
+    {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
+};
+// clang-format on
+
+class ErrorTest : public QueryTest, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ErrorTest, KindAndMessage) {
+    const ErrorCase& c = GetParam();
+    const query::ReadResult r = query::ReadQuery(std::string(c.text));
+    const auto* e = std::get_if<QueryError>(&r);
+    ASSERT_NE(e, nullptr) << "read as " << std::get<Query>(r).read_as;
+    EXPECT_EQ(e->kind, c.kind);
+    if (c.kind == ErrorKind::kUnknownUnit && std::string(c.message).find(';') == std::string::npos)
+        EXPECT_EQ(e->message.substr(0, std::string(c.message).size()), c.message);
+    else
+        EXPECT_EQ(e->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorTest, testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QueryTest, UnknownNamesComeWithAtMostThreeSuggestions) {
+    const query::ReadResult r = query::ReadQuery(std::string("2 cups flourr to g"));
+    const auto* e = std::get_if<QueryError>(&r);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->kind, ErrorKind::kUnknownSubstance);
+    EXPECT_LE(e->suggestions.size(), 3u);
+    EXPECT_FALSE(e->suggestions.empty());
+}
+
+// Independent reference values, worked out with GNU units (units -t), to the
+// digits it prints; our factors come from their own definitions.
+struct ReferenceCase {
+    const char* text;
+    double value;
+};
+
+TEST_F(QueryTest, EverydayValuesAgreeWithAnIndependentReference) {
+    // clang-format off
+    const ReferenceCase cases[] = {
+        {"10 mile to km",        16.09344},   // units -t '10 mile' km
+        {"100 km/h to mph",      62.137119},  // units -t '100 km/hour' mph
+        {"-40 F in C",           -40},        // units -t 'tempF(-40)' tempC
+        {"30 mpg to l/100 km",   7.8404861},  // units -t '100 km / (30 mi/gal)' liter
+        {"5 ft 3 in to cm",      160.02},     // units -t '5 ft + 3 in' cm
+        {"1.75 m to in",         68.897638},  // units -t '1.75 m' in
+        {"5 lb to kg",           2.2679619},  // units -t '5 lb' kg
+        {"12 gal to l",          45.424941},  // units -t '12 gallon' liter
+        {"8 fl oz to ml",        236.58824},  // units -t '8 floz' ml
+        {"1 cup sugar to g",     191.63647},  // units -t '0.81 * 1 cup * g/cm^3' g
+    };
+    // clang-format on
+    for (const ReferenceCase& c : cases) {
+        const long double v = query::AnswerQuery(Read(c.text)).value;
+        EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-6) << c.text;
+    }
+}
+
+TEST_F(QueryTest, ReadsAndWritesADecimalPointUnderACommaLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "locale de_DE.UTF-8 is missing: run scripts/install-deps.sh";
+    const query::Answer a = query::AnswerQuery(Read("1.5 km to 1/2 m"));
+    const query::Answer b = query::AnswerQuery(Read("100 km/h to mph"));
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(a.text, "1.5 kilometer = 1500 m");
+    EXPECT_EQ(b.text, "100 kilometer per hour = 62.1371192237334 mile per hour");
+    EXPECT_EQ(b.value_text, "62.137119223733397");
+}
+
+TEST_F(QueryTest, CommandLineWordsAreJoined) {
+    const query::ReadResult r = query::ReadQuery(std::vector<std::string>{"10", "mi", "km"});
+    ASSERT_TRUE(std::holds_alternative<Query>(r));
+    EXPECT_EQ(query::AnswerQuery(std::get<Query>(r)).text, "10 mile = 16.09344 kilometer");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "query/resolver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/data_unit.h"
+#include "engine/conversion.h"
+
+namespace {
+
+using query::Candidate;
+using query::Kind;
+using query::Match;
+using query::Resolve;
+using query::ResolveOptions;
+
+std::vector<std::string> Texts(const std::vector<Candidate>& found, std::size_t n) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < found.size() && i < n; ++i) texts.emplace_back(found[i].text);
+    return texts;
+}
+
+TEST(AliasRowsTest, EveryAliasNamesSomethingThatExistsAndResolvesToIt) {
+    LoadCatalogue();
+    for (const query::AliasRow& row : query::AliasRows()) {
+        SCOPED_TRACE(std::string(row.alias) + " -> " + row.target);
+        bool exists = false;
+        if (row.kind == Kind::kUnit) {
+            for (const T_unit& u : Units) exists = exists || UnitListLine(u) == row.target;
+        } else {
+            const auto& table =
+                row.kind == Kind::kCookingIngredient ? CookingIngredients : Materials;
+            for (const T_substance& s : table) exists = exists || s.name == row.target;
+        }
+        EXPECT_TRUE(exists);
+        ResolveOptions o;
+        o.kinds = query::KindBit(row.kind);
+        o.worst = Match::kKey;
+        o.max_results = 100;
+        bool found = false;
+        for (const Candidate& c : Resolve(row.alias, o))
+            found = found || (c.text == row.target && c.match <= Match::kAlias);
+        EXPECT_TRUE(found);
+    }
+}
+
+struct RankCase {
+    const char* name;
+    const char* text;
+    unsigned kinds;
+    int category;
+    std::vector<std::string> first;  // the leading candidates, in order
+    Match match;                     // how the first one matched
+};
+
+// clang-format off
+const RankCase kRankCases[] = {
+    // exact list line beats the same name elsewhere
+    {"list_line",       "mile [russian]",      query::kAllKinds, 0, {"mile [russian]"},                          Match::kListLine},
+    // a shared name: modern systems, then specialised, then historical, then list order
+    {"name_tiers",      "mile",                query::kAllKinds, 0, {"mile [british & us]", "mile [russian]", "mile [greek]"}, Match::kName},
+    {"pound_tiers",     "pound",               query::kAllKinds, 0, {"pound [u.s. & british]", "pound [apothecaries]", "pound [troy]", "pound [russian]"}, Match::kName},
+    {"foot_modern",     "foot",                query::kAllKinds, 0, {"foot [british & us]", "foot [russian]"},   Match::kName},
+    {"symbol",          "mi",                  query::kAllKinds, 0, {"mile [british & us]"},                     Match::kSymbol},
+    {"plural",          "miles",               query::kAllKinds, 0, {"mile [british & us]"},                     Match::kPlural},
+    {"plural_feet",     "feet",                query::kAllKinds, 0, {"foot [british & us]"},                     Match::kPlural},
+    {"plural_inches",   "inches",              query::kAllKinds, 0, {"inch [british & us]"},                     Match::kPlural},
+    {"plural_per",      "miles per hour",      query::kAllKinds, 0, {"mile per hour [british & us]"},            Match::kPlural},
+    {"metre_spelling",  "kilometres",          query::kAllKinds, 0, {"kilometer [metric]"},                      Match::kPlural},
+    {"alias",           "kph",                 query::kAllKinds, 0, {"kilometer per hour [metric]"},             Match::kAlias},
+    {"alias_degree",    "°C",                  query::kAllKinds, 0, {"degrees Celsius [scale]"},                 Match::kAlias},
+    {"alias_letter",    "F",                   query::kAllKinds, 0, {"degrees Fahrenheit [scale]"},              Match::kAlias},
+    {"alias_square",    "sq ft",               query::kAllKinds, 0, {"square foot [british & us]"},              Match::kAlias},
+    {"alias_pins_gal",  "gal",                 query::kAllKinds, 0, {"gallon [u.s. liquid]"},                    Match::kAlias},
+    {"row_key",         "av.pound",            query::kAllKinds, 0, {"pound [u.s. & british]"},                  Match::kKey},
+    // case decides only where it must
+    {"case_mm",         "mm",                  query::kAllKinds, 0, {"millimeter [metric]"},                     Match::kSymbol},
+    {"case_folded",     "MM",                  query::kAllKinds, 0, {"millimeter [metric]"},                     Match::kSymbol},
+    {"case_Gal",        "Gal",                 query::kAllKinds, 0, {"Galileo [other]", "gallon [u.s. liquid]"}, Match::kSymbol},
+    {"case_MW",         "MW",                  query::kAllKinds, 0, {"megawatt [si]"},                           Match::kSymbol},
+    {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    // prefix, words, typos
+    {"prefix_shortest", "kilom",               query::kAllKinds, 0, {"kilometer [metric]", "kilometer per hour [metric]"}, Match::kPrefix},
+    {"words_any_order", "granulated sugar",    query::kAllKinds, 0, {"sugar, granulated", "sugar, granulated"},  Match::kWords},
+    {"typo_category",   "lenght",              query::kAllKinds, 0, {"Distance and Length"},                     Match::kTypo},
+    {"typo_unit",       "fahrenheight",        query::kAllKinds, 0, {"degrees Fahrenheit [scale]"},              Match::kTypo},
+    // other kinds
+    {"category",        "cooking",             query::kAllKinds, 0, {"Cooking"},                                 Match::kName},
+    {"subcategory",     "Troy",                query::kAllKinds, 0, {"Troy"},                                    Match::kName},
+    {"substance_alias", "flour",               query::kSubstances, 0, {"flour, U.S. all-purpose", "flour, wheat"}, Match::kAlias},
+    // inside a category
+    {"in_category",     "pound",               query::kUnitsOnly, kCooking, {"pound [u.s. & british]"},         Match::kName},
+    {"density_last",    "gram",                query::kUnitsOnly, 0, {"gram [metric]", "gram [european]", "gram [metric mass]"}, Match::kName},
+};
+// clang-format on
+
+class RankTest : public testing::TestWithParam<RankCase> {};
+
+TEST_P(RankTest, LeadingCandidates) {
+    const RankCase& c = GetParam();
+    ResolveOptions o;
+    o.kinds = c.kinds;
+    o.category_id = c.category;
+    const std::vector<Candidate> found = Resolve(c.text, o);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(Texts(found, c.first.size()), c.first);
+    EXPECT_EQ(found[0].match, c.match) << found[0].Why();
+    if (c.category != 0) {
+        for (const Candidate& f : found) EXPECT_EQ(f.category_id, c.category);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RankTest, testing::ValuesIn(kRankCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResolveTest, ReasonsNameTheKeyThatMatched) {
+    EXPECT_EQ(Resolve("mi").at(0).Why(), "symbol mi");
+    EXPECT_EQ(Resolve("miles").at(0).Why(), "plural miles");
+    EXPECT_EQ(Resolve("kph").at(0).Why(), "alias kph");
+    EXPECT_EQ(Resolve("lenght").at(0).Why(), "typo of length");
+    const Candidate c = Resolve("mile [british & us]").at(0);
+    EXPECT_EQ(c.Why(), "list line");
+    EXPECT_EQ(c.kind, Kind::kUnit);
+    EXPECT_EQ(Units.at(static_cast<std::size_t>(c.index)).id, 106);
+    EXPECT_EQ(c.category_id, 2);
+}
+
+TEST(ResolveTest, EmptyAndUnknownTextsGiveNothing) {
+    EXPECT_TRUE(Resolve("").empty());
+    EXPECT_TRUE(Resolve("   ").empty());
+    EXPECT_TRUE(Resolve("zzzzqqqq").empty());
+    // Mega is not milli: no unit has the symbol "Mm", and millimeter is not read for it.
+    ResolveOptions units;
+    units.kinds = query::kUnitsOnly;
+    units.worst = Match::kKey;
+    EXPECT_TRUE(Resolve("Mm", units).empty());
+    EXPECT_EQ(Texts(Resolve("MM", units), 1), std::vector<std::string>{"millimeter [metric]"});
+    ResolveOptions exact;
+    exact.worst = Match::kKey;
+    EXPECT_TRUE(Resolve("kilom", exact).empty());
+}
+
+TEST(ResolveTest, MaxResultsKeepsTheBest) {
+    ResolveOptions o;
+    o.max_results = 2;
+    EXPECT_EQ(Texts(Resolve("mile", o), 5),
+              (std::vector<std::string>{"mile [british & us]", "mile [russian]"}));
+}
+
+TEST(ResolveTest, OddBytesNeverBreakIt) {
+    const std::string texts[] = {std::string("\xC2", 1), std::string("m\0m", 3), "[[[", "°",
+                                 std::string(300, 'x'),  "a b c d e f g h i j k"};
+    for (const std::string& t : texts) EXPECT_NO_THROW(Resolve(t));
+}
+
+}  // namespace
