@@ -123,9 +123,10 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
         EXPECT_EQ(Category(), c.category) << c.query;
         EXPECT_EQ(Current(form_->InputALListBox), c.input) << c.query;
         EXPECT_EQ(Current(form_->OutputALListBox), c.output) << c.query;
-        if (c.substance != nullptr)
+        if (c.substance != nullptr) {
             EXPECT_EQ(form_->DensityALComboBox->Line(form_->DensityALComboBox->ItemIndex()),
                       c.substance);
+        }
         EXPECT_EQ(form_->AnswerALEdit->Text(), expected) << c.query;
         ExpectShowsItsOwnState();
     }
