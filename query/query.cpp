@@ -651,8 +651,21 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
 // ---------------------------------------------------------------------------
 // Answering.
 
+// How a mixed or fractional output writes a unit: its symbol; else its
+// shortest plain alias ("oz" for the ounce, "st" for the stone); else its name.
 std::string Short(const T_unit& u) {
-    return !u.symbol.empty() && u.symbol.find('<') == std::string::npos ? u.symbol : u.name;
+    if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos) return u.symbol;
+    const std::string line = UnitListLine(u);
+    std::string_view best;
+    for (const AliasRow& row : AliasRows()) {
+        if (row.kind != Kind::kUnit || line != row.target) continue;
+        const std::string_view alias = row.alias;
+        const bool plain = std::all_of(alias.begin(), alias.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/';
+        });
+        if (plain && (best.empty() || alias.size() < best.size())) best = alias;
+    }
+    return best.empty() ? u.name : std::string(best);
 }
 
 std::string FormatValue(int category_id, long double v, const AnswerOptions& o) {

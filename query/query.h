@@ -167,8 +167,9 @@ struct Answer {
     /// Simple query: exactly Convert(StateOf(query, options))->answer, e.g.
     /// "10 mile = 16.09344 kilometer", or "Your input cannot be below absolute zero.".
     /// Several quantities: "5 foot 3 inch = 160.02 centimeter".
-    /// Mixed output: "1.75 meter = 5 ft 8.8976377952756 in" (symbols where the
-    /// unit has one, names otherwise; the sign once; never a carry such as "5 ft 12 in").
+    /// Mixed output: "1.75 meter = 5 ft 8.8976377952756 in" (each unit by
+    /// its symbol, else its shortest plain alias such as "oz" or "st", else its
+    /// name; the sign once; never a carry such as "5 ft 12 in").
     /// Fraction: "3.7 inch = 3 11/16 in".
     std::string text;
     /// The result in the (last) output unit: the value the text writes, before

@@ -416,7 +416,7 @@ void Index::AddFolded(std::string_view folded, std::string_view exact, std::uint
 
 void Index::BuildBase() {
     entries_.reserve(Units.size() + Categories.size() + Subcategories.size() + 600);
-    keys_.reserve(6000);
+    keys_.reserve(Units.size() * 5 + 512);
     std::string exact, folded;
     auto category_pos = [](int id) {
         for (std::size_t i = 0; i < Categories.size(); ++i)

@@ -12,6 +12,10 @@
 // subcategories; cooking ingredients; materials), and lives for the process;
 // the catalogue's rows never change, so a later LoadCatalogue() leaves it
 // valid. Not thread-safe (like the catalogue tables, it belongs to one thread).
+// Cost of the first call: the exact part (what the query reader needs) takes
+// about 3 million instructions, some 2.5 times LoadUnits(), well under a
+// millisecond; the first prefix, word or typo search adds the word index
+// (about as much again), and each density table its names.
 //
 // THE MATCH RULE. A text is compared with each entry's keys after folding:
 // blanks at both ends dropped, runs of blanks made one, ASCII letters lower
