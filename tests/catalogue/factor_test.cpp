@@ -91,6 +91,8 @@ TEST_F(FactorTest, DefinitionsHoldBetweenResearchedRows) {
         {"verst = 500 sazhen",                 182, 500,   185},
         {"sazhen = 3 arshin",                  185, 3,     187},
         {"arshin = 16 vershok",                187, 16,    192},
+        {"lieue de poste = 2000 toises",       166, 2000,  170},
+        {"toise = 6 pieds",                    170, 6,     171},
         {"foot = 12 inches",                   112, 12,    115},
         {"yard = 3 feet",                      111, 3,     112},
         {"mile = 1760 yards",                  106, 1760,  111},
