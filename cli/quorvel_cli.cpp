@@ -235,7 +235,7 @@ void Run(const Options& o, std::ostream& out) {
     state.category_id = category.id;
     state.subcategory_id = subcategory;
     state.format_line = FormatLineOf(o.format);
-    state.precision_line = PrecisionOf(o.precision);
+    state.decimals = PrecisionOf(o.precision);
     state.density = Density(category, o.substance);
     if (o.from && o.to) {
         // Both units named: their list lines are unique within a category, so

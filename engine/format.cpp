@@ -151,9 +151,9 @@ std::string format_scientific(long double value) {
 }
 
 std::string get_result(int mode, long double number, long double ratio, int format_line,
-                       int precision_line) {
+                       int decimals) {
     const long double value = (mode == 1) ? ratio / number : number * ratio;
-    if (format_line == kFormatFixed) return format_fixed(value, precision_line);
+    if (format_line == kFormatFixed) return format_fixed(value, decimals);
     if (format_line == kFormatScientific) return format_scientific(value);
     return format_general(value);
 }

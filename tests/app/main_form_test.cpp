@@ -308,7 +308,7 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
     QTest::mouseClick(about_->SiteLabel->Widget(), Qt::LeftButton);
     QTest::mouseClick(about_->Label3->Widget(), Qt::LeftButton);
     ASSERT_EQ(shell_calls_.size(), 3u);
-    const std::string files[] = {SiteAddress, SiteAddress, std::string("mailto:") + SupportMailAddress};
+    const std::string files[] = {SiteAddress, SiteAddress, SupportMailLink()};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(shell_calls_[i].owner, nullptr);
         EXPECT_EQ(shell_calls_[i].operation, "open");

@@ -119,8 +119,8 @@ public:
             state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in->ItemIndex())])];
             state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out->ItemIndex())])];
             state.format_line = form_->FormatALComboBox->ItemIndex();
-            state.precision_line = form_->PrecisionALComboBox->ItemIndex();
-            if (choice.id == 16 || choice.id == 17)
+            state.decimals = form_->PrecisionALComboBox->ItemIndex();
+            if (UsesDensity(choice.id))
                 state.density = Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
             const std::optional<Conversion> expected = Convert(state);
             if (!expected) return "engine refused a number the window accepted";
@@ -142,7 +142,7 @@ public:
                 if (l.empty() || l.rfind("   ", 0) == 0) continue;
                 bool heading_ok = false;
                 for (const T_unit& u : Units)
-                    if (u.category_id == choice.id && (choice.subcategory_id == 0 || u.subcategory_id == choice.subcategory_id) &&
+                    if (ListedUnder(u, choice.id, choice.subcategory_id) &&
                         Subcategories[static_cast<std::size_t>(FindSubcategory(u.subcategory_id))].name == l)
                         heading_ok = true;
                 if (!heading_ok) return "heading \"" + l + "\" does not belong to " + choice.name;
