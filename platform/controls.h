@@ -45,6 +45,12 @@ public:
     void SetAccessibleName(const std::string& name);
 
 protected:
+    /// The one way a control raises an event: through RunHandler, and only
+    /// when a handler is set. The program's own changes to a widget are kept
+    /// from raising one by a QSignalBlocker around them.
+    void Raise(const TNotifyEvent& event);
+    void Raise(const TKeyPressEvent& event, char& key);
+
     QWidget* widget_ = nullptr;
 };
 
@@ -141,7 +147,6 @@ public:
 
 private:
     QListWidget* list_;
-    bool setting_ = false;
 };
 
 /// A one-line edit. OnKeyPress may set the key to 0 to drop it; OnChange
@@ -172,7 +177,8 @@ public:
     QPlainTextEdit* Editor() const { return edit_; }
 
 private:
-    void Show();
+    /// Brings the widget up to lines_.
+    void FlushToWidget();
 
     QPlainTextEdit* edit_;
     std::vector<std::string> lines_;
