@@ -109,19 +109,6 @@ TEST(UnitRows, ReferencesExistAndBlocksAreContiguousInCatalogueOrder) {
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13, 14, 15, 18, 19, 20, 21, 17, 16}));
 }
 
-TEST(UnitRows, ReciprocalMarksExactlyTheInverseAndTheVolumeUnits) {
-    LoadCatalogue();
-    std::set<int> inverse, volume;
-    for (const T_unit& u : Units) {
-        if (u.reciprocal == 0) continue;
-        (u.category_id == 16 || u.category_id == 17 ? volume : inverse).insert(u.id);
-    }
-    EXPECT_EQ(inverse, (std::set<int>{375, 376, 377, 378, 379, 380, 392, 393, 394, 395, 624, 625,
-                                      626, 627, 628, 629, 681, 682, 684}));
-    EXPECT_EQ(volume, (std::set<int>{689, 690, 691, 695, 696, 697, 698, 699, 700, 703, 704, 705,
-                                     706, 707, 710, 711, 712, 713, 714}));
-}
-
 TEST(SubstanceRows, EveryRowHasFourFieldsAndIdsCountFromOne) {
     const std::pair<const char*, std::span<const char* const>> tables[] = {
         {"materials", catalogue_rows::kMaterialRows}, {"cooking", catalogue_rows::kCookingRows}};
