@@ -21,6 +21,7 @@ struct T_category {
     /// 0 for a whole category; in the selector's choices, the one subcategory a line stands for.
     std::int32_t subcategory_id = 0;
     std::string name;
+    /// Empty in every row; kept because the record's design has it.
     std::string reserved_text;
     /// Subcategory ids in selector order, separated by ";".
     std::string subcategory_list;

@@ -136,6 +136,7 @@ class TALListBox : public TControl {
 public:
     explicit TALListBox(QWidget* parent);
     void Clear();
+    /// One line; the design's list offers it, though the window appends with AddLines.
     void Add(const std::string& line);
     void AddLines(const std::vector<std::string>& lines);
     int Count() const;
@@ -170,7 +171,6 @@ public:
     explicit TALMemo(QWidget* parent);
     void Clear();
     void Add(const std::string& line);
-    std::vector<std::string> Lines() const { return lines_; }
     void BeginUpdate();
     void EndUpdate();
     void SetCaret(int position, int selection_length);
