@@ -10,6 +10,7 @@ namespace catalogue_rows {
 
 namespace {
 
+// clang-format off
 const char* const rows[] = {
     // Metric: 1 t = 1000 kg; 1 centner = 100 kg; metric carat = 0.2 g; newton and kilonewton as weights at standard gravity (1 N = 1/9.80665 kg)
     "1;kilotonne;kilotonne;;1;1;1000000;0;1;1;0",
@@ -894,6 +895,7 @@ const char* const rows[] = {
     "713;cook-us-table-spoon;table spoon;;16;69;0.01478677;1;1;713;0",
     "714;cook-us-tea-spoon;tea spoon;;16;69;0.004928922;1;1;714;0",
 };
+// clang-format on
 
 }  // namespace
 

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libjpeg-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth desktop-file-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             c = Mix(c, orange, Cover(x, y, [](double px, double py) {
                         return (std::hypot(px - 13, py - 24) < 4.5 || std::hypot(px - 35, py - 24) < 4.5) && py > 23;
                     }));
-            unsigned char* p = &pixels[(y * size + x) * 3];
+            unsigned char* p = &pixels[static_cast<std::size_t>((y * size + x) * 3)];
             p[0] = static_cast<unsigned char>(std::lround(c.r));
             p[1] = static_cast<unsigned char>(std::lround(c.g));
             p[2] = static_cast<unsigned char>(std::lround(c.b));

@@ -1,12 +1,13 @@
 // The emblem decoder on damaged bytes: libjpeg's fatal errors must come back
 // as a null image, never end the program, and its warnings stay quiet.
+#include "about/jpeg_image.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 #include "about/emblem.h"
-#include "about/jpeg_image.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST(DecodeJpeg, DamagedBytesGiveANullImageOrTheWholePicture) {
         const char* label;
         std::function<Bytes()> bytes;
         bool readable;  // libjpeg recovers: the whole 48 x 48 picture, damage and all
+        // clang-format off
     } cases[] = {
         {"Intact",            [] { return Emblem(); },                                      true},
         {"Empty",             [] { return Bytes{}; },                                       false},
@@ -41,6 +43,7 @@ TEST(DecodeJpeg, DamagedBytesGiveANullImageOrTheWholePicture) {
                                        if (b[i] != 0xFF && b[i - 1] != 0xFF) b[i] = 0;
                                    return b; },                                             true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const Bytes bytes = c.bytes();

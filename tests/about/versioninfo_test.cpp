@@ -142,11 +142,13 @@ TEST(VersionInfo, TableKeysMustGiveTwoHexadecimalNumbers) {
     const struct {
         const char* key;
         bool readable;
+    // clang-format off
     } cases[] = {
         {"040904E4", true}, {"040904e4", true}, {"04090", true}, {"040904E4tail", true},
         {"0409", false},    {"04", false},     {"", false},      {"0409G4E4", false},
         {"04X904E4", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TestModule m(Block({Table(c.key, {{"A", "1"}})}));
         TVersionInfo info(m.handle());

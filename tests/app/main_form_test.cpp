@@ -183,6 +183,7 @@ void TypeKey(QWidget* widget, char16_t c) {
 }
 
 TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
+    // clang-format off
     const KeyCase cases[] = {
         {"Letter",            "1",    false, -1, 'a',  "1"},
         {"Minus",             "1",    false, -1, '-',  "1"},
@@ -203,13 +204,14 @@ TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
         {"DotlessI",          "1",    false, -1, u'\u0131', "1"},
         {"IWithOgonek",       "1",    false, -1, u'\u012E', "1"},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.label);
         Number()->setText(c.before);
         if (c.select_all)
             Number()->selectAll();
         else
-            Number()->setCursorPosition(c.caret < 0 ? Number()->text().size() : c.caret);
+            Number()->setCursorPosition(c.caret < 0 ? static_cast<int>(Number()->text().size()) : c.caret);
         TypeKey(Number(), c.key);
         EXPECT_EQ(form_->NumberALEdit->Text(), c.after);
     }
@@ -332,6 +334,7 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
 }
 
 TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
+    // clang-format off
     const std::pair<TControl*, const char*> controls[] = {
         {form_->CategoriesALComboBox, "Category"},   {form_->ShowHTMLCheckBox, "Show subcategories"},
         {form_->DensityALComboBox, "Substance"},     {form_->FormatALComboBox, "Number format"},
@@ -341,6 +344,7 @@ TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
         {form_->LogoImage, "Quorvel web site"},      {form_->AboutALButton, "About Quorvel"},
         {about_->SiteLabel, "Product web site"},     {about_->Label3, "Support mail"},
     };
+    // clang-format on
     for (const auto& [control, name] : controls) {
         EXPECT_EQ(control->Widget()->accessibleName().toStdString(), name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Widget());

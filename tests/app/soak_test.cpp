@@ -32,12 +32,14 @@ long ActionsPerSeed(int seeds) {
     return std::max(1L, actions / seeds);
 }
 
+// clang-format off
 const char* const kPastes[] = {
     "",           "-1",        "1e308",      "-1e4931",    "1e5000",     "1e-5000",    "0",
     "-0",         ".",         "-.",         "12345678901234567890123456789", "abc", "1,5",
     " 42 ",       "0x1F",      "inf",        "nan",        "-273.16",    "1e-20",      "9.22e11",
     "99999999999999999999e4900", "2.5e-3",   "\t1",        "++1",        "1e",         "..1",
 };
+// clang-format on
 
 // A key press as the keyboard delivers it: letters and symbols with their
 // text, control characters as Ctrl+letter, the named control keys as such.

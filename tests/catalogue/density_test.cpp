@@ -21,6 +21,7 @@ struct TellingRow {
 };
 
 TEST_F(DensityTest, TellingRowsStandWhereTheWindowLooksForThem) {
+    // clang-format off
     const TellingRow rows[] = {
         {&SubstancesOf(kWeightToVolume), WaterRow(kWeightToVolume), 409, "water, pure (39F, 4C )", "1"},
         {&Materials,          409, 410, "water, sea (77F, 25C)",   "1.02198"},
@@ -39,6 +40,7 @@ TEST_F(DensityTest, TellingRowsStandWhereTheWindowLooksForThem) {
         {&CookingIngredients, 155, 156, "sugar, granulated",       "0.81"},
         {&CookingIngredients, 0,   1,   "allspice",                "0.42"},
     };
+    // clang-format on
     for (const TellingRow& r : rows) {
         const T_substance& s = r.table->at(r.position);
         EXPECT_EQ(s.id, r.id) << r.name;

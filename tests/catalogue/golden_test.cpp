@@ -24,8 +24,8 @@ std::string FileName(const T_category& category) {
     for (char c : AsciiLowered(category.name))
         slug += ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) ? c : '-';
     const std::string id = std::to_string(category.id);
-    return std::string(QUORVEL_GOLDEN_DIR) + "/" + std::string(2 - std::min<std::size_t>(2, id.size()), '0') +
-           id + "-" + slug + ".txt";
+    return std::string(QUORVEL_GOLDEN_DIR) + "/" +
+           std::string(2 - std::min<std::size_t>(2, id.size()), '0') + id + "-" + slug + ".txt";
 }
 
 // The shortest text that reads back as exactly the stored long double.
@@ -82,7 +82,8 @@ TEST(CatalogueGolden, EveryCategoryMatchesItsReviewedFile) {
             const bool more_e = static_cast<bool>(std::getline(e, line_e));
             if (!more_a && !more_e) break;
             if (more_a != more_e || line_a != line_e) {
-                ADD_FAILURE() << path << ", line " << number << "\n  file: " << (more_e ? line_e : "<end>")
+                ADD_FAILURE() << path << ", line " << number
+                              << "\n  file: " << (more_e ? line_e : "<end>")
                               << "\n  rows: " << (more_a ? line_a : "<end>")
                               << "\n(regenerate with QUORVEL_UPDATE_GOLDEN=1 and review the diff)";
                 break;

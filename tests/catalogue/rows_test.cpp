@@ -14,6 +14,7 @@ namespace {
 using catalogue_rows::RowError;
 
 TEST(RowParsing, RejectsRowsOfTheWrongShape) {
+    // clang-format off
     const char* bad_rows[] = {
         "5;kilogram;kilogram;kg;1;1;1;0;1;5",        // 10 fields
         "5;kilogram;kilogram;kg;1;1;1;0;1;5;0;9",    // 12 fields
@@ -25,6 +26,7 @@ TEST(RowParsing, RejectsRowsOfTheWrongShape) {
         "5;kilogram;kilogram;kg;1;1;inf;0;1;5;0",    // not finite
         "5;kilogram;kilogram;kg;1;1;1e5000;0;1;5;0", // beyond long double
     };
+    // clang-format on
     for (const char* row : bad_rows) EXPECT_THROW(catalogue_rows::ParseUnitRow(row), RowError) << row;
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;1"), RowError);
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;one;1"), RowError);

@@ -21,12 +21,14 @@ Outcome Cli(std::vector<std::string> args) {
 
 // A leading "-" makes a negative number, not an option, with or without "--".
 TEST(CliNumber, NegativeNumbersAreNumbersNotOptions) {
-    const std::vector<std::string> miles = {"--category", "Distance and Length", "--from",
-                                            "mile [british & us]", "--to", "kilometer [metric]"};
+    const std::vector<std::string> miles = {"--category", "Distance and Length",
+                                            "--from",     "mile [british & us]",
+                                            "--to",       "kilometer [metric]"};
     const struct {
         const char* label;
         std::vector<std::string> tail;
         const char* out;
+        // clang-format off
     } cases[] = {
         {"PointFirst",            {"-.5"},       "-0.5 mile = -0.804672 kilometer\n"},
         {"PointFirstAfterDashes", {"--", "-.5"}, "-0.5 mile = -0.804672 kilometer\n"},
@@ -34,6 +36,7 @@ TEST(CliNumber, NegativeNumbersAreNumbersNotOptions) {
         {"DigitFirstAfterDashes", {"--", "-2"},  "-2 mile = -3.218688 kilometer\n"},
         {"PlainAfterDashes",      {"--", ".5"},  "0.5 mile = 0.804672 kilometer\n"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::vector<std::string> args = miles;

@@ -53,12 +53,14 @@ TEST_F(ControlsTest, ComboBoxAfterAProgramSetLineRaisesOnceForAnotherPick) {
         int set;   // by the program, after the user's first pick of line 0
         int pick;  // by the user
         int changes;
+    // clang-format off
     } cases[] = {
         {"BackToTheUsersLine",   2, 0, 1},
         {"ToAThirdLine",         2, 1, 1},
         {"TheLineTheProgramSet", 2, 2, 0},
         {"ProgramClearsThenSet", -1, 0, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         TALComboBox box(&window_);

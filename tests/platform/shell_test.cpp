@@ -1,30 +1,31 @@
 // The shell opener as the desktop sees it: what reaches the desktop's URL
 // handlers, with no recording hook in between.
+#include "platform/shell.h"
+
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
 #include <QObject>
 #include <QUrl>
 
-#include "platform/shell.h"
-
 namespace {
 
 class UrlRecorder : public QObject {
     Q_OBJECT
 
-public:
+  public:
     std::vector<std::string> opened;
 
-public slots:
+  public slots:
     void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
 };
 
 class ShellTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetShellExecuteHook({});
-        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, &desktop_, "Open");
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(scheme, &desktop_, "Open");
     }
     void TearDown() override {
         for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
@@ -42,6 +43,7 @@ TEST_F(ShellTest, OnlyWholeAddressesReachTheDesktop) {
         const char* operation;
         const char* file;
         bool opened;
+        // clang-format off
     } cases[] = {
         {"SiteAddress",       "open",  "https://quorvel.example.com/",        true},
         {"MailLink",          "open",  "mailto:support@quorvel.example.com",  true},
@@ -54,10 +56,12 @@ TEST_F(ShellTest, OnlyWholeAddressesReachTheDesktop) {
         {"PercentBroken",     "open",  "https://quorvel.example.com/%zz",     false},
         {"OtherOperation",    "print", "https://quorvel.example.com/",        false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         desktop_.opened.clear();
-        const std::intptr_t answer = ShellExecuteA(nullptr, c.operation, c.file, "", "", SW_SHOWDEFAULT);
+        const std::intptr_t answer =
+            ShellExecuteA(nullptr, c.operation, c.file, "", "", SW_SHOWDEFAULT);
         EXPECT_EQ(answer > 32, c.opened);
         const std::vector<std::string> reached =
             c.opened ? std::vector<std::string>{c.file} : std::vector<std::string>{};
