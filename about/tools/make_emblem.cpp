@@ -1,11 +1,14 @@
 // Build step: draws the 48 x 48 emblem (an orange ring around a cream disc
 // with a balance beam) and writes it as a JPEG inside a C++ source file.
+// jpeglib.h needs size_t and FILE declared before it, so the order stays.
+// clang-format off
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include <jpeglib.h>
+// clang-format on
 
 namespace {
 

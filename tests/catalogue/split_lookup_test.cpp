@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NoSeparatorInText",  ";",  "abc",           0, {"abc"}},
         SplitCase{"LongSeparator",      "::", "a::b::",        0, {"a", "b"}}),
     [](const testing::TestParamInfo<SplitCase>& test) { return test.param.label; });
-    // clang-format on
+// clang-format on
 
 class LookupTest : public testing::Test {
 protected:
