@@ -9,6 +9,7 @@
 #include "about/links.h"
 #include "about/u_versioninfo.h"
 #include "platform/application.h"
+#include "platform/look.h"
 #include "platform/shell.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -16,18 +17,17 @@ TAboutBox* AboutBox = nullptr;
 namespace {
 
 QFont PanelFont() {
-    QFont font("DejaVu Sans");
+    QFont font(kPanelFontFamily);
     font.setPixelSize(11);
     return font;
 }
 
 void StyleLink(TLabel* link) {
     QLabel* label = link->Label();
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    QFont font = PanelFont();
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet("QLabel { background: #FFFFFF; color: #2A5DB0; }");
+    label->setStyleSheet(QString("QLabel { background: %1; color: %2; }").arg(kWhite, kLinkBlue));
     label->setAutoFillBackground(true);
     link->SetHandCursor();
 }
@@ -43,7 +43,7 @@ TAboutBox::TAboutBox() {
 
     AdvPanel1 = Own<TAdvPanel>(Client());
     AdvPanel1->SetBounds(0, 0, 448, 148);
-    AdvPanel1->SetColours(QColor("#FFFBF0"), QColor("#FFFBF0"));
+    AdvPanel1->SetColours(QColor(kCream), QColor(kCream));
     QWidget* panel = AdvPanel1->Widget();
     panel->setFont(PanelFont());
 
@@ -66,8 +66,8 @@ TAboutBox::TAboutBox() {
     SiteLabel->SetHint(SiteAddress);
     StyleLink(SiteLabel);
     SiteLabel->Label()->resize(std::max(187, SiteLabel->Label()->sizeHint().width()), 13);
-    Label3 = label(156, 99, std::string("mailto:") + SupportMailAddress);
-    Label3->SetHint(std::string("mailto:") + SupportMailAddress);
+    Label3 = label(156, 99, SupportMailLink());
+    Label3->SetHint(SupportMailLink());
     StyleLink(Label3);
     Label3->Label()->resize(std::max(202, Label3->Label()->sizeHint().width()), 13);
     SiteLabel->SetAccessibleName("Product web site");
@@ -98,6 +98,6 @@ void TAboutBox::SiteLabelClick(TObject*) {
 }
 
 void TAboutBox::Label3Click(TObject*) {
-    const std::string link = std::string("mailto:") + SupportMailAddress;
+    const std::string link = SupportMailLink();
     ShellExecuteA(nullptr, "open", link.c_str(), "", "", SW_SHOWDEFAULT);
 }

@@ -1,9 +1,12 @@
 #include "about/jpeg_image.h"
 
+// jpeglib.h needs size_t and FILE declared before it, so the order stays.
+// clang-format off
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// clang-format on
 
 namespace {
 

@@ -2,3 +2,5 @@
 
 const char* const SiteAddress = QUORVEL_SITE_ADDRESS;
 const char* const SupportMailAddress = QUORVEL_SUPPORT_MAIL;
+
+std::string SupportMailLink() { return std::string("mailto:") + SupportMailAddress; }

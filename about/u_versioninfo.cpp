@@ -1,5 +1,7 @@
 #include "about/u_versioninfo.h"
 
+#include "base/ascii.h"
+
 TVersionInfo* VersionInfo = nullptr;
 
 namespace {
@@ -30,15 +32,6 @@ int HexPart(const std::string& key, std::size_t from) {
         value = value * 16 + digit;
     }
     return value;
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t c) {
@@ -79,7 +72,7 @@ TVersionInfo::~TVersionInfo() {
 std::string TVersionInfo::GetValue(const std::string& key) {
     if (!ReadVersionInfo()) throw Exception("Key not found");
     for (const auto& [name, value] : Strings)
-        if (SameTextIgnoringCase(name, key)) return value.Value;
+        if (EqualIgnoringAsciiCase(name, key)) return value.Value;
     throw Exception("Key not found");
 }
 

@@ -16,6 +16,7 @@ public:
         : Value(std::move(value)), Language(language), CodePage(code_page) {}
 
     std::string Value;
+    /// The string table a value came from; nothing reads them, the record's design has them.
     int Language;
     int CodePage;
 };

@@ -90,7 +90,7 @@ void TFinder::Search(const std::string& text) {
             preview_ = *q;
             query::AnswerOptions options;
             options.format_line = form_.FormatALComboBox->ItemIndex();
-            options.precision_line = form_.PrecisionALComboBox->ItemIndex();
+            options.decimals = form_.PrecisionALComboBox->ItemIndex();
             preview_answer_ = query::AnswerQuery(preview_, options).text;
             rows_.push_back({Row::Type::kPreview, {}});
             // What the window cannot show (several quantities, mixed or

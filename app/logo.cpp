@@ -5,40 +5,42 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/look.h"
+
 QPixmap QuorvelLogo() {
     QPixmap logo(340, 51);
-    logo.fill(QColor("#FFFBF0"));
+    logo.fill(QColor(kCream));
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient band(0, 0, 340, 0);
-    band.setColorAt(0, QColor("#E1E2EC"));
-    band.setColorAt(1, QColor("#9896B3"));
+    band.setColorAt(0, QColor(kGradientTop));
+    band.setColorAt(1, QColor(kGradientBottom));
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(0.5, 8.5, 339, 34), 6, 6);
     p.fillPath(rounded, band);
 
     // The emblem's balance, small, at the left.
-    p.setPen(QPen(QColor("#3C3A60"), 2));
+    p.setPen(QPen(QColor(kInk), 2));
     p.drawLine(14, 19, 38, 19);
     p.drawLine(26, 19, 26, 35);
     p.drawLine(19, 35, 33, 35);
-    p.setBrush(QColor("#FF9900"));
+    p.setBrush(QColor(kOrange));
     p.setPen(Qt::NoPen);
     p.drawPie(QRectF(10, 20, 9, 9), 180 * 16, 180 * 16);
     p.drawPie(QRectF(33, 20, 9, 9), 180 * 16, 180 * 16);
 
-    QFont name("DejaVu Sans");
+    QFont name(kPanelFontFamily);
     name.setPixelSize(24);
     name.setBold(true);
     p.setFont(name);
-    p.setPen(QColor("#3C3A60"));
+    p.setPen(QColor(kInk));
     p.drawText(QRect(52, 8, 150, 34), Qt::AlignVCenter | Qt::AlignLeft, "Quorvel");
 
-    QFont tag("DejaVu Sans");
+    QFont tag(kPanelFontFamily);
     tag.setPixelSize(11);
     p.setFont(tag);
-    p.setPen(QColor("#FFFFFF"));
+    p.setPen(QColor(kWhite));
     p.drawText(QRect(170, 8, 160, 34), Qt::AlignVCenter | Qt::AlignRight, "every unit, every digit");
     return logo;
 }

@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/number_text.h"
 #include "platform/application.h"
+#include "platform/look.h"
 #include "platform/shell.h"
 
 std::vector<T_category> CategoryChoices;
@@ -23,7 +24,7 @@ constexpr const char* kAllUnits = " <FONT color=\"#FF0000\">All units</font>";
 
 // The window was laid out for a narrow sans serif; DejaVu's condensed face
 // keeps the labels within their places (falling back to the normal face).
-constexpr const char* kPanelFont = "DejaVu Sans";
+constexpr const char* kPanelFont = kPanelFontFamily;
 QFont PixelFont(const char* family, int pixels, bool bold = false) {
     QFont font(family);
     font.setPixelSize(pixels);
@@ -37,7 +38,7 @@ QFont PixelFont(const char* family, int pixels, bool bold = false) {
 // characters of value) fits the memo without scrolling.
 QFont ListingFont() {
     QFont font;
-    font.setFamilies({"Inconsolata", "DejaVu Sans Mono"});
+    font.setFamilies({kListingFontFamily, kListingFallbackFamily});
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(9);
     font.setBold(true);
@@ -110,13 +111,13 @@ void T_mainForm::BuildControls() {
     MainAdvPanel = Own<TAdvPanel>(window);
     MainAdvPanel->SetBounds(0, 0, 924, 508);
     MainAdvPanel->SetAlignClient();
-    MainAdvPanel->SetGradient(QColor("#E1E2EC"), QColor("#9896B3"), QColor("#A0A0A0"));
+    MainAdvPanel->SetGradient(QColor(kGradientTop), QColor(kGradientBottom), QColor("#A0A0A0"));
     QWidget* main = MainAdvPanel->Widget();
 
     auto panel = [&](int l, int t, int w, int h) {
         auto* p = Own<TAdvPanel>(main);
         p->SetBounds(l, t, w, h);
-        p->SetColours(QColor("#FFFBF0"), QColor("#FF9900"));
+        p->SetColours(QColor(kCream), QColor(kOrange));
         p->Widget()->setFont(PixelFont(kPanelFont, 11));
         return p;
     };
@@ -179,15 +180,16 @@ void T_mainForm::BuildSelectorPanel() {
     FormatLabel->SetCaption("Format:");
     FormatALComboBox = Own<TALComboBox>(left);
     FormatALComboBox->SetBounds(277, 40, 108, 21);
-    for (const char* line : {"Auto", "Scientific", "Fixed"}) FormatALComboBox->Add(line);
+    for (const FormatChoice& format : kFormatChoices) FormatALComboBox->Add(format.label);
     FormatALComboBox->SetItemIndex(kFormatAuto);
     PrecisionLabel = Own<TLabel>(left);
     PrecisionLabel->SetPosition(391, 44);
     PrecisionLabel->SetCaption("Decimal precision:");
     PrecisionALComboBox = Own<TALComboBox>(left);
     PrecisionALComboBox->SetBounds(480, 40, 42, 21);
-    for (int i = 0; i <= 9; ++i) PrecisionALComboBox->Add(std::to_string(i));
-    PrecisionALComboBox->SetItemIndex(7);
+    // Line i offers i decimals.
+    for (int i = 0; i <= kMaxDecimals; ++i) PrecisionALComboBox->Add(std::to_string(i));
+    PrecisionALComboBox->SetItemIndex(kDefaultDecimals);
     PrecisionALComboBox->SetEnabled(false);
     NumberALEdit = Own<TALEdit>(left);
     NumberALEdit->SetBounds(10, 70, 56, 19);
@@ -350,7 +352,7 @@ void T_mainForm::fill_sub() {
     names.reserve(Substances.size());
     for (const T_substance& s : Substances) names.push_back(s.name);
     DensityALComboBox->AddLines(names);
-    const int water = (choice != nullptr && choice->id == kCooking) ? kCookingWaterRow : kMaterialsWaterRow;
+    const int water = WaterRow(choice != nullptr ? choice->id : 0);
     if (water < DensityALComboBox->Count()) DensityALComboBox->SetItemIndex(water);
 }
 
@@ -360,13 +362,13 @@ void T_mainForm::CategoriesALComboBoxChange(TObject*) {
     resetting_number_ = true;
     NumberALEdit->SetText(choice->id == kTemperature ? "0" : "1");
     resetting_number_ = false;
-    if (choice->id != kCooking && choice->id != kWeightToVolume) {
+    if (!UsesDensity(choice->id)) {
         DensityALComboBox->SetEnabled(false);
         fill_title();
         return;
     }
     DensityALComboBox->SetEnabled(true);
-    Substances = choice->id == kCooking ? CookingIngredients : Materials;
+    Substances = SubstancesOf(choice->id);
     fill_sub();
     fill_title();
 }
@@ -418,9 +420,9 @@ bool T_mainForm::ReadState(ConversionState& state) const {
     state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in)])];
     state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out)])];
     state.format_line = FormatALComboBox->ItemIndex();
-    state.precision_line = PrecisionALComboBox->ItemIndex();
+    state.decimals = PrecisionALComboBox->ItemIndex();  // line i offers i decimals
     const int substance = DensityALComboBox->ItemIndex();
-    if ((choice->id == kCooking || choice->id == kWeightToVolume) && substance >= 0 &&
+    if (UsesDensity(choice->id) && substance >= 0 &&
         substance < static_cast<int>(Substances.size()))
         state.density = Substances[static_cast<std::size_t>(substance)].density;
     return true;
@@ -430,17 +432,12 @@ void T_mainForm::calc() {
     if (!ReadNumber(NumberALEdit->Text())) return;  // the previous answer stays
     const T_category* choice = SelectedChoice();
     if (choice == nullptr) return;
-    switch (choice->id) {
-        case kTemperature:
-            calc_temp();
-            return;
-        case kCooking:
-        case kWeightToVolume:
-            calc_volume();
-            return;
-        default:
-            ShowConversion();
-    }
+    if (choice->id == kTemperature)
+        calc_temp();
+    else if (UsesDensity(choice->id))
+        calc_volume();
+    else
+        ShowConversion();
 }
 
 // Temperature and weight/volume differ from the linear conversion only in the

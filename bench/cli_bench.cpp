@@ -15,7 +15,7 @@ std::string BatchInput(int lines) {
                                             {"psi", "Pa"},  {"cup", "tbsp"}, {"F", "C"}};
     std::string text;
     for (int i = 0; i < lines; ++i) {
-        const auto& pair = kPairs[i % (sizeof kPairs / sizeof kPairs[0])];
+        const auto& pair = kPairs[static_cast<std::size_t>(i) % std::size(kPairs)];
         text += std::to_string((i * 7919) % 100000 / 100.0 + 0.125) + " " + pair[0] + " to " +
                 pair[1] + "\n";
     }

@@ -23,7 +23,7 @@ void BM_DistanceConversionWithListing(benchmark::State& state) {
     s.input = UnitById(106);   // mile
     s.output = UnitById(98);   // meter
     s.format_line = static_cast<int>(state.range(0));
-    s.precision_line = 7;
+    s.decimals = 7;
     for (auto _ : state) {
         std::optional<Conversion> c = Convert(s);
         benchmark::DoNotOptimize(c);

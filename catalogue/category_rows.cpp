@@ -5,6 +5,7 @@
 
 namespace catalogue_rows {
 
+// clang-format off
 const std::array<CategoryRow, kCategoryCount> kCategoryRows = {{
     { 7, "Acceleration",          "1;16;39;40;41"},
     { 4, "Area",                  "1;16;5;6;7;9;10;35;12"},
@@ -28,5 +29,6 @@ const std::array<CategoryRow, kCategoryCount> kCategoryRows = {{
     {14, "Volumetric flow rate",  "1;16"},
     {17, "Weight to Volume",      "64;65;66;67"},
 }};
+// clang-format on
 
 }  // namespace catalogue_rows

@@ -8,6 +8,7 @@ namespace catalogue_rows {
 
 namespace {
 
+// clang-format off
 const char* const rows[] = {
     // cooking ingredients: kitchen bulk densities, grams per level US cup / 236.6 mL
     "1;allspice;0.42;1",
@@ -238,6 +239,7 @@ const char* const rows[] = {
     "172;wheat germ;0.486;1",
     "173;yeast, active dry;0.631;1",
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "base/ascii.h"
 #include "catalogue/rows.h"
 
 std::array<T_category, 21> Categories;
@@ -219,11 +220,6 @@ std::vector<T_substance> ParseSubstances(std::span<const char* const> rows) {
     return table;
 }
 
-unsigned char UpperAscii(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
-}
-
 }  // namespace
 
 void LoadCatalogue() {
@@ -285,6 +281,10 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
     return result;
 }
 
+const std::vector<T_substance>& SubstancesOf(int category_id) {
+    return category_id == kCooking ? CookingIngredients : Materials;
+}
+
 int FindCategory(int id) {
     for (std::size_t i = 0; i < Categories.size(); ++i)
         if (Categories[i].id == id) return static_cast<int>(i);
@@ -300,8 +300,9 @@ int FindSubcategory(int id) {
 int CompareUnitNames(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char ca = UpperAscii(a[i]);
-        unsigned char cb = UpperAscii(b[i]);
+        // Folded to upper case, not lower: letters sort before "[" and "_".
+        const auto ca = static_cast<unsigned char>(AsciiUpper(a[i]));
+        const auto cb = static_cast<unsigned char>(AsciiUpper(b[i]));
         if (ca != cb) return ca < cb ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

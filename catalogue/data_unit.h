@@ -21,6 +21,7 @@ struct T_category {
     /// 0 for a whole category; in the selector's choices, the one subcategory a line stands for.
     std::int32_t subcategory_id = 0;
     std::string name;
+    /// Empty in every row; kept because the record's design has it.
     std::string reserved_text;
     /// Subcategory ids in selector order, separated by ";".
     std::string subcategory_list;
@@ -64,6 +65,20 @@ inline constexpr int kWeightToVolume = 17; // mass against volume, materials
 inline constexpr int kCookingWaterRow = 170;
 inline constexpr int kMaterialsWaterRow = 408;
 
+/// Cooking and Weight to Volume convert masses against volumes through a density.
+constexpr bool UsesDensity(int category_id) {
+    return category_id == kCooking || category_id == kWeightToVolume;
+}
+
+/// The density table a category offers: CookingIngredients for Cooking,
+/// Materials for every other category (the one loading leaves on offer).
+const std::vector<T_substance>& SubstancesOf(int category_id);
+
+/// The row of SubstancesOf(category_id) a category starts on: water.
+constexpr int WaterRow(int category_id) {
+    return category_id == kCooking ? kCookingWaterRow : kMaterialsWaterRow;
+}
+
 extern std::array<T_category, 21> Categories;
 extern std::array<T_subcategory, 69> Subcategories;
 extern std::vector<T_unit> Units;
@@ -100,6 +115,13 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
 /// Position of the first row with this id, or -1.
 int FindCategory(int id);
 int FindSubcategory(int id);
+
+/// Whether a unit belongs under a category line: its category, and the line's
+/// subcategory unless the line stands for the whole category (0).
+constexpr bool ListedUnder(const T_unit& unit, int category_id, int subcategory_id) {
+    return unit.category_id == category_id &&
+           (subcategory_id == 0 || unit.subcategory_id == subcategory_id);
+}
 
 /// Sorts units[lo..hi] by name, ASCII-case-insensitively. The quicksort is not
 /// stable and its order of equal names is what the unit lists show, so it must

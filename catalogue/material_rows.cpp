@@ -9,6 +9,7 @@ namespace catalogue_rows {
 
 namespace {
 
+// clang-format off
 const char* const rows[] = {
     // liquids at the stated temperature (g/cm3, handbook values for the pure liquid)
     "1;1,1,2-trichlorotrifluoroethane (77F, 25C);1.564;1",
@@ -622,6 +623,7 @@ const char* const rows[] = {
     "416;zinc;7.134;1",
     "417;zinc oxide;0.400;1",
 };
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 namespace catalogue_rows {
 
+// clang-format off
 const std::array<SubcategoryRow, kSubcategoryCount> kSubcategoryRows = {{
     { 1, "Metric",                                        "metric"},
     { 2, "Avoirdupois (U.S. / British)",                  "u.s. & british"},
@@ -76,5 +77,6 @@ const std::array<SubcategoryRow, kSubcategoryCount> kSubcategoryRows = {{
     {68, "Metric (European) Kitchen Units",               "european"},
     {69, "U.S. and British Kitchen Units",                "u.s. & british"},
 }};
+// clang-format on
 
 }  // namespace catalogue_rows

@@ -10,6 +10,7 @@ namespace catalogue_rows {
 
 namespace {
 
+// clang-format off
 const char* const rows[] = {
     // Metric: 1 t = 1000 kg; 1 centner = 100 kg; metric carat = 0.2 g; newton and kilonewton as weights at standard gravity (1 N = 1/9.80665 kg)
     "1;kilotonne;kilotonne;;1;1;1000000;0;1;1;0",
@@ -203,11 +204,12 @@ const char* const rows[] = {
     "162;light-minute;light minute;;2;21;17987547480;0;1;162;0",
     "163;light-second;light second;;2;21;299792458;0;1;163;0",
     // Old French: pied du roi = 144/443.296 m (1 m = 443.296 lignes); toise = 6 pieds; pouce = 1/12 pied; ligne = 1/12 pouce
-    // perche (of Paris) = 18 pieds; arpent = 10 perches; lieue de poste = 2200 toises; lieue metrique = 4 km
+    // perche (of Paris) = 18 pieds; arpent = 10 perches; lieue metrique = 4 km
+    // lieue de poste = 2000 toises, as GNU units' definitions file and period French sources give it
     // lieue commune = 1/25 and lieue marine = 1/20 of a meridian degree (10000 km / 90)
     "164;f.lieue-commune;lieue commune;;2;10;4444.4444444444444444;0;1;164;0",
     "165;f.lieue-marine;lieue marine;;2;10;5555.5555555555555556;0;1;165;0",
-    "166;f.lieue-de-post;lieue de post;;2;10;4287.8798816140908107;0;1;166;0",
+    "166;f.lieue-de-post;lieue de post;;2;10;3898.0726196491734642;0;1;166;0",
     "167;f.lieue-metrique;lieue metrique;;2;10;4000;0;1;167;0",
     "168;f.arpent;arpent;;2;10;58.471089294737601963;0;1;168;0",
     "169;f.perche;perche;;2;10;5.8471089294737601963;0;1;169;0",
@@ -893,6 +895,7 @@ const char* const rows[] = {
     "713;cook-us-table-spoon;table spoon;;16;69;0.01478677;1;1;713;0",
     "714;cook-us-tea-spoon;tea spoon;;16;69;0.004928922;1;1;714;0",
 };
+// clang-format on
 
 }  // namespace
 

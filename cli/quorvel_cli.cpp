@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "base/ascii.h"
 #include "catalogue/data_unit.h"
 #include "cli/docs.h"
 #include "cli/json.h"
@@ -34,11 +35,6 @@ struct UsageError {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
 
 std::size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -63,9 +59,9 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
                               const std::vector<std::string>& candidates) {
     if (suggestions.empty()) {
         std::vector<std::pair<std::size_t, const std::string*>> ranked;
-        const std::string key = Lower(given);
+        const std::string key = AsciiLowered(given);
         for (const std::string& c : candidates)
-            ranked.emplace_back(EditDistance(key, Lower(c)), &c);
+            ranked.emplace_back(EditDistance(key, AsciiLowered(c)), &c);
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
         for (std::size_t i = 0; i < ranked.size() && i < 3; ++i)
@@ -134,15 +130,15 @@ Options Parse(const std::vector<std::string>& args) {
 }
 
 int FormatLineOf(const std::optional<std::string>& format) {
-    if (!format || *format == "auto") return kFormatAuto;
-    if (*format == "scientific") return kFormatScientific;
-    if (*format == "fixed") return kFormatFixed;
+    if (!format) return kFormatAuto;
+    for (const FormatChoice& choice : kFormatChoices)
+        if (*format == choice.cli_name) return choice.line;
     Fail("unknown format " + Quoted(*format) + "; use auto, scientific or fixed");
 }
 
 int PrecisionOf(const std::optional<std::string>& text) {
-    if (!text) return 7;
-    if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9') return (*text)[0] - '0';
+    if (!text) return kDefaultDecimals;
+    if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] - '0' <= kMaxDecimals) return (*text)[0] - '0';
     Fail("precision " + Quoted(*text) + " is not a whole number from 0 to 9");
 }
 
@@ -246,7 +242,7 @@ const std::vector<T_substance>& SubstanceTable(const T_category& category) {
 }
 
 bool HasDensity(int category_id) {
-    return category_id == kCooking || category_id == kWeightToVolume;
+    return UsesDensity(category_id);
 }
 
 // The row of a substance in its category's table: the water row by default.
@@ -257,7 +253,7 @@ int ResolveSubstance(const T_category& category, const std::optional<std::string
         return -1;
     }
     const std::vector<T_substance>& table = SubstanceTable(category);
-    if (!name) return category.id == kCooking ? kCookingWaterRow : kMaterialsWaterRow;
+    if (!name) return WaterRow(category.id);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].name == *name) return static_cast<int>(i);
@@ -331,7 +327,7 @@ std::string ValueText(long double value) {
 
 struct Settings {
     int format_line = kFormatAuto;
-    int precision_line = 7;
+    int decimals = kDefaultDecimals;
     bool all = false;
     bool json = false;
 };
@@ -457,7 +453,7 @@ void AppendAnswerJson(std::string& out, const query::Query& q, const query::Answ
 query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
     query::AnswerOptions ao;
     ao.format_line = s.format_line;
-    ao.precision_line = s.precision_line;
+    ao.decimals = s.decimals;
     ao.with_listing = listing;
     return ao;
 }
@@ -520,7 +516,7 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
     state.output = to;
     state.number_text = q.from[0].number_text;
     state.format_line = s.format_line;
-    state.precision_line = s.precision_line;
+    state.decimals = s.decimals;
     state.with_listing = false;
     if (s.json) out += '[';
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -564,7 +560,7 @@ Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
                                  ? ResolveSubcategory(category, *o[OptionId::kSubcategory], ctx)
                                  : 0;
     e.state.format_line = s.format_line;
-    e.state.precision_line = s.precision_line;
+    e.state.decimals = s.decimals;
     e.substance = ResolveSubstance(category, o[OptionId::kSubstance], ctx);
     if (e.substance >= 0)
         e.state.density = SubstanceTable(category)[static_cast<std::size_t>(e.substance)].density;
@@ -858,7 +854,7 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     }
     Settings s;
     s.format_line = FormatLineOf(o[OptionId::kFormat]);
-    s.precision_line = PrecisionOf(o[OptionId::kPrecision]);
+    s.decimals = PrecisionOf(o[OptionId::kPrecision]);
     s.all = o.Has(OptionId::kAll);
     s.json = o.Has(OptionId::kJson);
     LoadCategoryTables();

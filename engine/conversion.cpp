@@ -8,8 +8,21 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 40;
 
-// The flags are compared on their low byte, as the catalogue stores them.
-bool Differ(std::int32_t a, std::int32_t b) { return (a & 0xFF) != (b & 0xFF); }
+// Whether two units' reciprocal flags differ, compared on their low byte as
+// the catalogue stores them.
+bool ReciprocalFlagsDiffer(std::int32_t a, std::int32_t b) { return (a & 0xFF) != (b & 0xFF); }
+
+// How get_result turns the number into `to` units: the ratio of the two
+// factors, rounded before the number enters, and the mode (1: ratio / number,
+// for a pair where one unit is inversely proportional).
+struct LinearStep {
+    int mode;
+    long double ratio;
+};
+LinearStep LinearRatio(const T_unit& from, const T_unit& to) {
+    return {ReciprocalFlagsDiffer(from.reciprocal, to.reciprocal) ? 1 : 0,
+            to.reciprocal == 1 ? to.factor / from.factor : from.factor / to.factor};
+}
 
 // The frame every listing shares: a first line, then per subcategory run an
 // empty line and its heading, and per unit "   label<fill> value" with the
@@ -23,8 +36,7 @@ std::vector<std::string> Listing(const ConversionState& s, const std::string& ec
     lines.push_back(echo + " " + s.input.name + " = ");
     int current_sub = 0;
     for (const T_unit& u : Units) {
-        if (u.category_id != s.category_id) continue;
-        if (s.subcategory_id != 0 && u.subcategory_id != s.subcategory_id) continue;
+        if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
         if (u.subcategory_id != current_sub) {
             lines.emplace_back();
             int at = FindSubcategory(u.subcategory_id);
@@ -47,27 +59,14 @@ std::vector<std::string> Listing(const ConversionState& s, const std::string& ec
     return lines;
 }
 
-// The ratio is rounded first; the number enters last, inside get_result.
-long double LinearRatio(const T_unit& in, const T_unit& out) {
-    return out.reciprocal == 1 ? out.factor / in.factor : in.factor / out.factor;
-}
-
-int LinearMode(const T_unit& in, const T_unit& out) {
-    return Differ(in.reciprocal, out.reciprocal) ? 1 : 0;
-}
-
 Conversion Linear(const ConversionState& s, long double number, const std::string& echo) {
-    const T_unit& in = s.input;
-    const T_unit& out = s.output;
-    const long double ratio = LinearRatio(in, out);
-    const int mode = LinearMode(in, out);
+    auto value_in = [&](const T_unit& to) {
+        const LinearStep step = LinearRatio(s.input, to);
+        return get_result(step.mode, number, step.ratio, s.format_line, s.decimals);
+    };
     Conversion c;
-    c.answer = echo + " " + in.name + " = " +
-               get_result(mode, number, ratio, s.format_line, s.precision_line) + " " + out.name;
-    c.listing = Listing(s, echo, [&](const T_unit& u) {
-        return get_result(LinearMode(in, u), number, LinearRatio(in, u), s.format_line,
-                          s.precision_line);
-    });
+    c.answer = echo + " " + s.input.name + " = " + value_in(s.output) + " " + s.output.name;
+    c.listing = Listing(s, echo, value_in);
     return c;
 }
 
@@ -86,7 +85,7 @@ Conversion Temperature(const ConversionState& s, long double number, const std::
 // first, then the density, then (in get_result) the number.
 long double VolumeRatio(const T_unit& in, const T_unit& to, long double density) {
     long double ratio = in.factor / to.factor;
-    if (Differ(in.reciprocal, to.reciprocal)) ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
+    if (ReciprocalFlagsDiffer(in.reciprocal, to.reciprocal)) ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
     return ratio;
 }
 
@@ -94,11 +93,11 @@ Conversion WeightVolume(const ConversionState& s, long double number, const std:
     Conversion c;
     c.answer = echo + " " + s.input.name + " = " +
                get_result(0, number, VolumeRatio(s.input, s.output, s.density), s.format_line,
-                          s.precision_line) +
+                          s.decimals) +
                " " + s.output.name;
     c.listing = Listing(s, echo, [&](const T_unit& u) {
         return get_result(0, number, VolumeRatio(s.input, u, s.density), s.format_line,
-                          s.precision_line);
+                          s.decimals);
     });
     return c;
 }
@@ -112,10 +111,8 @@ std::optional<Conversion> Convert(const ConversionState& state) {
     switch (state.category_id) {
         case kTemperature:
             return Temperature(state, *number, echo);
-        case kCooking:
-        case kWeightToVolume:
-            return WeightVolume(state, *number, echo);
         default:
+            if (UsesDensity(state.category_id)) return WeightVolume(state, *number, echo);
             return Linear(state, *number, echo);
     }
 }
@@ -130,8 +127,8 @@ std::optional<long double> ConvertedValue(const ConversionState& state) {
         case kWeightToVolume:
             return result_value(0, *number, VolumeRatio(state.input, state.output, state.density));
         default:
-            return result_value(LinearMode(state.input, state.output), *number,
-                                LinearRatio(state.input, state.output));
+            const LinearStep step = LinearRatio(state.input, state.output);
+            return result_value(step.mode, *number, step.ratio);
     }
 }
 
@@ -147,8 +144,7 @@ std::string UnitListLine(const T_unit& unit) {
 std::vector<std::int32_t> ListedUnits(int category_id, int subcategory_id) {
     std::vector<std::int32_t> positions;
     for (std::size_t i = 0; i < SortedUnits.size(); ++i) {
-        const T_unit& u = SortedUnits[i];
-        if (u.category_id == category_id && (subcategory_id == 0 || u.subcategory_id == subcategory_id))
+        if (ListedUnder(SortedUnits[i], category_id, subcategory_id))
             positions.push_back(static_cast<std::int32_t>(i));
     }
     return positions;

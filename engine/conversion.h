@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/data_unit.h"
+#include "engine/format.h"
 
 inline constexpr const char* kBelowAbsoluteZeroAnswer = "Your input cannot be below absolute zero.";
 
@@ -17,8 +18,9 @@ struct ConversionState {
     int subcategory_id = 0;
     T_unit input;
     T_unit output;
-    int format_line = 0;
-    int precision_line = 7;
+    int format_line = kFormatAuto;
+    /// Decimals of the fixed format.
+    int decimals = kDefaultDecimals;
     /// Kilograms per litre of the chosen substance; used by Cooking and Weight to Volume only.
     long double density = 1;
     /// A caller that shows only the answer line can spare the listing's work.

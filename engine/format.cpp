@@ -155,9 +155,9 @@ long double result_value(int mode, long double number, long double ratio) {
 }
 
 std::string get_result(int mode, long double number, long double ratio, int format_line,
-                       int precision_line) {
+                       int decimals) {
     const long double value = result_value(mode, number, ratio);
-    if (format_line == kFormatFixed) return format_fixed(value, precision_line);
+    if (format_line == kFormatFixed) return format_fixed(value, decimals);
     if (format_line == kFormatScientific) return format_scientific(value);
     return format_general(value);
 }

@@ -8,6 +8,23 @@
 /// The format selector's lines; any other line number means Auto.
 enum FormatLine : int { kFormatAuto = 0, kFormatScientific = 1, kFormatFixed = 2 };
 
+/// Each format as the window's selector shows it and the command line names it.
+struct FormatChoice {
+    const char* label;
+    const char* cli_name;
+    FormatLine line;
+};
+inline constexpr FormatChoice kFormatChoices[] = {
+    {"Auto", "auto", kFormatAuto},
+    {"Scientific", "scientific", kFormatScientific},
+    {"Fixed", "fixed", kFormatFixed},
+};
+
+/// Decimals of the fixed format: 0 to kMaxDecimals, kDefaultDecimals until
+/// the user picks another count.
+inline constexpr int kMaxDecimals = 9;
+inline constexpr int kDefaultDecimals = 7;
+
 /// 15 significant digits at most; plain notation for 0.0001 <= |v| < 1e15,
 /// otherwise "1.5E20" / "1E-5".
 std::string format_general(long double value);
@@ -24,6 +41,6 @@ std::string format_scientific(long double value);
 long double result_value(int mode, long double number, long double ratio);
 
 /// The last step of a conversion: mode 1 shows ratio / number, any other mode
-/// number x ratio, written in the selected format (precision counts for Fixed only).
+/// number x ratio, written in the selected format (decimals count for Fixed only).
 std::string get_result(int mode, long double number, long double ratio, int format_line,
-                       int precision_line);
+                       int decimals);

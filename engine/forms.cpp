@@ -41,9 +41,7 @@ std::vector<ListingRow> ListingRows(const ConversionState& state) {
     std::size_t line = 1;
     std::string system;
     for (const T_unit& u : Units) {
-        if (u.category_id != s.category_id ||
-            (s.subcategory_id != 0 && u.subcategory_id != s.subcategory_id))
-            continue;
+        if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
         while (line < c->listing.size() && c->listing[line].rfind("   ", 0) != 0) {
             if (!c->listing[line].empty()) system = c->listing[line];
             ++line;
@@ -128,7 +126,7 @@ std::vector<std::string> ExplainConversion(const ConversionState& state,
     const std::string out_line = UnitListLine(out);
     if (state.category_id == kTemperature) return {FormulaLine(out, in), FormulaLine(in, out)};
 
-    const bool mass_volume = state.category_id == kCooking || state.category_id == kWeightToVolume;
+    const bool mass_volume = UsesDensity(state.category_id);
     const bool one_reciprocal = (in.reciprocal & 0xFF) != (out.reciprocal & 0xFF);
     std::vector<std::string> lines;
     if (one_reciprocal && !mass_volume) {

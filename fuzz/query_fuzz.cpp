@@ -47,7 +47,7 @@ void CheckQuery(std::string_view text, const query::Query& q) {
     for (const auto& [format, precision] : formats) {
         query::AnswerOptions o;
         o.format_line = format;
-        o.precision_line = precision;
+        o.decimals = precision;
         const query::Answer a = query::AnswerQuery(q, o);
         if (!q.IsSimple()) {
             if (a.text.empty()) Fail("composed answer without text", text);
@@ -82,7 +82,7 @@ void CheckQuery(std::string_view text, const query::Query& q) {
         s.output = Units.at(static_cast<std::size_t>(q.to.front()));
         s.density = density;
         s.format_line = format;
-        s.precision_line = precision;
+        s.decimals = precision;
         s.with_listing = false;
         const std::optional<Conversion> c = Convert(s);
         if (!c) Fail("read number the engine does not read", text);

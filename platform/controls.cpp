@@ -174,6 +174,15 @@ void TControl::SetHint(const std::string& hint) { widget_->setToolTip(Q(hint)); 
 void TControl::SetHandCursor() { widget_->setCursor(Qt::PointingHandCursor); }
 void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(Q(name)); }
 
+void TControl::Raise(const TNotifyEvent& event) {
+    if (event) RunHandler([&] { event(this); });
+}
+
+void TControl::Raise(const TKeyPressEvent& event, char& key) {
+    if (event) RunHandler([&] { event(this, key); });
+}
+
+
 namespace {
 
 QMenu* StandardMenu(QWidget* widget, const QPoint& at) {
@@ -293,9 +302,7 @@ void TAdvPanel::SetGradient(const QColor& from, const QColor& to, const QColor& 
 
 TLabel::TLabel(QWidget* parent) {
     auto* label = new ClickLabel(parent);
-    label->clicked = [this] {
-        if (OnClick) RunHandler([this] { OnClick(this); });
-    };
+    label->clicked = [this] { Raise(OnClick); };
     widget_ = label;
 }
 void TLabel::SetCaption(const std::string& caption) {
@@ -329,7 +336,7 @@ TALComboBox::TALComboBox(QWidget* parent) : box_(new QComboBox(parent)) {
     QObject::connect(box_, &QComboBox::activated, [this](int index) {
         if (index == last_index_) return;
         last_index_ = index;
-        if (OnChange) RunHandler([this] { OnChange(this); });
+        Raise(OnChange);
     });
 }
 
@@ -365,28 +372,22 @@ TALListBox::TALListBox(QWidget* parent) : list_(new QListWidget(parent)) {
     widget_ = list_;
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) {
-        if (setting_) return;
-        if (OnClick) RunHandler([this] { OnClick(this); });
-    });
+    QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) { Raise(OnClick); });
 }
 
 void TALListBox::Clear() {
-    setting_ = true;
+    const QSignalBlocker quiet(list_);
     list_->clear();
-    setting_ = false;
 }
 
 void TALListBox::Add(const std::string& line) {
-    setting_ = true;
+    const QSignalBlocker quiet(list_);
     list_->addItem(Q(line));
-    setting_ = false;
 }
 
 void TALListBox::AddLines(const std::vector<std::string>& lines) {
-    setting_ = true;
+    const QSignalBlocker quiet(list_);
     list_->addItems(ToStringList(lines));
-    setting_ = false;
 }
 
 int TALListBox::Count() const { return list_->count(); }
@@ -399,9 +400,8 @@ int TALListBox::ItemIndex() const { return list_->currentRow(); }
 void TALListBox::SetItemIndex(int index) {
     if (index < -1 || index >= list_->count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
-    setting_ = true;
+    const QSignalBlocker quiet(list_);
     list_->setCurrentRow(index);
-    setting_ = false;
 }
 
 void TALListBox::Repaint() { list_->viewport()->update(); }
@@ -409,14 +409,11 @@ void TALListBox::Repaint() { list_->viewport()->update(); }
 TALEdit::TALEdit(QWidget* parent) {
     auto* edit = new FilteredLineEdit(parent);
     edit->filter = [this](char& key) {
-        if (!OnKeyPress) return true;
-        RunHandler([&] { OnKeyPress(this, key); });
+        Raise(OnKeyPress, key);
         return key != 0;
     };
     edit->filters_keys = [this] { return static_cast<bool>(OnKeyPress); };
-    QObject::connect(edit, &QLineEdit::textChanged, [this](const QString&) {
-        if (OnChange) RunHandler([this] { OnChange(this); });
-    });
+    QObject::connect(edit, &QLineEdit::textChanged, [this](const QString&) { Raise(OnChange); });
     widget_ = edit;
 }
 
@@ -452,12 +449,12 @@ TALMemo::TALMemo(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {
 
 void TALMemo::Clear() {
     lines_.clear();
-    if (updating_ == 0) Show();
+    if (updating_ == 0) FlushToWidget();
 }
 
 void TALMemo::Add(const std::string& line) {
     lines_.push_back(line);
-    if (updating_ == 0) Show();
+    if (updating_ == 0) FlushToWidget();
 }
 
 void TALMemo::BeginUpdate() {
@@ -466,13 +463,13 @@ void TALMemo::BeginUpdate() {
 
 void TALMemo::EndUpdate() {
     if (updating_ == 0 || --updating_ != 0) return;
-    Show();
+    FlushToWidget();
     edit_->setUpdatesEnabled(true);
 }
 
 // Brings the widget up to lines_: one setPlainText for a new text, one
 // appendPlainText for lines added since the last showing.
-void TALMemo::Show() {
+void TALMemo::FlushToWidget() {
     if (lines_.size() < shown_ || shown_ == 0) {
         QString text;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -492,7 +489,7 @@ void TALMemo::Show() {
 }
 
 void TALMemo::SetCaret(int position, int selection_length) {
-    Show();
+    FlushToWidget();
     QTextCursor cursor = edit_->textCursor();
     cursor.setPosition(position);
     cursor.setPosition(position + selection_length, QTextCursor::KeepAnchor);
@@ -503,9 +500,7 @@ void TALMemo::SetCaret(int position, int selection_length) {
 TALCheckBox::TALCheckBox(QWidget* parent, const std::string& caption)
     : box_(new QCheckBox(Q(caption), parent)) {
     widget_ = box_;
-    QObject::connect(box_, &QCheckBox::clicked, [this](bool) {
-        if (OnClick) RunHandler([this] { OnClick(this); });
-    });
+    QObject::connect(box_, &QCheckBox::clicked, [this](bool) { Raise(OnClick); });
 }
 
 bool TALCheckBox::Checked() const { return box_->isChecked(); }
@@ -516,17 +511,13 @@ void TALCheckBox::SetChecked(bool checked) {
 
 TALButton::TALButton(QWidget* parent, const std::string& caption) {
     auto* button = new PlainButton(Q(caption), parent);
-    QObject::connect(button, &QPushButton::clicked, [this](bool) {
-        if (OnClick) RunHandler([this] { OnClick(this); });
-    });
+    QObject::connect(button, &QPushButton::clicked, [this](bool) { Raise(OnClick); });
     widget_ = button;
 }
 
 TImage::TImage(QWidget* parent) {
     auto* label = new ClickLabel(parent);
-    label->clicked = [this] {
-        if (OnClick) RunHandler([this] { OnClick(this); });
-    };
+    label->clicked = [this] { Raise(OnClick); };
     widget_ = label;
 }
 

@@ -61,6 +61,12 @@ public:
     void SetHintProvider(std::function<std::string()> provider);
 
 protected:
+    /// The one way a control raises an event: through RunHandler, and only
+    /// when a handler is set. The program's own changes to a widget are kept
+    /// from raising one by a QSignalBlocker around them.
+    void Raise(const TNotifyEvent& event);
+    void Raise(const TKeyPressEvent& event, char& key);
+
     QWidget* widget_ = nullptr;
 };
 
@@ -150,6 +156,7 @@ class TALListBox : public TControl {
 public:
     explicit TALListBox(QWidget* parent);
     void Clear();
+    /// One line; the design's list offers it, though the window appends with AddLines.
     void Add(const std::string& line);
     void AddLines(const std::vector<std::string>& lines);
     int Count() const;
@@ -161,7 +168,6 @@ public:
 
 private:
     QListWidget* list_;
-    bool setting_ = false;
 };
 
 /// A one-line edit. OnKeyPress may set the key to 0 to drop it; OnChange
@@ -189,14 +195,16 @@ public:
     explicit TALMemo(QWidget* parent);
     void Clear();
     void Add(const std::string& line);
-    std::vector<std::string> Lines() const { return lines_; }
+    /// The lines as the program wrote them (what "Copy listing" copies).
+    const std::vector<std::string>& Lines() const { return lines_; }
     void BeginUpdate();
     void EndUpdate();
     void SetCaret(int position, int selection_length);
     QPlainTextEdit* Editor() const { return edit_; }
 
 private:
-    void Show();
+    /// Brings the widget up to lines_.
+    void FlushToWidget();
 
     QPlainTextEdit* edit_;
     std::vector<std::string> lines_;

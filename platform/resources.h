@@ -29,7 +29,6 @@ struct ResourceModule {
 };
 
 using HMODULE = ResourceModule*;
-using HINSTANCE = HMODULE;
 using HRSRC = const ResourceEntry*;
 using HGLOBAL = const ResourceEntry*;
 

@@ -488,7 +488,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
     } else {
         std::vector<int> ordinary;
         for (int id : feasible)
-            if (id != kCooking && id != kWeightToVolume) ordinary.push_back(id);
+            if (!UsesDensity(id)) ordinary.push_back(id);
         const std::vector<int>& pool = ordinary.empty() ? feasible : ordinary;
         int best = pool.front();
         Fit best_fit = FitOf(named, best);
@@ -526,7 +526,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
             return QueryError{ErrorKind::kSyntax, "a temperature has no mixed output", {}};
         for (std::size_t k = 0; k < q.to.size(); ++k) {
             const T_unit& u = UnitAt(q.to[k]);
-            const bool density = q.category_id == kCooking || q.category_id == kWeightToVolume;
+            const bool density = UsesDensity(q.category_id);
             if (!density && u.reciprocal == 1)
                 return QueryError{ErrorKind::kSyntax,
                                   "a mixed output cannot use " + Quoted(UnitListLine(u)) +
@@ -555,7 +555,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
     }
 
     // The density: the named substance, else water where a mass meets a volume.
-    if (q.category_id == kCooking || q.category_id == kWeightToVolume) {
+    if (UsesDensity(q.category_id)) {
         q.substance_table =
             q.category_id == kCooking ? SubstanceTable::kCooking : SubstanceTable::kMaterials;
         bool mass = false, volume = false;
@@ -565,7 +565,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
             q.substance = substance->index;
             q.density = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)].density;
         } else if (mass && volume) {
-            q.substance = q.category_id == kCooking ? kCookingWaterRow : kMaterialsWaterRow;
+            q.substance = WaterRow(q.category_id);
             q.density = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)].density;
             q.substance_defaulted = true;
         }
@@ -670,7 +670,7 @@ std::string Short(const T_unit& u) {
 
 std::string FormatValue(int category_id, long double v, const AnswerOptions& o) {
     if (category_id == kTemperature) return format_general(v);
-    if (o.format_line == kFormatFixed) return format_fixed(v, o.precision_line);
+    if (o.format_line == kFormatFixed) return format_fixed(v, o.decimals);
     if (o.format_line == kFormatScientific) return format_scientific(v);
     return format_general(v);
 }
@@ -691,7 +691,7 @@ ConversionState StateFor(const Query& q, const Quantity& x, int output, const An
     s.input = UnitAt(x.unit);
     s.output = UnitAt(output);
     s.format_line = o.format_line;
-    s.precision_line = o.precision_line;
+    s.decimals = o.decimals;
     s.density = q.density;
     s.with_listing = false;
     return s;

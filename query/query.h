@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/conversion.h"
+#include "engine/format.h"
 #include "query/resolver.h"
 
 namespace query {
@@ -152,7 +153,7 @@ struct AnswerOptions {
     /// FormatLine of engine/format.h: kFormatAuto, kFormatScientific, kFormatFixed.
     int format_line = 0;
     /// Decimals of the fixed format, 0 to 9.
-    int precision_line = 7;
+    int decimals = kDefaultDecimals;
     /// Also the engine's all-units listing (simple queries only; empty otherwise).
     bool with_listing = false;
 };

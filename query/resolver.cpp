@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/ascii.h"
 #include "catalogue/data_unit.h"
 #include "catalogue/rows.h"
 #include "engine/conversion.h"
@@ -22,7 +23,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Blanks trimmed and made single; "°" (and the ordinal "º") as "o", "²" and
 // "³" as "2" and "3", so that "°C", "m²" and "m³" meet the catalogue's ASCII
@@ -39,7 +39,7 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
         // Control characters, blanks other than single spaces, and non-ASCII
         // bytes (a "°" to map) take the slow path.
         if (u <= ' ' || u >= 0x80) clean = u == ' ' && text[i + 1] != ' ';
-        f[i] = Lower(c);
+        f[i] = AsciiLower(c);
     }
     if (clean) {
         exact.assign(text);
@@ -70,7 +70,7 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
             exact.push_back(c);
         }
         folded.assign(exact);
-        for (char& c : folded) c = Lower(c);
+        for (char& c : folded) c = AsciiLower(c);
     }
     // "metre" and "litre" spelt the way the catalogue mostly spells them.
     for (std::size_t at = folded.find("tre"); at != std::string::npos;
@@ -432,7 +432,7 @@ void Index::BuildBase() {
                 u.subcategory_id,
                 category_pos(u.category_id),
                 SystemTier(u.subcategory_id),
-                u.category_id == kCooking || u.category_id == kWeightToVolume,
+                UsesDensity(u.category_id),
                 arena_.Add(ListLine(u)),
                 {},
                 {}};
@@ -833,7 +833,7 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
                     [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
                 for (auto it = f; it != by_name_.end() && entries_[*it].folded == name; ++it) {
                     std::string line(entries_[*it].text);
-                    std::transform(line.begin(), line.end(), line.begin(), Lower);
+                    std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
                     if (line.starts_with(q))
                         Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
                 }

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Everything CI checks: the README's test command, the Debian package (built,
-# linted, installed and removed), then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak), then
-# each fuzz target for a bounded time.
+# Everything CI checks: the formatting, the README's test command, the Debian
+# package (built, linted, installed and removed), then the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak),
+# then each fuzz target for a bounded time. Every build treats compiler
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install-deps.sh
+bash scripts/check-format.sh
+
+export QUORVEL_WERROR=ON
 bash scripts/test.sh
 
 echo "== Debian package"
 bash scripts/package-check.sh
 
 echo "== sanitizer build (ASan + UBSan)"
-cmake --preset asan
+cmake --preset asan -DQUORVEL_WERROR=ON
 cmake --build --preset asan -j2
 ctest --preset asan -E 'SoakTest'
 ctest --preset asan -R 'SoakTest' --verbose 2>&1 | grep -E 'soak seed|tests passed|tests failed|Failure|Which is|seed [0-9]+, action|ERROR|runtime error'
 
 echo "== fuzzing (libFuzzer, ASan + UBSan), about a minute per target"
-cmake --preset fuzz
+cmake --preset fuzz -DQUORVEL_WERROR=ON
 cmake --build --preset fuzz -j2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

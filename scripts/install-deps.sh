@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-inconsolata
   xvfb xauth desktop-file-utils
   groff-base python3 zsh fish hyperfine units
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   "$@"
 )
 

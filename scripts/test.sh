@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake --preset dev
+# CI sets QUORVEL_WERROR=ON so that any compiler warning fails the build.
+cmake --preset dev -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build --preset dev -j2
 ctest --preset dev -E 'SoakTest'
 # The random-use soak, with its action counts in the output.

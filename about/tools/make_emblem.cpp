@@ -1,11 +1,14 @@
 // Build step: draws the 48 x 48 emblem (an orange ring around a cream disc
 // with a balance beam) and writes it as a JPEG inside a C++ source file.
+// jpeglib.h needs size_t and FILE declared before it, so the order stays.
+// clang-format off
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include <jpeglib.h>
+// clang-format on
 
 namespace {
 
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
             c = Mix(c, orange, Cover(x, y, [](double px, double py) {
                         return (std::hypot(px - 13, py - 24) < 4.5 || std::hypot(px - 35, py - 24) < 4.5) && py > 23;
                     }));
-            unsigned char* p = &pixels[(y * size + x) * 3];
+            unsigned char* p = &pixels[static_cast<std::size_t>((y * size + x) * 3)];
             p[0] = static_cast<unsigned char>(std::lround(c.r));
             p[1] = static_cast<unsigned char>(std::lround(c.g));
             p[2] = static_cast<unsigned char>(std::lround(c.b));

@@ -150,11 +150,13 @@ TEST(VersionInfo, TableKeysMustGiveTwoHexadecimalNumbers) {
     const struct {
         const char* key;
         bool readable;
+    // clang-format off
     } cases[] = {
         {"040904E4", true}, {"040904e4", true}, {"04090", true}, {"040904E4tail", true},
         {"0409", false},    {"04", false},     {"", false},      {"0409G4E4", false},
         {"04X904E4", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TestModule m(Block({Table(c.key, {{"A", "1"}})}));
         TVersionInfo info(m.handle());
@@ -192,6 +194,41 @@ TEST(VersionInfo, BrokenLengthsFailTheWalkWithoutReadingOutsideTheBlock) {
         TestModule m(std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(n)));
         TVersionInfo info(m.handle());
         EXPECT_EQ(Lookup(info, "ProductName"), "<Key not found>") << n << " bytes";
+    }
+}
+
+// The platform may hand out more bytes than the root node covers; the walk
+// stops at the root's end and never reads the padding as nodes.
+TEST(VersionInfo, BytesPastTheRootNodeAreNotWalked) {
+    const struct {
+        const char* label;
+        std::size_t count;
+        std::uint8_t fill;
+    } paddings[] = {{"Zeros", 16, 0x00}, {"OddOnes", 7, 0xFF}, {"OneByte", 1, 0x01}};
+    for (const auto& p : paddings) {
+        std::vector<std::uint8_t> block = Block({Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}})});
+        block.insert(block.end(), p.count, p.fill);
+        TestModule m(block);
+        TVersionInfo info(m.handle());
+        EXPECT_EQ(Lookup(info, "ProductName"), "Quorvel") << p.label;
+        EXPECT_EQ(Lookup(info, "B"), "x") << p.label;
+    }
+}
+
+// The last node of the block claims bytes the block does not have; its
+// parents' lengths are right, so only the node's own length can tell. The
+// lookup that starts the failed walk answers "Key not found", whichever key it
+// asks for (a later one searches what the walk had read by then).
+TEST(VersionInfo, ALastStringRunningPastTheBlockFailsTheWalk) {
+    VersionNode table = Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}});
+    const std::uint16_t real = static_cast<std::uint16_t>(WriteVersionNode(table.children.back()).size());
+    for (std::uint16_t past : {std::uint16_t{2}, std::uint16_t{8}, std::uint16_t{0x100}}) {
+        table.children.back().length_override = static_cast<std::uint16_t>(real + past);
+        for (const char* key : {"ProductName", "B"}) {
+            TestModule m(Block({table}));
+            TVersionInfo info(m.handle());
+            EXPECT_EQ(Lookup(info, key), "<Key not found>") << key << ", " << past << " bytes past";
+        }
     }
 }
 

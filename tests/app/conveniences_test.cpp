@@ -66,7 +66,7 @@ class ConveniencesTest : public WindowFixture {
         EXPECT_TRUE(std::holds_alternative<query::Query>(read)) << text;
         query::AnswerOptions options;
         options.format_line = form_->FormatALComboBox->ItemIndex();
-        options.precision_line = form_->PrecisionALComboBox->ItemIndex();
+        options.decimals = form_->PrecisionALComboBox->ItemIndex();
         return query::AnswerQuery(std::get<query::Query>(read), options).text;
     }
 

@@ -17,6 +17,7 @@
 #include "main_unit.h"
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "platform/resources.h"
 #include "platform/shell.h"
 
 namespace {
@@ -142,6 +143,9 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "water");
     EXPECT_EQ(form_->InputALListBox->Line(0), "cup [european]");
     EXPECT_EQ(form_->InputALListBox->Line(1), "cup [u.s. & british]");
+    // Water of the cooking table, not whatever stands on its row among the materials.
+    ClickUnit(form_->OutputALListBox, "gram [european]");
+    EXPECT_EQ(Answer(), "1 cup = 240 gram");
     ChooseCategory("Weight to Volume");
     EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
     EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 408);
@@ -166,11 +170,20 @@ struct KeyCase {
     const char* before;
     bool select_all;
     int caret;  // -1: at the end
-    char key;
+    char16_t key;
     const char* after;
 };
 
+// A key that types one character, as the keyboard delivers it.
+void TypeKey(QWidget* widget, char16_t c) {
+    if (c == u'\b') return QTest::keyClick(widget, Qt::Key_Backspace);
+    if (c < 0x80) return QTest::keyClick(widget, static_cast<char>(c));
+    const QString text(QChar{c});
+    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(QChar{c}.toUpper().unicode()), text, {});
+}
+
 TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
+    // clang-format off
     const KeyCase cases[] = {
         {"Letter",            "1",    false, -1, 'a',  "1"},
         {"Minus",             "1",    false, -1, '-',  "1"},
@@ -187,18 +200,19 @@ TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
         {"SelectedWithPoint", "1.5",  true,  -1, '.',  "1.5"},
         {"SelectedWithout",   "1",    true,  -1, '.',  "."},
         {"Backspace",         "12",   false, -1, '\b', "1"},
+        // Their low bytes are "1" and ".": refused, not narrowed to them.
+        {"DotlessI",          "1",    false, -1, u'\u0131', "1"},
+        {"IWithOgonek",       "1",    false, -1, u'\u012E', "1"},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.label);
         Number()->setText(c.before);
         if (c.select_all)
             Number()->selectAll();
         else
-            Number()->setCursorPosition(c.caret < 0 ? Number()->text().size() : c.caret);
-        if (c.key == '\b')
-            QTest::keyClick(Number(), Qt::Key_Backspace);
-        else
-            QTest::keyClick(Number(), c.key);
+            Number()->setCursorPosition(c.caret < 0 ? static_cast<int>(Number()->text().size()) : c.caret);
+        TypeKey(Number(), c.key);
         EXPECT_EQ(form_->NumberALEdit->Text(), c.after);
     }
     Number()->setText("1");
@@ -308,7 +322,7 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
     QTest::mouseClick(about_->SiteLabel->Widget(), Qt::LeftButton);
     QTest::mouseClick(about_->Label3->Widget(), Qt::LeftButton);
     ASSERT_EQ(shell_calls_.size(), 3u);
-    const std::string files[] = {SiteAddress, SiteAddress, std::string("mailto:") + SupportMailAddress};
+    const std::string files[] = {SiteAddress, SiteAddress, SupportMailLink()};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(shell_calls_[i].owner, nullptr);
         EXPECT_EQ(shell_calls_[i].operation, "open");
@@ -320,6 +334,7 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
 }
 
 TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
+    // clang-format off
     const std::pair<TControl*, const char*> controls[] = {
         {form_->CategoriesALComboBox, "Category"},   {form_->ShowHTMLCheckBox, "Show subcategories"},
         {form_->DensityALComboBox, "Substance"},     {form_->FormatALComboBox, "Number format"},
@@ -329,6 +344,7 @@ TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
         {form_->LogoImage, "Quorvel web site"},      {form_->AboutALButton, "About Quorvel"},
         {about_->SiteLabel, "Product web site"},     {about_->Label3, "Support mail"},
     };
+    // clang-format on
     for (const auto& [control, name] : controls) {
         EXPECT_EQ(control->Widget()->accessibleName().toStdString(), name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Widget());
@@ -355,6 +371,53 @@ TEST_F(MainFormTest, AThrowingHandlerIsReportedOnceAndTheWindowGoesOn) {
     QTest::keyClicks(Number(), "0");
     EXPECT_EQ(Answer(), "10 atomic mass unit = 1.10702582E-24 baht (tical)");
     EXPECT_EQ(g_error_reports.size(), 1u);
+}
+
+// Swaps the program's version resource for other bytes (none: no resource)
+// while it lives.
+class VersionResourceSwap {
+public:
+    explicit VersionResourceSwap(const std::vector<std::uint8_t>* bytes) : saved_(ProgramModule()->entries) {
+        auto& entries = ProgramModule()->entries;
+        std::erase_if(entries, [](const ResourceEntry& e) { return e.type == 16 && e.id == 1; });
+        if (bytes != nullptr) entries.push_back({16, 1, bytes->data(), bytes->size()});
+    }
+    ~VersionResourceSwap() { ProgramModule()->entries = saved_; }
+
+private:
+    std::vector<ResourceEntry> saved_;
+};
+
+TEST(MainFormStart, AnUnreadableVersionBlockIsReportedOnceAndTheWindowStillConverts) {
+    const std::vector<std::uint8_t> garbage(64, 0xAB);
+    const struct {
+        const char* label;
+        const std::vector<std::uint8_t>* block;
+        const char* report;
+    } cases[] = {
+        {"Missing", nullptr, "Unable to load version info resource."},
+        {"Garbage", &garbage, "Key not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        g_error_reports.clear();
+        {
+            VersionResourceSwap swap(c.block);
+            T_mainForm form;
+            form.Show();
+            ASSERT_EQ(g_error_reports.size(), 1u);
+            EXPECT_EQ(g_error_reports[0], (std::pair<std::string, std::string>{"Quorvel", c.report}));
+            EXPECT_EQ(form.AnswerALEdit->Text(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+            form.NumberALEdit->LineEdit()->end(false);
+            QTest::keyClicks(form.NumberALEdit->LineEdit(), "2");
+            EXPECT_EQ(form.AnswerALEdit->Text(), "12 atomic mass unit = 1.328430984E-24 baht (tical)");
+            EXPECT_EQ(g_error_reports.size(), 1u);
+        }
+        // The next window finds the program's own block again.
+        T_mainForm form;
+        EXPECT_EQ(form.Caption(), "Quorvel - 2.0.0.0");
+        EXPECT_EQ(g_error_reports.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -36,12 +36,14 @@ long ActionsPerSeed(int seeds) {
     return std::max(1L, actions / seeds);
 }
 
+// clang-format off
 const char* const kPastes[] = {
     "",           "-1",        "1e308",      "-1e4931",    "1e5000",     "1e-5000",    "0",
     "-0",         ".",         "-.",         "12345678901234567890123456789", "abc", "1,5",
     " 42 ",       "0x1F",      "inf",        "nan",        "-273.16",    "1e-20",      "9.22e11",
     "99999999999999999999e4900", "2.5e-3",   "\t1",        "++1",        "1e",         "..1",
 };
+// clang-format on
 
 // A key press as the keyboard delivers it: letters and symbols with their
 // text, control characters as Ctrl+letter, the named control keys as such.
@@ -131,8 +133,8 @@ public:
             state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in->ItemIndex())])];
             state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out->ItemIndex())])];
             state.format_line = form_->FormatALComboBox->ItemIndex();
-            state.precision_line = form_->PrecisionALComboBox->ItemIndex();
-            if (choice.id == 16 || choice.id == 17)
+            state.decimals = form_->PrecisionALComboBox->ItemIndex();
+            if (UsesDensity(choice.id))
                 state.density = Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
             const std::optional<Conversion> expected = Convert(state);
             if (!expected) return "engine refused a number the window accepted";
@@ -154,7 +156,7 @@ public:
                 if (l.empty() || l.rfind("   ", 0) == 0) continue;
                 bool heading_ok = false;
                 for (const T_unit& u : Units)
-                    if (u.category_id == choice.id && (choice.subcategory_id == 0 || u.subcategory_id == choice.subcategory_id) &&
+                    if (ListedUnder(u, choice.id, choice.subcategory_id) &&
                         Subcategories[static_cast<std::size_t>(FindSubcategory(u.subcategory_id))].name == l)
                         heading_ok = true;
                 if (!heading_ok) return "heading \"" + l + "\" does not belong to " + choice.name;

@@ -48,8 +48,8 @@ inline std::optional<ConversionState> ControlsState(const T_mainForm& form) {
     state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in)])];
     state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out)])];
     state.format_line = form.FormatALComboBox->ItemIndex();
-    state.precision_line = form.PrecisionALComboBox->ItemIndex();
-    if (choice.id == kCooking || choice.id == kWeightToVolume)
+    state.decimals = form.PrecisionALComboBox->ItemIndex();
+    if (UsesDensity(choice.id))
         state.density =
             Substances[static_cast<std::size_t>(form.DensityALComboBox->ItemIndex())].density;
     return state;

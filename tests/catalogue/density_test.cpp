@@ -21,8 +21,9 @@ struct TellingRow {
 };
 
 TEST_F(DensityTest, TellingRowsStandWhereTheWindowLooksForThem) {
+    // clang-format off
     const TellingRow rows[] = {
-        {&Materials,          408, 409, "water, pure (39F, 4C )",  "1"},
+        {&SubstancesOf(kWeightToVolume), WaterRow(kWeightToVolume), 409, "water, pure (39F, 4C )", "1"},
         {&Materials,          409, 410, "water, sea (77F, 25C)",   "1.02198"},
         {&Materials,          15,  16,  "ammonia gas",             "0.00077"},
         {&Materials,          71,  72,  "carbon monoxide",         "0.00125"},
@@ -32,13 +33,14 @@ TEST_F(DensityTest, TellingRowsStandWhereTheWindowLooksForThem) {
         {&Materials,          202, 203, "iridium",                 "22.154"},
         {&Materials,          369, 370, "steel - rolled ",         "7.85"},
         {&Materials,          375, 376, "sugar, granulated",       "0.849"},
-        {&CookingIngredients, 170, 171, "water",                   "1"},
+        {&SubstancesOf(kCooking), WaterRow(kCooking), 171, "water", "1"},
         {&CookingIngredients, 41,  42,  "chives, chopped dried",   "0.03"},
         {&CookingIngredients, 160, 161, "syrup, corn",             "1.48"},
         {&CookingIngredients, 101, 102, "molasses",                "1.48"},
         {&CookingIngredients, 155, 156, "sugar, granulated",       "0.81"},
         {&CookingIngredients, 0,   1,   "allspice",                "0.42"},
     };
+    // clang-format on
     for (const TellingRow& r : rows) {
         const T_substance& s = r.table->at(r.position);
         EXPECT_EQ(s.id, r.id) << r.name;

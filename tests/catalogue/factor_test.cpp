@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(FactorTest, PinnedFactorsAreStoredExactly) {
+    // clang-format off
     const std::pair<int, const char*> pinned[] = {
         {3, "101.971621"}, {106, "1609.344"}, {389, "0.3048"}, {390, "0.0254"},
         {396, "9.80665"}, {683, "2.352145"}, {685, "2.824815"},
@@ -57,6 +58,7 @@ TEST_F(FactorTest, PinnedFactorsAreStoredExactly) {
         {711, "0.02957353"}, {712, "0.2365882"}, {713, "0.01478677"},
         {714, "0.004928922"},
     };
+    // clang-format on
     for (const auto& [id, text] : pinned)
         EXPECT_EQ(Factor(id), catalogue_rows::ParseRealField(text)) << Unit(id).name << " (" << id << ")";
 }
@@ -87,10 +89,13 @@ struct Identity {
 
 // larger = times x smaller, each pair from definitions the rows are built on.
 TEST_F(FactorTest, DefinitionsHoldBetweenResearchedRows) {
+    // clang-format off
     const Identity identities[] = {
         {"verst = 500 sazhen",                 182, 500,   185},
         {"sazhen = 3 arshin",                  185, 3,     187},
         {"arshin = 16 vershok",                187, 16,    192},
+        {"lieue de poste = 2000 toises",       166, 2000,  170},
+        {"toise = 6 pieds",                    170, 6,     171},
         {"foot = 12 inches",                   112, 12,    115},
         {"yard = 3 feet",                      111, 3,     112},
         {"mile = 1760 yards",                  106, 1760,  111},
@@ -119,8 +124,10 @@ TEST_F(FactorTest, DefinitionsHoldBetweenResearchedRows) {
         {"cubic meter per hour = 1000 l/h",    509, 1000,  514},
         {"pound per hour = 16 oz per hour",    564, 16,    568},
     };
+    // clang-format on
     for (const Identity& i : identities)
-        EXPECT_NEAR(Factor(i.larger) / (i.times * Factor(i.smaller)), 1.0L, 1e-8L) << i.label;
+        EXPECT_NEAR(static_cast<double>(Factor(i.larger) / (i.times * Factor(i.smaller))), 1.0, 1e-8)
+            << i.label;
 }
 
 TEST_F(FactorTest, SquareUnitsAreSquaresOfTheirLengths) {
@@ -128,7 +135,7 @@ TEST_F(FactorTest, SquareUnitsAreSquaresOfTheirLengths) {
         {310, 98}, {323, 112}, {324, 115}, {322, 111}, {315, 106}, {349, 182}, {350, 187},
     };
     for (const auto& [area, length] : squares)
-        EXPECT_NEAR(Factor(area) / (Factor(length) * Factor(length)), 1.0L, 1e-12L)
+        EXPECT_NEAR(static_cast<double>(Factor(area) / (Factor(length) * Factor(length))), 1.0, 1e-12)
             << Unit(area).name << " vs " << Unit(length).name;
 }
 

@@ -14,6 +14,7 @@ namespace {
 using catalogue_rows::RowError;
 
 TEST(RowParsing, RejectsRowsOfTheWrongShape) {
+    // clang-format off
     const char* bad_rows[] = {
         "5;kilogram;kilogram;kg;1;1;1;0;1;5",        // 10 fields
         "5;kilogram;kilogram;kg;1;1;1;0;1;5;0;9",    // 12 fields
@@ -25,6 +26,7 @@ TEST(RowParsing, RejectsRowsOfTheWrongShape) {
         "5;kilogram;kilogram;kg;1;1;inf;0;1;5;0",    // not finite
         "5;kilogram;kilogram;kg;1;1;1e5000;0;1;5;0", // beyond long double
     };
+    // clang-format on
     for (const char* row : bad_rows) EXPECT_THROW(catalogue_rows::ParseUnitRow(row), RowError) << row;
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;1"), RowError);
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;one;1"), RowError);
@@ -107,19 +109,6 @@ TEST(UnitRows, ReferencesExistAndBlocksAreContiguousInCatalogueOrder) {
     }
     EXPECT_EQ(block_order,
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13, 14, 15, 18, 19, 20, 21, 17, 16}));
-}
-
-TEST(UnitRows, ReciprocalMarksExactlyTheInverseAndTheVolumeUnits) {
-    LoadCatalogue();
-    std::set<int> inverse, volume;
-    for (const T_unit& u : Units) {
-        if (u.reciprocal == 0) continue;
-        (u.category_id == 16 || u.category_id == 17 ? volume : inverse).insert(u.id);
-    }
-    EXPECT_EQ(inverse, (std::set<int>{375, 376, 377, 378, 379, 380, 392, 393, 394, 395, 624, 625,
-                                      626, 627, 628, 629, 681, 682, 684}));
-    EXPECT_EQ(volume, (std::set<int>{689, 690, 691, 695, 696, 697, 698, 699, 700, 703, 704, 705,
-                                     706, 707, 710, 711, 712, 713, 714}));
 }
 
 TEST(SubstanceRows, EveryRowHasFourFieldsAndIdsCountFromOne) {

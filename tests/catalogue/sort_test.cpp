@@ -13,6 +13,7 @@ struct CompareCase {
 };
 
 TEST(CompareUnitNames, IgnoresAsciiCaseAndComparesBytesUnsigned) {
+    // clang-format off
     const CompareCase cases[] = {
         {"ADSL", "adsl", 0},
         {"acre", "ADSL", -1},
@@ -23,6 +24,7 @@ TEST(CompareUnitNames, IgnoresAsciiCaseAndComparesBytesUnsigned) {
         {"z", "\xE9", -1},                    // bytes above 127 are large, not negative
         {"", "", 0},
     };
+    // clang-format on
     for (const CompareCase& c : cases) {
         int got = CompareUnitNames(c.a, c.b);
         EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;

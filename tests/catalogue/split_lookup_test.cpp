@@ -23,6 +23,7 @@ TEST_P(SplitStringTest, GivesExactElements) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitStringTest,
+    // clang-format off
     testing::Values(
         SplitCase{"SubcategoryList",    ";",  "1;16;39;40;41", 0, {"1", "16", "39", "40", "41"}},
         SplitCase{"EmptyText",          ";",  "",              0, {}},
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NegativeLimit",      ";",  "a;b",          -1, {}},
         SplitCase{"NoSeparatorInText",  ";",  "abc",           0, {"abc"}},
         SplitCase{"LongSeparator",      "::", "a::b::",        0, {"a", "b"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<SplitCase>& test) { return test.param.label; });
+// clang-format on
 
 class LookupTest : public testing::Test {
 protected:

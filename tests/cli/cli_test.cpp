@@ -92,6 +92,7 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         std::vector<std::string> args;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {{"--category", "Fuel Economie", "1"},
          "unknown category \"Fuel Economie\"; closest: \"Fuel Economy\""},
@@ -125,6 +126,7 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--list", "planets"}, "needs --category"},
         {{"--list", "planets", "--category", "Area"}, "unknown list \"planets\""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Outcome o = Cli(c.args);
         EXPECT_EQ(o.status, 2) << c.message;

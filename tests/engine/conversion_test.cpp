@@ -72,12 +72,14 @@ TEST_F(ConversionTest, FourCombinationsOfReciprocalFlags) {
         const char* number;
         const char* answer;
     };
+    // clang-format off
     const Case cases[] = {
         {680, 683, "10", "10 litres per 100 km = 4.25143858052969 gallons per 100 miles"},  // 0 0
         {681, 682, "10", "10 km per litre = 23.52145 miles per gallon"},                    // 1 1
         {680, 681, "8",  "8 litres per 100 km = 12.5 km per litre"},                        // 0 1
         {681, 680, "12.5", "12.5 km per litre = 8 litres per 100 km"},                      // 1 0
     };
+    // clang-format on
     for (const Case& k : cases) EXPECT_EQ(Run(State(k.number, 21, k.in, k.out)).answer, k.answer);
 }
 
@@ -89,7 +91,7 @@ TEST_F(ConversionTest, AnswerEchoesTheNumberInTheGeneralFormat) {
     EXPECT_EQ(Run(State(".", 2, 98, 112)).answer, "0 meter = 0 foot");
     ConversionState fixed = State("1.50", 2, 98, 112);
     fixed.format_line = kFormatFixed;
-    fixed.precision_line = 2;
+    fixed.decimals = 2;
     Conversion c = Run(fixed);
     EXPECT_EQ(c.answer, "1.5 meter = 4.92 foot");
     EXPECT_EQ(c.listing.front(), "1.5 meter = ");
@@ -138,7 +140,7 @@ TEST_F(ConversionTest, FreeFallIsProportional) {
               "2 Free fall on Earth = 19.6133 meter per second squared");
     ConversionState s = State("1", 7, 386, 396);
     s.format_line = kFormatFixed;
-    s.precision_line = 9;
+    s.decimals = 9;
     EXPECT_EQ(Run(s).answer, "1 meter per second squared = 0.101971621 Free fall on Earth");
 }
 
@@ -168,7 +170,7 @@ TEST_F(ConversionTest, TemperatureListingAndAbsoluteZero) {
 
     ConversionState formatted = State("100", 5, 362, 363);
     formatted.format_line = kFormatFixed;
-    formatted.precision_line = 0;
+    formatted.decimals = 0;
     EXPECT_EQ(Run(formatted).answer, "100 degrees Celsius = 212 degrees Fahrenheit");
 }
 
@@ -202,7 +204,7 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
     EXPECT_EQ(c.listing, expected);
 
     s.format_line = kFormatFixed;
-    s.precision_line = 2;
+    s.decimals = 2;
     std::vector<std::string> values;
     for (const std::string& line : Run(s).listing)
         if (line.size() > 44) values.push_back(line.substr(44));

@@ -18,6 +18,7 @@ struct Worked {
 };
 
 // The table every format is held to, text for text.
+// clang-format off
 const Worked kWorked[] = {
     // label          value                auto                 fixed 7              fixed 2              fixed 0              scientific
     {"One",           1.0L,                "1",                 "1",                 "1",                 "1",                 "1.0000000E+00"},
@@ -40,6 +41,7 @@ const Worked kWorked[] = {
     {"TenPow100",     1e100L,              "1E100",             "1E100",             "1E100",             "1E100",             "1.0000000E+100"},
     {"Zero",          0.0L,                "0",                 "0",                 "0",                 "0",                 "0.0000000E+00"},
 };
+// clang-format on
 
 TEST(Format, WorkedValuesInEveryFormat) {
     for (const Worked& w : kWorked) {

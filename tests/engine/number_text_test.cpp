@@ -14,6 +14,7 @@ struct Accepted {
 };
 
 TEST(ReadNumber, AcceptsTheDocumentedShapes) {
+    // clang-format off
     const Accepted cases[] = {
         {"1", 1},          {"  1.5  ", 1.5L},   {"+2", 2},          {"-3", -3},
         {".", 0},          {".5", 0.5L},        {"5.", 5},          {"007", 7},
@@ -21,6 +22,7 @@ TEST(ReadNumber, AcceptsTheDocumentedShapes) {
         {"0.1", 0.1L},     {"1.66053873e-27", 1.66053873e-27L}, {".e5", 0},
         {"1e-5000", 0},    // below the range: the nearest value, zero
     };
+    // clang-format on
     for (const Accepted& c : cases) {
         std::optional<long double> got = ReadNumber(c.text);
         ASSERT_TRUE(got.has_value()) << '"' << c.text << '"';

@@ -13,6 +13,7 @@ struct TempCase {
 };
 
 TEST(ConvertTemp, KnownTemperatures) {
+    // clang-format off
     const TempCase cases[] = {
         {100,     C,  F,  "212"},
         {100,     F,  C,  "37.7777778"},
@@ -30,6 +31,7 @@ TEST(ConvertTemp, KnownTemperatures) {
         {0,       C,  Re, "0"},
         {300,     K,  9,  "300"},  // any code beyond 3 is kelvin
     };
+    // clang-format on
     for (const TempCase& c : cases)
         EXPECT_EQ(convert_temp(c.value, c.from, c.to), c.shown)
             << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);

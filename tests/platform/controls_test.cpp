@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,6 +43,45 @@ TEST_F(ControlsTest, ComboBoxRaisesOnChangeForTheUsersChoiceOnly) {
     QTest::keyClick(box.Widget(), Qt::Key_Down);
     EXPECT_EQ(box.ItemIndex(), 2);
     EXPECT_EQ(changes, 2);
+}
+
+// The box keeps track of the line the program set, so that the user's pick is
+// measured against the line on show, not against an older one.
+TEST_F(ControlsTest, ComboBoxAfterAProgramSetLineRaisesOnceForAnotherPick) {
+    const struct {
+        const char* label;
+        int set;   // by the program, after the user's first pick of line 0
+        int pick;  // by the user
+        int changes;
+    // clang-format off
+    } cases[] = {
+        {"BackToTheUsersLine",   2, 0, 1},
+        {"ToAThirdLine",         2, 1, 1},
+        {"TheLineTheProgramSet", 2, 2, 0},
+        {"ProgramClearsThenSet", -1, 0, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TALComboBox box(&window_);
+        box.SetBounds(0, 0, 200, 21);
+        box.AddLines({"a", "b", "c"});
+        auto* widget = static_cast<QComboBox*>(box.Widget());
+        ChooseLine(widget, 1);
+        ChooseLine(widget, 0);
+        int changes = 0;
+        box.OnChange = [&](TObject*) { ++changes; };
+        if (c.set >= 0) {
+            box.SetItemIndex(c.set);
+        } else {
+            box.Clear();
+            box.AddLines({"a", "b", "c"});
+            box.SetItemIndex(2);
+        }
+        ChooseLine(widget, c.pick);
+        EXPECT_EQ(box.ItemIndex(), c.pick);
+        EXPECT_EQ(changes, c.changes);
+    }
 }
 
 TEST_F(ControlsTest, ListBoxRaisesOnClickForMouseAndKeyboardButNotForTheProgram) {

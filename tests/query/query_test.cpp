@@ -96,10 +96,10 @@ TEST_P(EngineTextTest, AnswerIsTheEnginesAnswerInEveryFormat) {
     for (int format : {kFormatAuto, kFormatScientific, kFormatFixed}) {
         for (int precision : {0, 2, 7}) {
             s.format_line = format;
-            s.precision_line = precision;
+            s.decimals = precision;
             AnswerOptions o;
             o.format_line = format;
-            o.precision_line = precision;
+            o.decimals = precision;
             const query::Answer a = query::AnswerQuery(q, o);
             EXPECT_EQ(a.text, Convert(s)->answer) << format << "/" << precision;
             if (format == kFormatAuto) {
@@ -111,7 +111,7 @@ TEST_P(EngineTextTest, AnswerIsTheEnginesAnswerInEveryFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EngineTextTest, testing::ValuesIn(kEngineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ComposedCase {
     const char* name;
@@ -151,12 +151,12 @@ TEST_P(ComposedTest, Text) {
     const ComposedCase& c = GetParam();
     AnswerOptions o;
     o.format_line = c.format;
-    o.precision_line = c.precision;
+    o.decimals = c.precision;
     EXPECT_EQ(AnswerText(c.text, o), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComposedTest, testing::ValuesIn(kComposedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(QueryTest, ComposedValueIsTheShownValueInTheLastUnit) {
     const query::Answer mixed = query::AnswerQuery(Read("1.75 m to ft in"));
@@ -259,7 +259,7 @@ TEST_P(ErrorTest, KindAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorTest, testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(QueryTest, UnknownNamesComeWithAtMostThreeSuggestions) {
     const query::ReadResult r = query::ReadQuery(std::string("2 cups flourr to g"));

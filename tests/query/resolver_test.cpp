@@ -113,7 +113,7 @@ TEST_P(RankTest, LeadingCandidates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RankTest, testing::ValuesIn(kRankCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ResolveTest, ReasonsNameTheKeyThatMatched) {
     EXPECT_EQ(Resolve("mi").at(0).Why(), "symbol mi");

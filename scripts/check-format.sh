@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fails, naming the files, when .clang-format would change a tracked C++ file.
+# Aligned row tables are fenced with "// clang-format off" / "// clang-format on".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+unformatted=()
+for file in "${files[@]}"; do
+    if ! clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then
+        unformatted+=("$file")
+    fi
+done
+if ((${#unformatted[@]})); then
+    echo "not formatted as .clang-format asks (clang-format -i FILE...):"
+    printf '  %s\n' "${unformatted[@]}"
+    exit 1
+fi
+echo "== formatting: all ${#files[@]} C++ files as .clang-format asks"
