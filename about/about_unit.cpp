@@ -87,7 +87,8 @@ void TAboutBox::FormCreate() {
     // Without a version reader the main window has already reported why; the
     // box keeps its design texts rather than reporting it a second time.
     if (VersionInfo == nullptr) return;
-    SetCaption(VersionInfo->GetValue("ProductName") + " - " + VersionInfo->GetValue("ProductVersion"));
+    SetCaption(VersionInfo->GetValue("ProductName") + " - " +
+               VersionInfo->GetValue("ProductVersion"));
     ProductName->SetCaption(VersionInfo->GetValue("ProductName"));
     VersionLabel->SetCaption(VersionInfo->GetValue("ProductVersion"));
     CopyrightLabel->SetCaption(VersionInfo->GetValue("LegalCopyright"));

@@ -87,7 +87,8 @@ std::uint16_t TVersionInfo::Read16(std::size_t offset) const {
 }
 
 std::uint32_t TVersionInfo::Read32(std::size_t offset) const {
-    return static_cast<std::uint32_t>(Read16(offset)) | static_cast<std::uint32_t>(Read16(offset + 2)) << 16;
+    return static_cast<std::uint32_t>(Read16(offset)) |
+           static_cast<std::uint32_t>(Read16(offset + 2)) << 16;
 }
 
 std::string TVersionInfo::ReadText(std::size_t offset, std::size_t& end) const {
@@ -180,7 +181,8 @@ void TVersionInfo::ReadStringFileInfo(std::size_t& cursor, std::size_t area_size
                 value = ReadText(cursor, unused);
             }
             cursor = Align4(cursor + (string.length - string.header_size));
-            Strings.emplace_back(string.key, TVersionStringValue(std::move(value), language, code_page));
+            Strings.emplace_back(string.key,
+                                 TVersionStringValue(std::move(value), language, code_page));
         }
     }
 }

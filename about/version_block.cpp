@@ -37,7 +37,8 @@ void Write(const VersionNode& node, std::vector<std::uint8_t>& out) {
     Align4(out);
     for (const VersionNode& child : node.children) Write(child, out);
     const std::size_t length = out.size() - start;
-    if (length > 0xFFFF) throw std::length_error("version node \"" + node.key + "\" exceeds 65535 bytes");
+    if (length > 0xFFFF)
+        throw std::length_error("version node \"" + node.key + "\" exceeds 65535 bytes");
     const std::uint16_t written = node.length_override.value_or(static_cast<std::uint16_t>(length));
     out[start] = static_cast<std::uint8_t>(written & 0xFF);
     out[start + 1] = static_cast<std::uint8_t>(written >> 8);
@@ -62,11 +63,17 @@ std::pair<std::uint32_t, std::uint32_t> ParseVersion(const std::string& text, in
     std::istringstream in(text);
     std::string part;
     for (int i = 0; i < 4; ++i) {
-        if (!std::getline(in, part, '.')) throw std::invalid_argument("line " + std::to_string(line) + ": version needs four parts");
+        if (!std::getline(in, part, '.'))
+            throw std::invalid_argument("line " + std::to_string(line) +
+                                        ": version needs four parts");
         parts[i] = ParseNumber(part, line);
-        if (parts[i] > 0xFFFF) throw std::invalid_argument("line " + std::to_string(line) + ": version part above 65535");
+        if (parts[i] > 0xFFFF)
+            throw std::invalid_argument("line " + std::to_string(line) +
+                                        ": version part above 65535");
     }
-    if (std::getline(in, part)) throw std::invalid_argument("line " + std::to_string(line) + ": version has more than four parts");
+    if (std::getline(in, part))
+        throw std::invalid_argument("line " + std::to_string(line) +
+                                    ": version has more than four parts");
     return {parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]};
 }
 
@@ -151,7 +158,8 @@ VersionDescription ParseVersionDescription(const std::string& text) {
             std::string language, codepage;
             lc >> language >> codepage;
             if (codepage.empty()) fail("translation needs a language and a code page");
-            d.translations.push_back(ParseNumber(codepage, number) << 16 | (ParseNumber(language, number) & 0xFFFF));
+            d.translations.push_back(ParseNumber(codepage, number) << 16 |
+                                     (ParseNumber(language, number) & 0xFFFF));
         } else {
             fail("unknown entry " + word);
         }
@@ -161,10 +169,9 @@ VersionDescription ParseVersionDescription(const std::string& text) {
 
 VersionNode VersionTree(const VersionDescription& d) {
     VersionNode root = WordsNode(
-        "VS_VERSION_INFO",
-        {0xFEEF04BDu, 0x00010000u, d.file_version_ms, d.file_version_ls, d.product_version_ms,
-         d.product_version_ls, d.flags_mask, d.flags, d.os, d.file_type, d.file_subtype, d.date_ms,
-         d.date_ls});
+        "VS_VERSION_INFO", {0xFEEF04BDu, 0x00010000u, d.file_version_ms, d.file_version_ls,
+                            d.product_version_ms, d.product_version_ls, d.flags_mask, d.flags, d.os,
+                            d.file_type, d.file_subtype, d.date_ms, d.date_ls});
     VersionNode strings = ParentNode("StringFileInfo", {});
     for (const VersionDescription::Table& table : d.tables) {
         VersionNode t = ParentNode(table.key, {});

@@ -16,7 +16,7 @@ class T_mainForm;
 class TSearchPopup;
 
 class TFinder {
-  public:
+public:
     explicit TFinder(T_mainForm& form);
     ~TFinder();
 
@@ -33,7 +33,7 @@ class TFinder {
     /// The lines the finder shows while its text is empty.
     static const std::vector<std::string>& ShortcutLines();
 
-  private:
+private:
     struct Row {
         enum class Type { kPreview, kMatch, kNote } type;
         query::Candidate candidate;

@@ -41,7 +41,8 @@ QPixmap QuorvelLogo() {
     tag.setPixelSize(11);
     p.setFont(tag);
     p.setPen(QColor(kWhite));
-    p.drawText(QRect(170, 8, 160, 34), Qt::AlignVCenter | Qt::AlignRight, "every unit, every digit");
+    p.drawText(QRect(170, 8, 160, 34), Qt::AlignVCenter | Qt::AlignRight,
+               "every unit, every digit");
     return logo;
 }
 

@@ -2,14 +2,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include "about/about_unit.h"
 #include "about/emblem.h"
@@ -26,7 +25,8 @@ bool HasDisplay() {
     if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0 &&
         std::strncmp(platform, "wayland", 7) != 0)
         return true;  // offscreen, vnc, ...: Qt needs no server for these
-    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0')
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        wayland != nullptr && *wayland != '\0')
         return true;
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return false;
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     app.Title = "Quorvel";
     // Ties the windows to com.example.quorvel.desktop, and gives them the emblem as icon.
     QGuiApplication::setDesktopFileName("com.example.quorvel");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
     app.CreateForm<T_mainForm>();
     app.CreateForm<TAboutBox>();
     return app.Run();

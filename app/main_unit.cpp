@@ -9,8 +9,8 @@
 #include "about/u_versioninfo.h"
 #include "app/finder.h"
 #include "app/logo.h"
-#include "engine/forms.h"
 #include "engine/format.h"
+#include "engine/forms.h"
 #include "engine/number_text.h"
 #include "platform/application.h"
 #include "platform/look.h"
@@ -65,12 +65,17 @@ const char* const kControlStyle =
     "QScrollBar:vertical { width: 12px; margin: 12px 0 12px 0; }"
     "QScrollBar:horizontal { height: 12px; margin: 0 12px 0 12px; }"
     "QScrollBar::handle { background: #CFCFDE; }"
-    "QScrollBar::handle:vertical { min-height: 16px; } QScrollBar::handle:horizontal { min-width: 16px; }"
+    "QScrollBar::handle:vertical { min-height: 16px; } QScrollBar::handle:horizontal { min-width: "
+    "16px; }"
     "QScrollBar::add-line, QScrollBar::sub-line { background: #FFFBF0; border: 1px solid #CFCFDE; }"
-    "QScrollBar::add-line:vertical { height: 12px; subcontrol-position: bottom; subcontrol-origin: margin; }"
-    "QScrollBar::sub-line:vertical { height: 12px; subcontrol-position: top; subcontrol-origin: margin; }"
-    "QScrollBar::add-line:horizontal { width: 12px; subcontrol-position: right; subcontrol-origin: margin; }"
-    "QScrollBar::sub-line:horizontal { width: 12px; subcontrol-position: left; subcontrol-origin: margin; }"
+    "QScrollBar::add-line:vertical { height: 12px; subcontrol-position: bottom; subcontrol-origin: "
+    "margin; }"
+    "QScrollBar::sub-line:vertical { height: 12px; subcontrol-position: top; subcontrol-origin: "
+    "margin; }"
+    "QScrollBar::add-line:horizontal { width: 12px; subcontrol-position: right; subcontrol-origin: "
+    "margin; }"
+    "QScrollBar::sub-line:horizontal { width: 12px; subcontrol-position: left; subcontrol-origin: "
+    "margin; }"
     "QScrollBar::up-arrow { image: url(:/glyphs/scroll-up.xpm); }"
     "QScrollBar::down-arrow { image: url(:/glyphs/scroll-down.xpm); }"
     "QScrollBar::left-arrow { image: url(:/glyphs/scroll-left.xpm); }"
@@ -86,7 +91,8 @@ const char* const kControlStyle =
 
 // The About button: white on blue; focused, an orange ring as the panels'.
 const char* const kAboutStyle =
-    "QPushButton { color: #FFFFFF; background: #3D6AB3; border: 1px solid #2A4F8C; padding: 0 2px; }"
+    "QPushButton { color: #FFFFFF; background: #3D6AB3; border: 1px solid #2A4F8C; padding: 0 2px; "
+    "}"
     "QPushButton:hover { background: #4A78C2; }"
     "QPushButton:pressed { background: #2A4F8C; }"
     "QPushButton:focus { border: 2px solid #FF9900; }";
@@ -265,7 +271,8 @@ void T_mainForm::FormCreate() {
         delete VersionInfo;  // only a second window (tests) finds one
         VersionInfo = nullptr;
         VersionInfo = new TVersionInfo(ProgramModule());
-        SetCaption(VersionInfo->GetValue("ProductName") + " - " + VersionInfo->GetValue("ProductVersion"));
+        SetCaption(VersionInfo->GetValue("ProductName") + " - " +
+                   VersionInfo->GetValue("ProductVersion"));
     });
     fill_select();
 }
@@ -286,7 +293,9 @@ void T_mainForm::fill_select() {
             T_category sub;
             sub.id = category.id;
             sub.subcategory_id = std::stoi(piece);
-            sub.name = "  " + Subcategories[static_cast<std::size_t>(FindSubcategory(sub.subcategory_id))].name;
+            sub.name =
+                "  " +
+                Subcategories[static_cast<std::size_t>(FindSubcategory(sub.subcategory_id))].name;
             CategoryChoices.push_back(sub);
         }
     }
@@ -313,8 +322,10 @@ void T_mainForm::fill_title() {
     std::string heading = category.name;
     std::string heading2 = category.name + kAllUnits;
     if (choice->subcategory_id != 0) {
-        const std::string sub = " - <i>" +
-            Subcategories[static_cast<std::size_t>(FindSubcategory(choice->subcategory_id))].name + "</i>";
+        const std::string sub =
+            " - <i>" +
+            Subcategories[static_cast<std::size_t>(FindSubcategory(choice->subcategory_id))].name +
+            "</i>";
         heading += sub;
         heading2 += sub;
     }
@@ -326,7 +337,8 @@ void T_mainForm::fill_title() {
     ShownUnits = ListedUnits(choice->id, choice->subcategory_id);
     std::vector<std::string> lines;
     lines.reserve(ShownUnits.size());
-    for (std::int32_t at : ShownUnits) lines.push_back(UnitListLine(SortedUnits[static_cast<std::size_t>(at)]));
+    for (std::int32_t at : ShownUnits)
+        lines.push_back(UnitListLine(SortedUnits[static_cast<std::size_t>(at)]));
     InputALListBox->AddLines(lines);
     OutputALListBox->AddLines(lines);
     InputALListBox->SetItemIndex(0);
@@ -446,7 +458,8 @@ void T_mainForm::calc_temp() { ShowConversion(); }
 void T_mainForm::calc_volume() { ShowConversion(); }
 
 std::string T_mainForm::get_result(int mode, long double number, long double ratio) const {
-    return ::get_result(mode, number, ratio, FormatALComboBox->ItemIndex(), PrecisionALComboBox->ItemIndex());
+    return ::get_result(mode, number, ratio, FormatALComboBox->ItemIndex(),
+                        PrecisionALComboBox->ItemIndex());
 }
 
 void T_mainForm::ShowConversion() {
@@ -479,7 +492,8 @@ void T_mainForm::WireConveniences() {
     auto shown = [this] { return shown_.has_value(); };
     auto value = [this] { return shown_ && ResultText(*shown_).has_value(); };
     const std::vector<TMenuEntry> copies = {
-        {"Copy answer", "Ctrl+Shift+C", [this] { CopyAnswer(); }, [this] { return !AnswerALEdit->Text().empty(); }},
+        {"Copy answer", "Ctrl+Shift+C", [this] { CopyAnswer(); },
+         [this] { return !AnswerALEdit->Text().empty(); }},
         {"Copy value", "Ctrl+Shift+N", [this] { CopyValue(); }, value},
         {"Copy listing", "Ctrl+Shift+L", [this] { CopyListing(); }, shown},
         {"Copy listing as table", "Ctrl+Shift+T", [this] { CopyListingAsTable(); }, shown},
@@ -505,7 +519,8 @@ void T_mainForm::SelectCategory(int category_id, int subcategory_id) {
     if (!ShowHTMLCheckBox->Checked()) subcategory_id = 0;
     int line = -1;
     for (std::size_t i = 0; i < CategoryChoices.size(); ++i)
-        if (CategoryChoices[i].id == category_id && CategoryChoices[i].subcategory_id == subcategory_id)
+        if (CategoryChoices[i].id == category_id &&
+            CategoryChoices[i].subcategory_id == subcategory_id)
             line = static_cast<int>(i);
     if (line < 0 || line == CategoriesALComboBox->ItemIndex()) return;
     CategoriesALComboBox->SetItemIndex(line);
@@ -518,8 +533,10 @@ void T_mainForm::SelectUnit(TALListBox* list, int unit) {
         if (SortedUnits[static_cast<std::size_t>(ShownUnits[i])].id != id) continue;
         if (static_cast<int>(i) == list->ItemIndex()) return;
         list->SetItemIndex(static_cast<int>(i));
-        if (list == InputALListBox) InputALListBoxClick(list);
-        else OutputALListBoxClick(list);
+        if (list == InputALListBox)
+            InputALListBoxClick(list);
+        else
+            OutputALListBoxClick(list);
         return;
     }
 }
@@ -527,7 +544,8 @@ void T_mainForm::SelectUnit(TALListBox* list, int unit) {
 void T_mainForm::ApplyQuery(const query::Query& q) {
     if (q.from.empty() || q.to.empty()) return;
     SelectCategory(q.category_id, 0);
-    if (q.substance >= 0 && q.substance < DensityALComboBox->Count() && q.substance != DensityALComboBox->ItemIndex()) {
+    if (q.substance >= 0 && q.substance < DensityALComboBox->Count() &&
+        q.substance != DensityALComboBox->ItemIndex()) {
         DensityALComboBox->SetItemIndex(q.substance);
         DensityALComboBoxChange(DensityALComboBox);
     }
@@ -542,7 +560,8 @@ void T_mainForm::ApplyCandidate(const query::Candidate& c) {
             SelectCategory(c.category_id, 0);
             SelectUnit(InputALListBox, c.index);
             // A unit converted to itself tells nothing: the output moves on.
-            if (OutputALListBox->ItemIndex() == InputALListBox->ItemIndex() && OutputALListBox->Count() > 1) {
+            if (OutputALListBox->ItemIndex() == InputALListBox->ItemIndex() &&
+                OutputALListBox->Count() > 1) {
                 OutputALListBox->SetItemIndex(InputALListBox->ItemIndex() == 0 ? 1 : 0);
                 OutputALListBoxClick(OutputALListBox);
             }
@@ -602,6 +621,7 @@ std::string T_mainForm::AnswerHint() const {
     const int row = DensityALComboBox->ItemIndex();
     if (DensityALComboBox->Enabled() && row >= 0) substance = DensityALComboBox->Line(row);
     std::string hint;
-    for (const std::string& line : ExplainConversion(*shown_, substance)) hint += (hint.empty() ? "" : "\n") + line;
+    for (const std::string& line : ExplainConversion(*shown_, substance))
+        hint += (hint.empty() ? "" : "\n") + line;
     return hint;
 }

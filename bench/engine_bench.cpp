@@ -19,9 +19,9 @@ void BM_DistanceConversionWithListing(benchmark::State& state) {
     LoadCatalogue();
     ConversionState s;
     s.number_text = "1234.5678";
-    s.category_id = 2;  // Distance and Length: 115 units
-    s.input = UnitById(106);   // mile
-    s.output = UnitById(98);   // meter
+    s.category_id = 2;        // Distance and Length: 115 units
+    s.input = UnitById(106);  // mile
+    s.output = UnitById(98);  // meter
     s.format_line = static_cast<int>(state.range(0));
     s.decimals = 7;
     for (auto _ : state) {
@@ -30,11 +30,14 @@ void BM_DistanceConversionWithListing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DistanceConversionWithListing)
-    ->Arg(kFormatAuto)->Arg(kFormatScientific)->Arg(kFormatFixed)->Unit(benchmark::kMicrosecond);
+    ->Arg(kFormatAuto)
+    ->Arg(kFormatScientific)
+    ->Arg(kFormatFixed)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FormatGeneral(benchmark::State& state) {
-    const long double values[] = {1.0L, 0.3048L, 1609.344L, 1.0L / 3, 0.0000254L, 1.5e20L,
-                                  3.28083989501312L, 0.0001L};
+    const long double values[] = {1.0L,       0.3048L, 1609.344L,         1.0L / 3,
+                                  0.0000254L, 1.5e20L, 3.28083989501312L, 0.0001L};
     for (auto _ : state)
         for (long double v : values) benchmark::DoNotOptimize(format_general(v));
     state.SetItemsProcessed(state.iterations() * 8);

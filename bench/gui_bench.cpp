@@ -18,7 +18,8 @@ void BM_KeystrokeDistanceAndLength(benchmark::State& state) {
     T_mainForm form;
     form.Show();
     for (int i = 0; i < form.CategoriesALComboBox->Count(); ++i)
-        if (form.CategoriesALComboBox->Line(i) == "Distance and Length") form.CategoriesALComboBox->SetItemIndex(i);
+        if (form.CategoriesALComboBox->Line(i) == "Distance and Length")
+            form.CategoriesALComboBox->SetItemIndex(i);
     form.CategoriesALComboBoxChange(form.CategoriesALComboBox);
     QLineEdit* number = form.NumberALEdit->LineEdit();
     number->setText("1");
@@ -28,9 +29,10 @@ void BM_KeystrokeDistanceAndLength(benchmark::State& state) {
         QTest::keyClick(number, Qt::Key_Backspace);  // "1": converts again
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["per_keystroke_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["per_keystroke_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_KeystrokeDistanceAndLength)->Unit(benchmark::kMicrosecond);
 
@@ -48,9 +50,10 @@ void BM_FinderKeystroke(benchmark::State& state) {
         QTest::keyClick(field, Qt::Key_Backspace);  // "kilo"
         popup.Widget()->repaint();
     }
-    state.counters["per_keystroke_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["per_keystroke_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_FinderKeystroke)->Unit(benchmark::kMicrosecond);
 
@@ -68,9 +71,10 @@ void BM_FinderQueryKeystroke(benchmark::State& state) {
         QTest::keyClick(field, Qt::Key_Backspace);
         popup.Widget()->repaint();
     }
-    state.counters["per_keystroke_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["per_keystroke_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_FinderQueryKeystroke)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         if (title) XFree(title);
         if (match) break;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};

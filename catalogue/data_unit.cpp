@@ -246,7 +246,8 @@ void LoadCategoryTables() {
 void LoadUnits() {
     Units.clear();
     Units.reserve(catalogue_rows::kUnitRows.size());
-    for (const char* row : catalogue_rows::kUnitRows) Units.push_back(catalogue_rows::ParseUnitRow(row));
+    for (const char* row : catalogue_rows::kUnitRows)
+        Units.push_back(catalogue_rows::ParseUnitRow(row));
 }
 
 std::vector<std::int32_t> UnitNameOrder() {
@@ -273,11 +274,14 @@ void LoadMaterials() {
     Substances = Materials;
 }
 
-void LoadCookingIngredients() { CookingIngredients = ParseSubstances(catalogue_rows::kCookingRows); }
+void LoadCookingIngredients() {
+    CookingIngredients = ParseSubstances(catalogue_rows::kCookingRows);
+}
 
 TDynStringArray SplitString(std::string_view separator, std::string_view text, int limit) {
     TDynStringArray result;
-    ForEachField(separator, text, limit, [&](std::string_view field) { result.emplace_back(field); });
+    ForEachField(separator, text, limit,
+                 [&](std::string_view field) { result.emplace_back(field); });
     return result;
 }
 

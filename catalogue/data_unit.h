@@ -57,10 +57,10 @@ struct T_substance {
 using TDynStringArray = std::vector<std::string>;
 
 // Category ids that the window and the conversions single out.
-inline constexpr int kMassAndWeight = 1;   // the selector starts on it
-inline constexpr int kTemperature = 5;     // scale codes instead of factors
-inline constexpr int kCooking = 16;        // mass against volume, cooking ingredients
-inline constexpr int kWeightToVolume = 17; // mass against volume, materials
+inline constexpr int kMassAndWeight = 1;    // the selector starts on it
+inline constexpr int kTemperature = 5;      // scale codes instead of factors
+inline constexpr int kCooking = 16;         // mass against volume, cooking ingredients
+inline constexpr int kWeightToVolume = 17;  // mass against volume, materials
 // Where water stands in each density table, preselected for its category.
 inline constexpr int kCookingWaterRow = 170;
 inline constexpr int kMaterialsWaterRow = 408;

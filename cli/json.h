@@ -14,7 +14,7 @@ std::string JsonString(std::string_view text);
 
 // One JSON object, written field by field.
 class JsonObject {
-  public:
+public:
     explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
     JsonObject& Text(std::string_view key, std::string_view value) {
         Key(key);
@@ -38,7 +38,7 @@ class JsonObject {
     }
     void Close() { out_ += '}'; }
 
-  private:
+private:
     void Key(std::string_view key) {
         if (!first_) out_ += ',';
         first_ = false;

@@ -35,7 +35,6 @@ struct UsageError {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-
 std::size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -138,7 +137,8 @@ int FormatLineOf(const std::optional<std::string>& format) {
 
 int PrecisionOf(const std::optional<std::string>& text) {
     if (!text) return kDefaultDecimals;
-    if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] - '0' <= kMaxDecimals) return (*text)[0] - '0';
+    if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] - '0' <= kMaxDecimals)
+        return (*text)[0] - '0';
     Fail("precision " + Quoted(*text) + " is not a whole number from 0 to 9");
 }
 
@@ -241,9 +241,7 @@ const std::vector<T_substance>& SubstanceTable(const T_category& category) {
     Fail("category " + Quoted(category.name) + " uses no substance");
 }
 
-bool HasDensity(int category_id) {
-    return UsesDensity(category_id);
-}
+bool HasDensity(int category_id) { return UsesDensity(category_id); }
 
 // The row of a substance in its category's table: the water row by default.
 int ResolveSubstance(const T_category& category, const std::optional<std::string>& name,

@@ -73,11 +73,11 @@ Conversion Linear(const ConversionState& s, long double number, const std::strin
 Conversion Temperature(const ConversionState& s, long double number, const std::string& echo) {
     Conversion c;
     const std::string t = convert_temp(number, s.input.factor, s.output.factor);
-    c.answer = t == kBelowAbsoluteZero ? std::string(kBelowAbsoluteZeroAnswer)
-                                       : echo + " " + s.input.name + " = " + t + " " + s.output.name;
-    c.listing = Listing(s, echo, [&](const T_unit& u) {
-        return convert_temp(number, s.input.factor, u.factor);
-    });
+    c.answer = t == kBelowAbsoluteZero
+                   ? std::string(kBelowAbsoluteZeroAnswer)
+                   : echo + " " + s.input.name + " = " + t + " " + s.output.name;
+    c.listing = Listing(
+        s, echo, [&](const T_unit& u) { return convert_temp(number, s.input.factor, u.factor); });
     return c;
 }
 
@@ -85,7 +85,8 @@ Conversion Temperature(const ConversionState& s, long double number, const std::
 // first, then the density, then (in get_result) the number.
 long double VolumeRatio(const T_unit& in, const T_unit& to, long double density) {
     long double ratio = in.factor / to.factor;
-    if (ReciprocalFlagsDiffer(in.reciprocal, to.reciprocal)) ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
+    if (ReciprocalFlagsDiffer(in.reciprocal, to.reciprocal))
+        ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
     return ratio;
 }
 
@@ -96,8 +97,7 @@ Conversion WeightVolume(const ConversionState& s, long double number, const std:
                           s.decimals) +
                " " + s.output.name;
     c.listing = Listing(s, echo, [&](const T_unit& u) {
-        return get_result(0, number, VolumeRatio(s.input, u, s.density), s.format_line,
-                          s.decimals);
+        return get_result(0, number, VolumeRatio(s.input, u, s.density), s.format_line, s.decimals);
     });
     return c;
 }

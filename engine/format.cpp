@@ -23,8 +23,8 @@ Decimal Expand18(long double value) {
     d.negative = std::signbit(value);
     if (value == 0) return d;
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 17);
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
     (void)ec;  // 64 characters hold any long double with 17 decimals
     // "d.ddddddddddddddddde+XX", not terminated
     d.digits.reserve(18);

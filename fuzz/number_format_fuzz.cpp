@@ -24,17 +24,21 @@ namespace {
 void CheckFormats(long double v) {
     const std::string general = format_general(v);
     if (std::isnan(v)) {
-        if (general != "NaN" || format_fixed(v, 3) != "NaN" || format_scientific(v) != "NaN") Fail("NaN", general);
+        if (general != "NaN" || format_fixed(v, 3) != "NaN" || format_scientific(v) != "NaN")
+            Fail("NaN", general);
         return;
     }
     if (std::isinf(v)) {
         const char* expected = v < 0 ? "-Infinity" : "Infinity";
-        if (general != expected || format_fixed(v, 3) != expected || format_scientific(v) != expected) Fail("infinity", general);
+        if (general != expected || format_fixed(v, 3) != expected ||
+            format_scientific(v) != expected)
+            Fail("infinity", general);
         return;
     }
     const std::optional<long double> back = ReadNumber(general);
     if (!back) Fail("general text does not read back", general);
-    if (std::fabs(v) >= LDBL_MIN && std::fabs(*back - v) > std::fabs(v) * 1e-14L) Fail("general text strays", general);
+    if (std::fabs(v) >= LDBL_MIN && std::fabs(*back - v) > std::fabs(v) * 1e-14L)
+        Fail("general text strays", general);
 
     static const std::regex fixed_shape(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
     static const std::regex scientific_shape(R"(-?[0-9]\.[0-9]{7}E[+-][0-9]{2,4})");
@@ -46,10 +50,12 @@ void CheckFormats(long double v) {
         }
         if (!std::regex_match(fixed, fixed_shape)) Fail("fixed shape", fixed);
         const std::size_t point = fixed.find('.');
-        if (point != std::string::npos && fixed.size() - point - 1 > static_cast<std::size_t>(decimals))
+        if (point != std::string::npos &&
+            fixed.size() - point - 1 > static_cast<std::size_t>(decimals))
             Fail("fixed has too many decimals", fixed);
         const long double read = *ReadNumber(fixed);
-        if (std::fabs(read - v) > 0.5L * std::pow(10.0L, -decimals) + std::fabs(v) * 1e-15L) Fail("fixed strays", fixed);
+        if (std::fabs(read - v) > 0.5L * std::pow(10.0L, -decimals) + std::fabs(v) * 1e-15L)
+            Fail("fixed strays", fixed);
     }
     const std::string scientific = format_scientific(v);
     if (!std::regex_match(scientific, scientific_shape)) Fail("scientific shape", scientific);

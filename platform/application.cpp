@@ -13,7 +13,8 @@ namespace {
 // would otherwise shrink it to three quarters; whole scale factors keep the
 // layout and still enlarge it on a high-density screen.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -48,8 +49,8 @@ void TApplication::ShowException(const std::string& message) {
         reporter_(Title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title),
+                    QString::fromStdString(text), QMessageBox::Ok);
     box.exec();
 }
 

@@ -1,16 +1,14 @@
 #include "platform/controls.h"
 
 #include <QAccessible>
-#include <QClipboard>
-#include <QHelpEvent>
-#include <QShortcut>
-#include <QToolTip>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QToolTip>
 
 #include "platform/application.h"
 #include "platform/exception.h"
@@ -49,7 +49,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked) clicked();
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
+            clicked();
         QLabel::mouseReleaseEvent(e);
     }
 };
@@ -108,8 +109,9 @@ public:
 // The form's window. Escape closes a modal box but never the main window.
 class FormWindow : public QDialog {
 public:
-    FormWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
+    FormWindow()
+        : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
 
 protected:
     void reject() override {
@@ -182,12 +184,12 @@ void TControl::Raise(const TKeyPressEvent& event, char& key) {
     if (event) RunHandler([&] { event(this, key); });
 }
 
-
 namespace {
 
 QMenu* StandardMenu(QWidget* widget, const QPoint& at) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return text->createStandardContextMenu(at);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
+        return text->createStandardContextMenu(at);
     return new QMenu(widget);
 }
 
@@ -205,8 +207,10 @@ protected:
         std::string text;
         RunHandler([&] { text = provider_(); });
         auto* help = static_cast<QHelpEvent*>(e);
-        if (text.empty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), Q(text), static_cast<QWidget*>(watched));
+        if (text.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), Q(text), static_cast<QWidget*>(watched));
         return true;
     }
 
@@ -228,7 +232,8 @@ void TControl::SetMenuEntries(std::vector<TMenuEntry> entries) {
                              QAction* action = menu->addAction(caption);
                              if (entry.enabled) action->setEnabled(entry.enabled());
                              const std::function<void()> run = entry.action;
-                             QObject::connect(action, &QAction::triggered, [run] { RunHandler(run); });
+                             QObject::connect(action, &QAction::triggered,
+                                              [run] { RunHandler(run); });
                          }
                          menu->setAttribute(Qt::WA_DeleteOnClose);
                          menu->popup(widget_->mapToGlobal(at));
@@ -268,7 +273,8 @@ void TForm::Show() { widget_->show(); }
 
 void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
     auto* shortcut = new QShortcut(QKeySequence(Q(keys)), widget_);
-    QObject::connect(shortcut, &QShortcut::activated, [action = std::move(action)] { RunHandler(action); });
+    QObject::connect(shortcut, &QShortcut::activated,
+                     [action = std::move(action)] { RunHandler(action); });
 }
 
 int TForm::ShowModal() {
@@ -527,4 +533,6 @@ void TALButton::SetGlyph(const QPixmap& glyph) {
     button->setIconSize(glyph.size());
 }
 
-void TImage::SetPicture(const QPixmap& picture) { static_cast<QLabel*>(widget_)->setPixmap(picture); }
+void TImage::SetPicture(const QPixmap& picture) {
+    static_cast<QLabel*>(widget_)->setPixmap(picture);
+}

@@ -16,13 +16,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Up, Down, Page Up and Page Down reach the list while typing goes on in the
 // field; Return and Ctrl+Return choose.
 class KeyRouter : public QObject {
-  public:
+public:
     KeyRouter(QLineEdit* field, QListWidget* list, std::function<void(bool)> choose)
         : QObject(field), list_(list), choose_(std::move(choose)) {
         field->installEventFilter(this);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
@@ -42,7 +42,7 @@ class KeyRouter : public QObject {
         }
     }
 
-  private:
+private:
     QListWidget* list_;
     std::function<void(bool)> choose_;
 };

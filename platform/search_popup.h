@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 
 class TSearchPopup : public TControl {
-  public:
+public:
     /// A popup window placed over `over` when it opens.
     explicit TSearchPopup(QWidget* over);
     ~TSearchPopup() override;
@@ -41,7 +41,7 @@ class TSearchPopup : public TControl {
     /// Return (alternate false) or Ctrl+Return (alternate true) on a line.
     std::function<void(int line, bool alternate)> OnChoose;
 
-  private:
+private:
     void Fit();
 
     QWidget* over_;

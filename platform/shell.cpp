@@ -18,7 +18,8 @@ void SetShellExecuteHook(std::function<void(const ShellCall&)> hook) { Hook() = 
 
 std::intptr_t ShellExecuteA(HWND owner, const char* operation, const char* file,
                             const char* parameters, const char* directory, int show_command) {
-    ShellCall call{owner, Text(operation), Text(file), Text(parameters), Text(directory), show_command};
+    ShellCall call{owner,           Text(operation), Text(file), Text(parameters),
+                   Text(directory), show_command};
     if (Hook()) {
         Hook()(call);
         return 42;

@@ -154,7 +154,7 @@ std::string Plural(const std::string& name) {
 
 // Texts the index hands out as string_views: blocks that never move.
 class Arena {
-  public:
+public:
     std::string_view Add(std::string_view s) {
         if (blocks_.empty() || used_ + s.size() > kBlock) {
             blocks_.push_back(std::make_unique<char[]>(std::max(kBlock, s.size())));
@@ -166,7 +166,7 @@ class Arena {
         return {at, s.size()};
     }
 
-  private:
+private:
     static constexpr std::size_t kBlock = 64 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t used_ = 0;
@@ -273,7 +273,7 @@ std::string ListLine(const T_unit& u) {
 }
 
 class Index {
-  public:
+public:
     static Index& Get() {
         static Index index;
         return index;
@@ -307,7 +307,7 @@ class Index {
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
 
-  private:
+private:
     Index() { table_.assign(kTableSize, kEmpty); }
 
     void BuildBase();
@@ -327,10 +327,10 @@ class Index {
     void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
                std::string_view matched, const ResolveOptions& o, std::vector<Candidate>& out);
 
-  public:
+public:
     bool Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::uint32_t eb);
 
-  private:
+private:
     int ListRank(int unit);
     // Calls visit(key) for every key whose folded text equals text's.
     template <typename Visit>

@@ -16,7 +16,9 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // Coverage of a pixel by a shape, from 4 x 4 samples, for smooth edges.
 template <typename Inside>
@@ -41,14 +43,25 @@ int main(int argc, char** argv) {
         for (int x = 0; x < size; ++x) {
             Rgb c = Mix(cream, violet, y / 47.0 * 0.35);
             auto dist = [](double px, double py) { return std::hypot(px - 24, py - 24); };
-            c = Mix(c, orange, Cover(x, y, [&](double px, double py) { return dist(px, py) < 22 && dist(px, py) > 17; }));
-            c = Mix(c, cream, Cover(x, y, [&](double px, double py) { return dist(px, py) <= 17; }));
+            c = Mix(c, orange, Cover(x, y, [&](double px, double py) {
+                        return dist(px, py) < 22 && dist(px, py) > 17;
+                    }));
+            c = Mix(c, cream,
+                    Cover(x, y, [&](double px, double py) { return dist(px, py) <= 17; }));
             // The beam, its post and two pans.
-            c = Mix(c, ink, Cover(x, y, [](double px, double py) { return py > 17 && py < 19.5 && px > 11 && px < 37; }));
-            c = Mix(c, ink, Cover(x, y, [](double px, double py) { return px > 22.8 && px < 25.2 && py > 17 && py < 34; }));
-            c = Mix(c, ink, Cover(x, y, [](double px, double py) { return py > 33 && py < 35.5 && px > 17 && px < 31; }));
+            c = Mix(c, ink, Cover(x, y, [](double px, double py) {
+                        return py > 17 && py < 19.5 && px > 11 && px < 37;
+                    }));
+            c = Mix(c, ink, Cover(x, y, [](double px, double py) {
+                        return px > 22.8 && px < 25.2 && py > 17 && py < 34;
+                    }));
+            c = Mix(c, ink, Cover(x, y, [](double px, double py) {
+                        return py > 33 && py < 35.5 && px > 17 && px < 31;
+                    }));
             c = Mix(c, orange, Cover(x, y, [](double px, double py) {
-                        return (std::hypot(px - 13, py - 24) < 4.5 || std::hypot(px - 35, py - 24) < 4.5) && py > 23;
+                        return (std::hypot(px - 13, py - 24) < 4.5 ||
+                                std::hypot(px - 35, py - 24) < 4.5) &&
+                               py > 23;
                     }));
             unsigned char* p = &pixels[static_cast<std::size_t>((y * size + x) * 3)];
             p[0] = static_cast<unsigned char>(std::lround(c.r));
@@ -80,7 +93,8 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[1]);
     out << "// Written by make_emblem; do not edit.\n#include \"about/emblem.h\"\n\n"
         << "const std::uint8_t kEmblemJpeg[] = {";
-    for (unsigned long i = 0; i < jpeg_size; ++i) out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(jpeg[i]) << ',';
+    for (unsigned long i = 0; i < jpeg_size; ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(jpeg[i]) << ',';
     out << "\n};\nconst std::size_t kEmblemJpegSize = sizeof kEmblemJpeg;\n";
     jpeg_destroy_compress(&info);
     std::free(jpeg);

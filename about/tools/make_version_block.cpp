@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const std::string output = argv[2];
     if (output.size() > 4 && output.compare(output.size() - 4, 4, ".bin") == 0) {
         std::ofstream raw(output, std::ios::binary);
-        raw.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+        raw.write(reinterpret_cast<const char*>(block.data()),
+                  static_cast<std::streamsize>(block.size()));
         return raw ? 0 : 1;
     }
     std::ostringstream out;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < block.size(); ++i)
         out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(block[i]) << ',';
     out << "\n};\n\n"
-        << "const ResourceRegistration kVersionResource(16, 1, kVersionBlock, sizeof kVersionBlock);\n\n"
+        << "const ResourceRegistration kVersionResource(16, 1, kVersionBlock, sizeof "
+           "kVersionBlock);\n\n"
         << "}  // namespace\n";
     std::ofstream file(argv[2]);
     file << out.str();

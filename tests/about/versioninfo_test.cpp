@@ -33,20 +33,23 @@ std::string Lookup(TVersionInfo& info, const std::string& key) {
 }
 
 VersionNode FixedRoot(std::vector<VersionNode> children, std::uint32_t signature = 0xFEEF04BD) {
-    VersionNode root = WordsNode("VS_VERSION_INFO", {signature, 0x00010000, 0x00020000, 0, 0x00020000, 0,
-                                                     0x3F, 0, 4, 1, 0, 0, 0});
+    VersionNode root = WordsNode("VS_VERSION_INFO", {signature, 0x00010000, 0x00020000, 0,
+                                                     0x00020000, 0, 0x3F, 0, 4, 1, 0, 0, 0});
     root.children = std::move(children);
     return root;
 }
 
-VersionNode Table(const std::string& key, std::vector<std::pair<std::string, std::string>> strings) {
+VersionNode Table(const std::string& key,
+                  std::vector<std::pair<std::string, std::string>> strings) {
     VersionNode table = ParentNode(key, {});
     for (const auto& [k, v] : strings) table.children.push_back(TextNode(k, v));
     return table;
 }
 
-std::vector<std::uint8_t> Block(std::vector<VersionNode> tables, std::uint32_t signature = 0xFEEF04BD) {
-    return WriteVersionNode(FixedRoot({ParentNode("StringFileInfo", std::move(tables))}, signature));
+std::vector<std::uint8_t> Block(std::vector<VersionNode> tables,
+                                std::uint32_t signature = 0xFEEF04BD) {
+    return WriteVersionNode(
+        FixedRoot({ParentNode("StringFileInfo", std::move(tables))}, signature));
 }
 
 TEST(ProgramVersionBlock, GivesTheProductStrings) {
@@ -73,13 +76,18 @@ TEST(ProgramVersionBlock, CarriesTheProjectVersion) {
 TEST(ProgramVersionBlock, HasTheFixedRecordAndTranslationTheWindowsLayoutGives) {
     HRSRC found = FindResourceA(ProgramModule(), MAKEINTRESOURCEA(1), RT_VERSION);
     ASSERT_NE(found, nullptr);
-    const auto* b = static_cast<const std::uint8_t*>(LockResource(LoadResource(ProgramModule(), found)));
+    const auto* b =
+        static_cast<const std::uint8_t*>(LockResource(LoadResource(ProgramModule(), found)));
     const std::size_t size = SizeofResource(ProgramModule(), found);
-    auto word = [&](std::size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24; };
+    auto word = [&](std::size_t at) {
+        return b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+               static_cast<std::uint32_t>(b[at + 3]) << 24;
+    };
     EXPECT_EQ(b[0] | b[1] << 8, static_cast<int>(size));  // root length covers the block
-    EXPECT_EQ(b[2] | b[3] << 8, 52);                       // fixed record: 13 words
+    EXPECT_EQ(b[2] | b[3] << 8, 52);                      // fixed record: 13 words
     // Header: 6 bytes + "VS_VERSION_INFO" and its zero (32) = 38, padded to 40.
-    const std::uint32_t expected[] = {0xFEEF04BD, 0x00010000, 0x00020000, 0, 0x00020000, 0, 0x3F, 0, 4, 1, 0, 0, 0};
+    const std::uint32_t expected[] = {0xFEEF04BD, 0x00010000, 0x00020000, 0, 0x00020000, 0, 0x3F,
+                                      0,          4,          1,          0, 0,          0};
     for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(word(40 + 4 * i), expected[i]) << "word " << i;
     EXPECT_EQ(word(size - 4), 0x04E40409u);  // the Translation word closes the block
 }
@@ -130,8 +138,9 @@ TEST(VersionInfo, UnknownNodeBelowTheRootEndsTheWalkSuccessfully) {
 }
 
 TEST(VersionInfo, RootWithoutFixedRecordStillYieldsEveryString) {
-    VersionNode root = ParentNode("VS_VERSION_INFO",
-                                  {ParentNode("StringFileInfo", {Table("040904E4", {{"A", "1"}, {"B", "2"}})})});
+    VersionNode root =
+        ParentNode("VS_VERSION_INFO",
+                   {ParentNode("StringFileInfo", {Table("040904E4", {{"A", "1"}, {"B", "2"}})})});
     TestModule m(WriteVersionNode(root));
     TVersionInfo info(m.handle());
     EXPECT_EQ(Lookup(info, "A"), "1");
@@ -150,7 +159,7 @@ TEST(VersionInfo, TableKeysMustGiveTwoHexadecimalNumbers) {
     const struct {
         const char* key;
         bool readable;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"040904E4", true}, {"040904e4", true}, {"04090", true}, {"040904E4tail", true},
         {"0409", false},    {"04", false},     {"", false},      {"0409G4E4", false},
@@ -168,7 +177,8 @@ TEST(VersionInfo, TableKeysMustGiveTwoHexadecimalNumbers) {
 TEST(VersionInfo, BrokenLengthsFailTheWalkWithoutReadingOutsideTheBlock) {
     std::vector<VersionNode> shapes;
     {
-        VersionNode root = FixedRoot({ParentNode("StringFileInfo", {Table("040904E4", {{"A", "1"}})})});
+        VersionNode root =
+            FixedRoot({ParentNode("StringFileInfo", {Table("040904E4", {{"A", "1"}})})});
         root.length_override = 0xFFFF;  // root reaches past the block
         shapes.push_back(root);
     }
@@ -206,7 +216,8 @@ TEST(VersionInfo, BytesPastTheRootNodeAreNotWalked) {
         std::uint8_t fill;
     } paddings[] = {{"Zeros", 16, 0x00}, {"OddOnes", 7, 0xFF}, {"OneByte", 1, 0x01}};
     for (const auto& p : paddings) {
-        std::vector<std::uint8_t> block = Block({Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}})});
+        std::vector<std::uint8_t> block =
+            Block({Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}})});
         block.insert(block.end(), p.count, p.fill);
         TestModule m(block);
         TVersionInfo info(m.handle());
@@ -221,7 +232,8 @@ TEST(VersionInfo, BytesPastTheRootNodeAreNotWalked) {
 // asks for (a later one searches what the walk had read by then).
 TEST(VersionInfo, ALastStringRunningPastTheBlockFailsTheWalk) {
     VersionNode table = Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}});
-    const std::uint16_t real = static_cast<std::uint16_t>(WriteVersionNode(table.children.back()).size());
+    const std::uint16_t real =
+        static_cast<std::uint16_t>(WriteVersionNode(table.children.back()).size());
     for (std::uint16_t past : {std::uint16_t{2}, std::uint16_t{8}, std::uint16_t{0x100}}) {
         table.children.back().length_override = static_cast<std::uint16_t>(real + past);
         for (const char* key : {"ProductName", "B"}) {
@@ -233,7 +245,8 @@ TEST(VersionInfo, ALastStringRunningPastTheBlockFailsTheWalk) {
 }
 
 TEST(VersionInfo, EveryCorruptedByteIsHandledWithoutReadingOutside) {
-    const std::vector<std::uint8_t> good = Block({Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}})});
+    const std::vector<std::uint8_t> good =
+        Block({Table("040904E4", {{"ProductName", "Quorvel"}, {"B", "x"}})});
     for (std::size_t i = 0; i < good.size(); ++i) {
         for (std::uint8_t v : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t{0x7F}}) {
             std::vector<std::uint8_t> bad = good;
@@ -253,7 +266,8 @@ TEST(VersionDescription, RefusesLinesItDoesNotKnow) {
     EXPECT_THROW(ParseVersionDescription("string A b\n"), std::invalid_argument);
     EXPECT_THROW(ParseVersionDescription("colour red\n"), std::invalid_argument);
     VersionDescription d = ParseVersionDescription(
-        "# comment\nfile_version 2.1.3.4\ntable 040904E4\nstring A  two words \ntranslation 0x0409 1252\n");
+        "# comment\nfile_version 2.1.3.4\ntable 040904E4\nstring A  two words \ntranslation 0x0409 "
+        "1252\n");
     EXPECT_EQ(d.file_version_ms, 0x00020001u);
     EXPECT_EQ(d.file_version_ls, 0x00030004u);
     ASSERT_EQ(d.tables.size(), 1u);

@@ -25,7 +25,7 @@
 namespace {
 
 class ConveniencesTest : public WindowFixture {
-  protected:
+protected:
     void SetUp() override {
         WindowFixture::SetUp();
         form_->NumberALEdit->Widget()->setFocus();

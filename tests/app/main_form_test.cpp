@@ -54,7 +54,8 @@ protected:
 
     void ChooseCategory(const std::string& name) {
         for (int i = 0; i < form_->CategoriesALComboBox->Count(); ++i)
-            if (form_->CategoriesALComboBox->Line(i) == name) return ChooseLine(Combo(form_->CategoriesALComboBox), i);
+            if (form_->CategoriesALComboBox->Line(i) == name)
+                return ChooseLine(Combo(form_->CategoriesALComboBox), i);
         FAIL() << "no selector line " << name;
     }
     void ToggleSubcategories() {
@@ -133,7 +134,8 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
     EXPECT_EQ(Answer(), "0 degrees Celsius = 32 degrees Fahrenheit");
     ChooseCategory("Speed");
     EXPECT_EQ(form_->NumberALEdit->Text(), "1");
-    EXPECT_EQ(Current(form_->InputALListBox), List(form_->InputALListBox)->item(0)->text().toStdString());
+    EXPECT_EQ(Current(form_->InputALListBox),
+              List(form_->InputALListBox)->item(0)->text().toStdString());
     EXPECT_EQ(Answer().substr(0, 2), "1 ");
     EXPECT_TRUE(g_error_reports.empty());
 
@@ -179,7 +181,8 @@ void TypeKey(QWidget* widget, char16_t c) {
     if (c == u'\b') return QTest::keyClick(widget, Qt::Key_Backspace);
     if (c < 0x80) return QTest::keyClick(widget, static_cast<char>(c));
     const QString text(QChar{c});
-    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(QChar{c}.toUpper().unicode()), text, {});
+    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(QChar{c}.toUpper().unicode()),
+                        text, {});
 }
 
 TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
@@ -211,7 +214,8 @@ TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
         if (c.select_all)
             Number()->selectAll();
         else
-            Number()->setCursorPosition(c.caret < 0 ? static_cast<int>(Number()->text().size()) : c.caret);
+            Number()->setCursorPosition(c.caret < 0 ? static_cast<int>(Number()->text().size())
+                                                    : c.caret);
         TypeKey(Number(), c.key);
         EXPECT_EQ(form_->NumberALEdit->Text(), c.after);
     }
@@ -355,7 +359,8 @@ TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
             EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name);
         }
     }
-    QAccessibleInterface* format = QAccessible::queryAccessibleInterface(form_->FormatALComboBox->Widget());
+    QAccessibleInterface* format =
+        QAccessible::queryAccessibleInterface(form_->FormatALComboBox->Widget());
     const auto labels = format->relations(QAccessible::Label);
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "Format:");
@@ -366,7 +371,8 @@ TEST_F(MainFormTest, AThrowingHandlerIsReportedOnceAndTheWindowGoesOn) {
     form_->DensityALComboBox->OnChange = [](TObject*) { throw Exception("Key not found"); };
     ChooseLine(Combo(form_->DensityALComboBox), 3);
     ASSERT_EQ(g_error_reports.size(), 1u);
-    EXPECT_EQ(g_error_reports[0], (std::pair<std::string, std::string>{"Quorvel", "Key not found."}));
+    EXPECT_EQ(g_error_reports[0],
+              (std::pair<std::string, std::string>{"Quorvel", "Key not found."}));
     QTest::keyClick(Number(), Qt::Key_End);
     QTest::keyClicks(Number(), "0");
     EXPECT_EQ(Answer(), "10 atomic mass unit = 1.10702582E-24 baht (tical)");
@@ -377,7 +383,8 @@ TEST_F(MainFormTest, AThrowingHandlerIsReportedOnceAndTheWindowGoesOn) {
 // while it lives.
 class VersionResourceSwap {
 public:
-    explicit VersionResourceSwap(const std::vector<std::uint8_t>* bytes) : saved_(ProgramModule()->entries) {
+    explicit VersionResourceSwap(const std::vector<std::uint8_t>* bytes)
+        : saved_(ProgramModule()->entries) {
         auto& entries = ProgramModule()->entries;
         std::erase_if(entries, [](const ResourceEntry& e) { return e.type == 16 && e.id == 1; });
         if (bytes != nullptr) entries.push_back({16, 1, bytes->data(), bytes->size()});
@@ -406,11 +413,14 @@ TEST(MainFormStart, AnUnreadableVersionBlockIsReportedOnceAndTheWindowStillConve
             T_mainForm form;
             form.Show();
             ASSERT_EQ(g_error_reports.size(), 1u);
-            EXPECT_EQ(g_error_reports[0], (std::pair<std::string, std::string>{"Quorvel", c.report}));
-            EXPECT_EQ(form.AnswerALEdit->Text(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+            EXPECT_EQ(g_error_reports[0],
+                      (std::pair<std::string, std::string>{"Quorvel", c.report}));
+            EXPECT_EQ(form.AnswerALEdit->Text(),
+                      "1 atomic mass unit = 1.10702582E-25 baht (tical)");
             form.NumberALEdit->LineEdit()->end(false);
             QTest::keyClicks(form.NumberALEdit->LineEdit(), "2");
-            EXPECT_EQ(form.AnswerALEdit->Text(), "12 atomic mass unit = 1.328430984E-24 baht (tical)");
+            EXPECT_EQ(form.AnswerALEdit->Text(),
+                      "12 atomic mass unit = 1.328430984E-24 baht (tical)");
             EXPECT_EQ(g_error_reports.size(), 1u);
         }
         // The next window finds the program's own block again.

@@ -21,9 +21,9 @@
 #include "app/finder.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
-#include "platform/search_popup.h"
 #include "gui_support.h"
 #include "main_unit.h"
+#include "platform/search_popup.h"
 #include "platform/shell.h"
 #include "window_fixture.h"
 
@@ -50,13 +50,21 @@ const char* const kPastes[] = {
 void TypeChar(QWidget* widget, char c) {
     int key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    if (c == 8) key = Qt::Key_Backspace;
-    else if (c == 9) key = Qt::Key_Tab;
-    else if (c == 13) key = Qt::Key_Return;
-    else if (c == 27) key = Qt::Key_Escape;
-    else if (c >= 1 && c <= 26) { key = Qt::Key_A + (c - 1); modifiers = Qt::ControlModifier; }
-    else if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
-    else if (c >= 32 && c <= 126) key = c;
+    if (c == 8)
+        key = Qt::Key_Backspace;
+    else if (c == 9)
+        key = Qt::Key_Tab;
+    else if (c == 13)
+        key = Qt::Key_Return;
+    else if (c == 27)
+        key = Qt::Key_Escape;
+    else if (c >= 1 && c <= 26) {
+        key = Qt::Key_A + (c - 1);
+        modifiers = Qt::ControlModifier;
+    } else if (c >= 'a' && c <= 'z')
+        key = Qt::Key_A + (c - 'a');
+    else if (c >= 32 && c <= 126)
+        key = c;
     const QString text(QChar(static_cast<char16_t>(static_cast<unsigned char>(c))));
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -89,7 +97,8 @@ public:
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             return "toggle subcategories";
         }
-        if (pick < 30) return ListAction(Uniform(0, 1) ? form_->InputALListBox : form_->OutputALListBox);
+        if (pick < 30)
+            return ListAction(Uniform(0, 1) ? form_->InputALListBox : form_->OutputALListBox);
         if (pick < 60) return TypeKey();
         if (pick < 70) return Delete();
         if (pick < 80) return Paste();
@@ -109,19 +118,23 @@ public:
         if (in->Count() != static_cast<int>(ShownUnits.size()) || out->Count() != in->Count())
             return "lists and ShownUnits differ in length";
         for (int i = 0; i < in->Count(); ++i) {
-            const std::string expected = UnitListLine(SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(i)])]);
-            if (in->Line(i) != expected || out->Line(i) != expected) return "list line " + std::to_string(i) + " is not " + expected;
+            const std::string expected = UnitListLine(
+                SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(i)])]);
+            if (in->Line(i) != expected || out->Line(i) != expected)
+                return "list line " + std::to_string(i) + " is not " + expected;
         }
         if (in->ItemIndex() < 0 || in->ItemIndex() >= in->Count() || out->ItemIndex() < 0 ||
             out->ItemIndex() >= out->Count())
             return "a list has no valid selected line";
         const int line = form_->CategoriesALComboBox->ItemIndex();
-        if (line < 0 || line >= static_cast<int>(CategoryChoices.size())) return "no category line selected";
+        if (line < 0 || line >= static_cast<int>(CategoryChoices.size()))
+            return "no category line selected";
         const T_category& choice = CategoryChoices[static_cast<std::size_t>(line)];
 
         const std::string answer = form_->AnswerALEdit->Text();
         std::vector<std::string> listing;
-        for (const QString& l : form_->AllALMemo->Editor()->toPlainText().split('\n')) listing.push_back(l.toStdString());
+        for (const QString& l : form_->AllALMemo->Editor()->toPlainText().split('\n'))
+            listing.push_back(l.toStdString());
 
         if (ReadNumber(form_->NumberALEdit->Text())) {
             // A number on show: the window must show exactly the engine's
@@ -130,22 +143,32 @@ public:
             state.number_text = form_->NumberALEdit->Text();
             state.category_id = choice.id;
             state.subcategory_id = choice.subcategory_id;
-            state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in->ItemIndex())])];
-            state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out->ItemIndex())])];
+            state.input = SortedUnits[static_cast<std::size_t>(
+                ShownUnits[static_cast<std::size_t>(in->ItemIndex())])];
+            state.output = SortedUnits[static_cast<std::size_t>(
+                ShownUnits[static_cast<std::size_t>(out->ItemIndex())])];
             state.format_line = form_->FormatALComboBox->ItemIndex();
             state.decimals = form_->PrecisionALComboBox->ItemIndex();
             if (UsesDensity(choice.id))
-                state.density = Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())].density;
+                state.density =
+                    Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())]
+                        .density;
             const std::optional<Conversion> expected = Convert(state);
             if (!expected) return "engine refused a number the window accepted";
-            if (answer != expected->answer) return "answer \"" + answer + "\" is not \"" + expected->answer + "\"";
+            if (answer != expected->answer)
+                return "answer \"" + answer + "\" is not \"" + expected->answer + "\"";
             if (listing != expected->listing) return "listing differs from the engine's";
             // The answer's value is the output unit's line of the listing.
             if (answer != kBelowAbsoluteZeroAnswer) {
-                const std::string value = answer.substr(answer.find(" = ") + 3, answer.size() - answer.find(" = ") - 4 - state.output.name.size());
+                const std::string value =
+                    answer.substr(answer.find(" = ") + 3, answer.size() - answer.find(" = ") - 4 -
+                                                              state.output.name.size());
                 bool found = false;
                 for (const std::string& l : listing)
-                    if (l.size() > 44 && l.compare(3, state.output.name.size(), state.output.name) == 0 && l.substr(44) == value) found = true;
+                    if (l.size() > 44 &&
+                        l.compare(3, state.output.name.size(), state.output.name) == 0 &&
+                        l.substr(44) == value)
+                        found = true;
                 if (!found) return "answer value " + value + " is on no line of its unit";
             }
         } else if (!(listing.size() == 1 && listing[0].empty())) {
@@ -157,12 +180,14 @@ public:
                 bool heading_ok = false;
                 for (const T_unit& u : Units)
                     if (ListedUnder(u, choice.id, choice.subcategory_id) &&
-                        Subcategories[static_cast<std::size_t>(FindSubcategory(u.subcategory_id))].name == l)
+                        Subcategories[static_cast<std::size_t>(FindSubcategory(u.subcategory_id))]
+                                .name == l)
                         heading_ok = true;
                 if (!heading_ok) return "heading \"" + l + "\" does not belong to " + choice.name;
             }
             if (answer.empty() || answer.rfind(listing[0], 0) != 0) {
-                if (answer != kBelowAbsoluteZeroAnswer) return "answer and listing come from different conversions";
+                if (answer != kBelowAbsoluteZeroAnswer)
+                    return "answer and listing come from different conversions";
             }
         }
         if (!about_problem_.empty()) return about_problem_;
@@ -188,7 +213,8 @@ private:
             ClickRow(widget, row);
             return "click row " + std::to_string(row);
         }
-        static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        static const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const Qt::Key key = keys[Uniform(0, 5)];
         QTest::keyClick(widget, key);
         return "list key " + std::to_string(static_cast<int>(key));
@@ -197,9 +223,9 @@ private:
     // Return in any control; only the About button may open the About box.
     std::string PressReturn() {
         TControl* const controls[] = {
-            form_->CategoriesALComboBox, form_->ShowHTMLCheckBox, form_->DensityALComboBox,
+            form_->CategoriesALComboBox, form_->ShowHTMLCheckBox,    form_->DensityALComboBox,
             form_->FormatALComboBox,     form_->PrecisionALComboBox, form_->NumberALEdit,
-            form_->AnswerALEdit,         form_->AllALMemo,        form_->AboutALButton,
+            form_->AnswerALEdit,         form_->AllALMemo,           form_->AboutALButton,
             form_->InputALListBox,       form_->OutputALListBox};
         TControl* control = controls[Uniform(0, static_cast<int>(std::size(controls)) - 1)];
         const std::string name = control->Widget()->accessibleName().toStdString();
@@ -215,16 +241,39 @@ private:
         QTest::keyClick(control->Widget(), Qt::Key_Return);
         QApplication::processEvents();
         if (opened != (control == form_->AboutALButton))
-            about_problem_ = "Return in " + name + (opened ? " opened" : " did not open") + " the About box";
+            about_problem_ =
+                "Return in " + name + (opened ? " opened" : " did not open") + " the About box";
         return "return in " + name;
     }
 
     std::string UseFinder() {
-        static const char* const texts[] = {
-            "10 mi to km", "-40 F in C", "2 cups flour to g", "250 g granulated sugar in cup", "100 km/h to mph",
-            "30 mpg to l/100 km", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in", "1e5000 m to ft",
-            "-500 C in K", "mile", "lenght", "fahrenheight", "troy", "basalt", "flour", "cup", "Mm", "kg",
-            "10 mile to kg", "ten mile to km", "", "x", "°C", "1 to", "0 l/100km to mpg"};
+        static const char* const texts[] = {"10 mi to km",
+                                            "-40 F in C",
+                                            "2 cups flour to g",
+                                            "250 g granulated sugar in cup",
+                                            "100 km/h to mph",
+                                            "30 mpg to l/100 km",
+                                            "5 ft 3 in to cm",
+                                            "1.75 m to ft in",
+                                            "3.7 in to 1/16 in",
+                                            "1e5000 m to ft",
+                                            "-500 C in K",
+                                            "mile",
+                                            "lenght",
+                                            "fahrenheight",
+                                            "troy",
+                                            "basalt",
+                                            "flour",
+                                            "cup",
+                                            "Mm",
+                                            "kg",
+                                            "10 mile to kg",
+                                            "ten mile to km",
+                                            "",
+                                            "x",
+                                            "°C",
+                                            "1 to",
+                                            "0 l/100km to mpg"};
         QWidget* focus = Refocus();
         QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
         TSearchPopup& popup = form_->Finder()->Popup();
@@ -232,8 +281,10 @@ private:
         const std::string text = texts[Uniform(0, static_cast<int>(std::size(texts)) - 1)];
         QTest::keyClicks(popup.Field(), QString::fromStdString(text));
         const int how = Uniform(0, 3);
-        if (how == 0) QTest::keyClick(popup.Field(), Qt::Key_Escape);
-        else if (how == 1) QTest::keyClick(popup.Field(), Qt::Key_Return, Qt::ControlModifier);
+        if (how == 0)
+            QTest::keyClick(popup.Field(), Qt::Key_Escape);
+        else if (how == 1)
+            QTest::keyClick(popup.Field(), Qt::Key_Return, Qt::ControlModifier);
         else {
             if (how == 3) QTest::keyClick(popup.Field(), Qt::Key_Down);
             QTest::keyClick(popup.Field(), Qt::Key_Return);
@@ -258,16 +309,20 @@ private:
         if (!form_->AllALMemo->Lines().empty() && !answer.empty()) {
             if (key == Qt::Key_L) expected = listing;
             // Rows of a listing that the window shows for its controls now.
-            if (std::optional<ConversionState> state = ControlsState(*form_); state && ReadNumber(state->number_text)) {
+            if (std::optional<ConversionState> state = ControlsState(*form_);
+                state && ReadNumber(state->number_text)) {
                 if (key == Qt::Key_N) expected = ResultText(*state).value_or("<nothing>");
                 if (key == Qt::Key_T) expected = ListingTable(ListingRows(*state));
-                if (key == Qt::Key_M) expected = ListingMarkdown(form_->AllALMemo->Lines().front(), ListingRows(*state));
+                if (key == Qt::Key_M)
+                    expected =
+                        ListingMarkdown(form_->AllALMemo->Lines().front(), ListingRows(*state));
             } else if (key != Qt::Key_L) {
                 return "copy (earlier output on show)";
             }
         }
         if (got != expected)
-            copy_problem_ = "copy " + std::to_string(static_cast<int>(key)) + " gave \"" + got.substr(0, 80) + "\"";
+            copy_problem_ = "copy " + std::to_string(static_cast<int>(key)) + " gave \"" +
+                            got.substr(0, 80) + "\"";
         return "copy " + std::to_string(static_cast<int>(key));
     }
 
@@ -337,7 +392,8 @@ TEST_P(SoakTest, RandomUseKeepsEveryPromise) {
     g_error_reports.clear();
     SetShellExecuteHook([](const ShellCall&) {});
     const char* replay = std::getenv("QUORVEL_SOAK_SEED");
-    const unsigned seed = replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10)) : GetParam();
+    const unsigned seed =
+        replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10)) : GetParam();
     const long actions = ActionsPerSeed(4);
     Soak soak(seed);
     ASSERT_EQ(soak.Check(), "") << "seed " << seed << ", at start";

@@ -14,7 +14,7 @@
 #include "platform/shell.h"
 
 class WindowFixture : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_error_reports.clear();
         SetShellExecuteHook([](const ShellCall&) {});

@@ -26,7 +26,7 @@
 namespace {
 
 class WindowTest : public WindowFixture {
-  protected:
+protected:
     QComboBox* Combo(TALComboBox* c) { return static_cast<QComboBox*>(c->Widget()); }
 
     /// Presses Return in `widget`; true when the About box opened (it is

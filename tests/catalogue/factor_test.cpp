@@ -60,7 +60,8 @@ TEST_F(FactorTest, PinnedFactorsAreStoredExactly) {
     };
     // clang-format on
     for (const auto& [id, text] : pinned)
-        EXPECT_EQ(Factor(id), catalogue_rows::ParseRealField(text)) << Unit(id).name << " (" << id << ")";
+        EXPECT_EQ(Factor(id), catalogue_rows::ParseRealField(text))
+            << Unit(id).name << " (" << id << ")";
 }
 
 TEST_F(FactorTest, UnitThreeNinetyNoLongerReadsLikeTheFootRow) {
@@ -70,8 +71,8 @@ TEST_F(FactorTest, UnitThreeNinetyNoLongerReadsLikeTheFootRow) {
 }
 
 TEST_F(FactorTest, BaseUnitsHaveFactorOneAndEveryOtherFactorIsPositive) {
-    for (int id : {5, 98, 212, 267, 310, 368, 386, 408, 422, 425, 446, 455, 467, 476, 483, 494, 507,
-                   546, 570, 592, 606, 618, 680, 687, 690, 701, 703})
+    for (int id : {5,   98,  212, 267, 310, 368, 386, 408, 422, 425, 446, 455, 467, 476,
+                   483, 494, 507, 546, 570, 592, 606, 618, 680, 687, 690, 701, 703})
         EXPECT_EQ(Factor(id), 1.0L) << Unit(id).name << " (" << id << ")";
     for (const T_unit& u : Units) {
         if (u.category_id == 5) continue;  // scale codes, Celsius is 0
@@ -126,7 +127,8 @@ TEST_F(FactorTest, DefinitionsHoldBetweenResearchedRows) {
     };
     // clang-format on
     for (const Identity& i : identities)
-        EXPECT_NEAR(static_cast<double>(Factor(i.larger) / (i.times * Factor(i.smaller))), 1.0, 1e-8)
+        EXPECT_NEAR(static_cast<double>(Factor(i.larger) / (i.times * Factor(i.smaller))), 1.0,
+                    1e-8)
             << i.label;
 }
 
@@ -135,7 +137,8 @@ TEST_F(FactorTest, SquareUnitsAreSquaresOfTheirLengths) {
         {310, 98}, {323, 112}, {324, 115}, {322, 111}, {315, 106}, {349, 182}, {350, 187},
     };
     for (const auto& [area, length] : squares)
-        EXPECT_NEAR(static_cast<double>(Factor(area) / (Factor(length) * Factor(length))), 1.0, 1e-12)
+        EXPECT_NEAR(static_cast<double>(Factor(area) / (Factor(length) * Factor(length))), 1.0,
+                    1e-12)
             << Unit(area).name << " vs " << Unit(length).name;
 }
 

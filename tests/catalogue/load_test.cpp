@@ -60,7 +60,8 @@ TEST(LoadCatalogue, EachCategoryListNamesExactlyTheSubcategoriesItsUnitsUse) {
     LoadCatalogue();
     for (const T_category& c : Categories) {
         std::set<int> listed, used;
-        for (const std::string& id : SplitString(";", c.subcategory_list, 0)) listed.insert(std::stoi(id));
+        for (const std::string& id : SplitString(";", c.subcategory_list, 0))
+            listed.insert(std::stoi(id));
         for (const T_unit& u : Units)
             if (u.category_id == c.id) used.insert(u.subcategory_id);
         EXPECT_EQ(listed, used) << c.name;

@@ -1,5 +1,7 @@
 // Every compiled-in row is accounted for: it parses, its ids and references
 // exist, and the blocks and runs the listing relies on are contiguous.
+#include "catalogue/rows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <set>
 
 #include "catalogue/data_unit.h"
-#include "catalogue/rows.h"
 
 namespace {
 
@@ -27,13 +28,15 @@ TEST(RowParsing, RejectsRowsOfTheWrongShape) {
         "5;kilogram;kilogram;kg;1;1;1e5000;0;1;5;0", // beyond long double
     };
     // clang-format on
-    for (const char* row : bad_rows) EXPECT_THROW(catalogue_rows::ParseUnitRow(row), RowError) << row;
+    for (const char* row : bad_rows)
+        EXPECT_THROW(catalogue_rows::ParseUnitRow(row), RowError) << row;
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;1"), RowError);
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;one;1"), RowError);
 }
 
 TEST(RowParsing, ReadsEveryFieldOfAUnitRow) {
-    T_unit u = catalogue_rows::ParseUnitRow("375;min/km;minute per kilometer;;6;38;16.6666667;1;1;375;0");
+    T_unit u =
+        catalogue_rows::ParseUnitRow("375;min/km;minute per kilometer;;6;38;16.6666667;1;1;375;0");
     EXPECT_EQ(u.id, 375);
     EXPECT_EQ(u.name, "minute per kilometer");
     EXPECT_EQ(u.symbol, "");
@@ -46,17 +49,37 @@ TEST(RowParsing, ReadsEveryFieldOfAUnitRow) {
 // The reader takes a shortcut for short decimals; it must land on exactly the
 // value the full conversion gives.
 TEST(RowParsing, RealsReadExactlyAsTheFullConversionReadsThem) {
-    std::vector<std::string> texts = {
-        "0.1", "1.005", "0.3048", "9.99999999999999954e-08", "1.302773e+26", "1e-28",
-        "9223372036854775808", "1234567890123456789", "12345678901234567890", "0.000000001",
-        "1e27", "1e28", "1e-27", "1e-28", "5.", ".5", "0", "0.0", "1e+5", "2.7777777778e-7",
-        "0.0017718451953125", "1.157407407407407e-8", "16.6666667", "0.45359237"};
+    std::vector<std::string> texts = {"0.1",
+                                      "1.005",
+                                      "0.3048",
+                                      "9.99999999999999954e-08",
+                                      "1.302773e+26",
+                                      "1e-28",
+                                      "9223372036854775808",
+                                      "1234567890123456789",
+                                      "12345678901234567890",
+                                      "0.000000001",
+                                      "1e27",
+                                      "1e28",
+                                      "1e-27",
+                                      "1e-28",
+                                      "5.",
+                                      ".5",
+                                      "0",
+                                      "0.0",
+                                      "1e+5",
+                                      "2.7777777778e-7",
+                                      "0.0017718451953125",
+                                      "1.157407407407407e-8",
+                                      "16.6666667",
+                                      "0.45359237"};
     for (const char* row : catalogue_rows::kUnitRows) texts.push_back(SplitString(";", row, 0)[6]);
     for (auto rows : {catalogue_rows::kMaterialRows, catalogue_rows::kCookingRows})
         for (const char* row : rows) texts.push_back(SplitString(";", row, 0)[2]);
     for (const std::string& text : texts) {
         long double reference = 0;
-        std::from_chars(text.data(), text.data() + text.size(), reference, std::chars_format::general);
+        std::from_chars(text.data(), text.data() + text.size(), reference,
+                        std::chars_format::general);
         EXPECT_EQ(catalogue_rows::ParseRealField(text), reference) << text;
     }
 }
@@ -107,8 +130,8 @@ TEST(UnitRows, ReferencesExistAndBlocksAreContiguousInCatalogueOrder) {
         previous_category = u.category_id;
         previous_sub = u.subcategory_id;
     }
-    EXPECT_EQ(block_order,
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13, 14, 15, 18, 19, 20, 21, 17, 16}));
+    EXPECT_EQ(block_order, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12,
+                                             11, 13, 14, 15, 18, 19, 20, 21, 17, 16}));
 }
 
 TEST(SubstanceRows, EveryRowHasFourFieldsAndIdsCountFromOne) {

@@ -1,9 +1,10 @@
+#include "engine/conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "engine/conversion.h"
 #include "engine/format.h"
 
 namespace {
@@ -43,7 +44,8 @@ protected:
 };
 
 TEST_F(ConversionTest, FuelEconomyListingLineForLine) {
-    // 680 litres per 100 km, 682 U.S. miles per gallon (reciprocal), 683 U.S. gallons per 100 miles.
+    // 680 litres per 100 km, 682 U.S. miles per gallon (reciprocal), 683 U.S. gallons per 100
+    // miles.
     Conversion c = Run(State("10", 21, 680, 682));
     EXPECT_EQ(c.answer, "10 litres per 100 km = 23.52145 miles per gallon");
     const std::vector<std::string> expected = {
@@ -112,7 +114,8 @@ TEST_F(ConversionTest, ZeroAgainstOneReciprocalUnitShowsInfinityOnlyWhereItDivid
     EXPECT_EQ(Run(State("-0", 6, 368, 375)).answer,
               "0 meter per second = -Infinity minute per kilometer");
     // Beyond the range of long double.
-    EXPECT_EQ(Run(State("1e4930", 3, 223, 215)).answer, "1E4930 acre foot = Infinity cubic millimeter");
+    EXPECT_EQ(Run(State("1e4930", 3, 223, 215)).answer,
+              "1E4930 acre foot = Infinity cubic millimeter");
 }
 
 TEST_F(ConversionTest, LabelsFillToFortyAndValuesStartInColumnFortyFive) {
@@ -208,9 +211,9 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
     std::vector<std::string> values;
     for (const std::string& line : Run(s).listing)
         if (line.size() > 44) values.push_back(line.substr(44));
-    EXPECT_EQ(values, (std::vector<std::string>{"0.1", "99.37", "0.24", "236.59", "0.99", "15.77",
-                                                "47.32", "0.22", "3.51", "0.5", "8", "1", "16",
-                                                "48"}));
+    EXPECT_EQ(values,
+              (std::vector<std::string>{"0.1", "99.37", "0.24", "236.59", "0.99", "15.77", "47.32",
+                                        "0.22", "3.51", "0.5", "8", "1", "16", "48"}));
 }
 
 TEST_F(ConversionTest, WeightAndVolumeThroughTheDensity) {
@@ -249,7 +252,8 @@ TEST_F(ConversionTest, UnitListLinesTellEveryUnitOfACategoryApart) {
     for (const T_category& category : Categories) {
         std::set<std::string> lines;
         for (std::int32_t at : ListedUnits(category.id, 0))
-            EXPECT_TRUE(lines.insert(UnitListLine(SortedUnits[static_cast<std::size_t>(at)])).second)
+            EXPECT_TRUE(
+                lines.insert(UnitListLine(SortedUnits[static_cast<std::size_t>(at)])).second)
                 << category.name << ": " << UnitListLine(SortedUnits[static_cast<std::size_t>(at)]);
     }
 }
@@ -263,7 +267,8 @@ TEST_F(ConversionTest, UnitListLinesAndListedUnits) {
     EXPECT_EQ(SortedUnits[static_cast<std::size_t>(troy.back())].name, "pound");
     std::vector<std::int32_t> mass = ListedUnits(1, 0);
     ASSERT_EQ(mass.size(), 96u);
-    EXPECT_EQ(UnitListLine(SortedUnits[static_cast<std::size_t>(mass[0])]), "atomic mass unit [metric]");
+    EXPECT_EQ(UnitListLine(SortedUnits[static_cast<std::size_t>(mass[0])]),
+              "atomic mass unit [metric]");
     EXPECT_EQ(UnitListLine(SortedUnits[static_cast<std::size_t>(mass[1])]), "baht (tical) [thai]");
 }
 

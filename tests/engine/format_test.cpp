@@ -1,9 +1,9 @@
+#include "engine/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "engine/format.h"
 
 namespace {
 

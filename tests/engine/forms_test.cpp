@@ -10,7 +10,7 @@
 namespace {
 
 class FormsTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { LoadCatalogue(); }
 
     static T_unit Unit(int category, const std::string& line) {

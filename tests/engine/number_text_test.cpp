@@ -1,10 +1,11 @@
+#include "engine/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 
 #include "engine/format.h"
-#include "engine/number_text.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ TEST(ReadNumber, AcceptsTheDocumentedShapes) {
 }
 
 TEST(ReadNumber, RefusesEverythingElse) {
-    for (const char* text : {"", " ", "+", "-", "1,5", "1.2.3", "e5", "1e", "1e+", "--1",
-                             "+-1", "1 2", "0x10", "inf", "nan", "Infinity", "1e5000", "-1e5000",
-                             "1.5x", "x1.5", "1e2.5", "١"}) {
+    for (const char* text :
+         {"",       " ",       "+",    "-",    "1,5",   "1.2.3", "e5",  "1e",
+          "1e+",    "--1",     "+-1",  "1 2",  "0x10",  "inf",   "nan", "Infinity",
+          "1e5000", "-1e5000", "1.5x", "x1.5", "1e2.5", "١"}) {
         EXPECT_FALSE(ReadNumber(text).has_value()) << '"' << text << '"';
     }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/temperature.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

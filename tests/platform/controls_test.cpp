@@ -1,3 +1,5 @@
+#include "platform/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,7 +11,6 @@
 
 #include "gui_support.h"
 #include "platform/application.h"
-#include "platform/controls.h"
 #include "platform/exception.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ControlsTest, ComboBoxAfterAProgramSetLineRaisesOnceForAnotherPick) {
         int set;   // by the program, after the user's first pick of line 0
         int pick;  // by the user
         int changes;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"BackToTheUsersLine",   2, 0, 1},
         {"ToAThirdLine",         2, 1, 1},
@@ -164,7 +165,8 @@ TEST_F(ControlsTest, AnExceptionLeavingAHandlerIsReportedOnceAndTheNextEventRuns
     };
     QTest::mouseClick(button.Widget(), Qt::LeftButton);
     ASSERT_EQ(g_error_reports.size(), 1u);
-    EXPECT_EQ(g_error_reports[0], (std::pair<std::string, std::string>{"Quorvel", "Key not found."}));
+    EXPECT_EQ(g_error_reports[0],
+              (std::pair<std::string, std::string>{"Quorvel", "Key not found."}));
     QTest::mouseClick(button.Widget(), Qt::LeftButton);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(g_error_reports.size(), 1u);

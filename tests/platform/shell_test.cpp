@@ -13,15 +13,15 @@ namespace {
 class UrlRecorder : public QObject {
     Q_OBJECT
 
-  public:
+public:
     std::vector<std::string> opened;
 
-  public slots:
+public slots:
     void Open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
 };
 
 class ShellTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetShellExecuteHook({});
         for (const char* scheme : kSchemes)

@@ -20,7 +20,7 @@ using query::Query;
 using query::QueryError;
 
 class QueryTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         LoadCatalogue();
         for (const T_unit& u : Units) by_id_[u.id] = u;
