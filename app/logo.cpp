@@ -52,9 +52,9 @@ QPixmap AboutGlyph() {
     QPainter p(&glyph);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor("#FFFFFF"));
+    p.setBrush(QColor(kWhite));
     p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
-    p.setBrush(QColor("#3D6AB3"));
+    p.setBrush(QColor(kFocusBlue));
     p.drawEllipse(QRectF(5, 2.2, 2, 2));
     p.drawRect(QRectF(5, 5, 2, 4.8));
     return glyph;

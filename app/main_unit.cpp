@@ -51,23 +51,23 @@ QFont ListingFont() {
 // Style sheets draw arrows and ticks only as pictures: they are linked in.
 const char* const kControlStyle =
     "QComboBox, QLineEdit, QListWidget, QPlainTextEdit {"
-    " background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    " background: @cream; border: 1px solid @border; }"
     "QComboBox:focus, QLineEdit:focus, QListWidget:focus, QPlainTextEdit:focus {"
-    " border: 1px solid #3D6AB3; }"
+    " border: 1px solid @focus; }"
     "QComboBox:disabled, QLineEdit:disabled { color: #8A8A99; background: #F3F1EA; }"
     "QLineEdit[warning=\"true\"] { border: 1px solid #D8341E; background: #FFE8E3; }"
-    "QComboBox::drop-down { border-left: 1px solid #CFCFDE; width: 16px; }"
+    "QComboBox::drop-down { border-left: 1px solid @border; width: 16px; }"
     "QComboBox::down-arrow { image: url(:/glyphs/combo-down.xpm); }"
     "QComboBox::down-arrow:disabled { image: url(:/glyphs/combo-down-disabled.xpm); }"
-    "QComboBox QAbstractItemView { background: #FFFBF0; color: #000000; border: 1px solid #CFCFDE;"
-    " selection-background-color: #9896B3; selection-color: #FFFFFF; outline: 0; }"
-    "QScrollBar { background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    "QComboBox QAbstractItemView { background: @cream; color: #000000; border: 1px solid @border;"
+    " selection-background-color: @violet; selection-color: @white; outline: 0; }"
+    "QScrollBar { background: @cream; border: 1px solid @border; }"
     "QScrollBar:vertical { width: 12px; margin: 12px 0 12px 0; }"
     "QScrollBar:horizontal { height: 12px; margin: 0 12px 0 12px; }"
-    "QScrollBar::handle { background: #CFCFDE; }"
+    "QScrollBar::handle { background: @border; }"
     "QScrollBar::handle:vertical { min-height: 16px; } QScrollBar::handle:horizontal { min-width: "
     "16px; }"
-    "QScrollBar::add-line, QScrollBar::sub-line { background: #FFFBF0; border: 1px solid #CFCFDE; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { background: @cream; border: 1px solid @border; }"
     "QScrollBar::add-line:vertical { height: 12px; subcontrol-position: bottom; subcontrol-origin: "
     "margin; }"
     "QScrollBar::sub-line:vertical { height: 12px; subcontrol-position: top; subcontrol-origin: "
@@ -81,21 +81,21 @@ const char* const kControlStyle =
     "QScrollBar::left-arrow { image: url(:/glyphs/scroll-left.xpm); }"
     "QScrollBar::right-arrow { image: url(:/glyphs/scroll-right.xpm); }"
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
-    "QListWidget::item:selected { background: #9896B3; color: #FFFFFF; }"
+    "QListWidget::item:selected { background: @violet; color: @white; }"
     "QCheckBox::indicator { width: 13px; height: 13px; }"
-    "QCheckBox::indicator:checked { background: #FFFBF0; border: 1px solid #4D8561;"
+    "QCheckBox::indicator:checked { background: @cream; border: 1px solid #4D8561;"
     " image: url(:/glyphs/tick.xpm); }"
-    "QCheckBox::indicator:unchecked { background: #FFFBF0; border: 1px solid #CFCFDE; }"
-    "QCheckBox:focus { color: #3D6AB3; }"
-    "QCheckBox::indicator:focus { border: 1px solid #3D6AB3; }";
+    "QCheckBox::indicator:unchecked { background: @cream; border: 1px solid @border; }"
+    "QCheckBox:focus { color: @focus; }"
+    "QCheckBox::indicator:focus { border: 1px solid @focus; }";
 
 // The About button: white on blue; focused, an orange ring as the panels'.
 const char* const kAboutStyle =
-    "QPushButton { color: #FFFFFF; background: #3D6AB3; border: 1px solid #2A4F8C; padding: 0 2px; "
+    "QPushButton { color: @white; background: @focus; border: 1px solid #2A4F8C; padding: 0 2px; "
     "}"
     "QPushButton:hover { background: #4A78C2; }"
     "QPushButton:pressed { background: #2A4F8C; }"
-    "QPushButton:focus { border: 2px solid #FF9900; }";
+    "QPushButton:focus { border: 2px solid @orange; }";
 
 }  // namespace
 
@@ -111,7 +111,7 @@ T_mainForm::~T_mainForm() = default;
 void T_mainForm::BuildControls() {
     QWidget* window = Client();
     window->setFont(PixelFont(kPanelFont, 11));
-    window->setStyleSheet(kControlStyle);
+    window->setStyleSheet(QString::fromStdString(WithPalette(kControlStyle)));
     SetClientSize(924, 508);
 
     MainAdvPanel = Own<TAdvPanel>(window);
@@ -233,7 +233,7 @@ void T_mainForm::BuildMenuPanel() {
     AboutALButton = Own<TALButton>(menu, "About");
     AboutALButton->SetBounds(465, 55, 58, 20);
     AboutALButton->Widget()->setFont(PixelFont(kPanelFont, 11, true));
-    AboutALButton->Widget()->setStyleSheet(kAboutStyle);
+    AboutALButton->Widget()->setStyleSheet(QString::fromStdString(WithPalette(kAboutStyle)));
     AboutALButton->SetGlyph(AboutGlyph());
     AboutALButton->SetHandCursor();
 }

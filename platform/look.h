@@ -3,6 +3,9 @@
 // then measures differently, hence the font package among the dependencies.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 inline constexpr const char* kPanelFontFamily = "DejaVu Sans";
 /// Fixed pitch keeps the values of the listing in one column; a face whose
 /// advance is half its height fits the widest value line into the memo.
@@ -16,3 +19,30 @@ inline constexpr const char* kGradientBottom = "#9896B3";  // also the selected 
 inline constexpr const char* kInk = "#3C3A60";             // the logo's drawing and name
 inline constexpr const char* kWhite = "#FFFFFF";
 inline constexpr const char* kLinkBlue = "#2A5DB0";
+inline constexpr const char* kControlBorder = "#CFCFDE";  // borders and scroll bars of the controls
+inline constexpr const char* kFocusBlue =
+    "#3D6AB3";  // a focused control's border, the About button
+
+/// A style sheet with the shared colours named instead of spelt: "@cream",
+/// "@orange", "@violet" (the selected line), "@white", "@border", "@focus".
+inline std::string WithPalette(std::string_view sheet) {
+    static constexpr struct {
+        std::string_view name;
+        const char* colour;
+    } kNames[] = {{"@cream", kCream}, {"@orange", kOrange},        {"@violet", kGradientBottom},
+                  {"@white", kWhite}, {"@border", kControlBorder}, {"@focus", kFocusBlue}};
+    std::string out;
+    out.reserve(sheet.size());
+    for (std::size_t i = 0; i < sheet.size();) {
+        bool named = false;
+        for (const auto& n : kNames)
+            if (sheet.substr(i, n.name.size()) == n.name) {
+                out += n.colour;
+                i += n.name.size();
+                named = true;
+                break;
+            }
+        if (!named) out += sheet[i++];
+    }
+    return out;
+}

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/application.h"
+#include "platform/look.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     auto* frame = new QFrame(over, Qt::Popup);
     frame->setObjectName("searchPopup");
     frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(
-        "#searchPopup { background: #FFFBF0; border: 1px solid #FF9900; }"
-        "QLineEdit { background: #FFFFFF; border: 1px solid #3D6AB3; padding: 2px; }"
-        "QListWidget { background: #FFFBF0; border: 1px solid #CFCFDE; }"
-        "QListWidget::item:selected { background: #9896B3; color: #FFFFFF; }");
+    frame->setStyleSheet(QString::fromStdString(
+        WithPalette("#searchPopup { background: @cream; border: 1px solid @orange; }"
+                    "QLineEdit { background: @white; border: 1px solid @focus; padding: 2px; }"
+                    "QListWidget { background: @cream; border: 1px solid @border; }"
+                    "QListWidget::item:selected { background: @violet; color: @white; }")));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
