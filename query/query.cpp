@@ -464,13 +464,31 @@ ReadResult Combine(Side from, Side to, std::string text) {
             const int category = c.kind == Kind::kCookingIngredient ? kCooking : kWeightToVolume;
             if (std::find(feasible.begin(), feasible.end(), category) == feasible.end()) continue;
             substance = c;
-            // Another reading of the words as good as this one, in the same table.
+            // Other readings of the words as good as this one, in the same table.
+            std::vector<std::string> rivals;
             for (const Candidate& d : found)
                 if (&d != &c && d.kind == c.kind && d.match == c.match &&
-                    d.exact_case == c.exact_case) {
-                    q.ambiguous = true;
-                    break;
+                    d.exact_case == c.exact_case)
+                    rivals.emplace_back(d.text);
+            if (rivals.empty()) break;
+            // Words that only start several names ("milk": evaporated or
+            // powdered) pick none of them: a guess would be a wrong density.
+            if (c.match > Match::kKey) {
+                QueryError e{ErrorKind::kUnknownSubstance,
+                             "substance " + Quoted(substance_words) + " could be " +
+                                 Quoted(std::string(c.text)),
+                             {std::string(c.text)}};
+                for (const std::string& r : rivals) {
+                    if (e.suggestions.size() == 3) break;
+                    e.message += " or " + Quoted(r);
+                    e.suggestions.push_back(r);
                 }
+                e.message +=
+                    rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
+                e.message += CategoryName(category) + "; name one of them";
+                return e;
+            }
+            q.ambiguous = true;
             break;
         }
         if (!substance) {
