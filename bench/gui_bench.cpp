@@ -14,6 +14,14 @@
 
 namespace {
 
+// Each iteration types a key and takes it back: the time per keystroke.
+void CountTwoKeystrokesPerIteration(benchmark::State& state) {
+    state.counters["per_keystroke_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
+}
+
 void BM_KeystrokeDistanceAndLength(benchmark::State& state) {
     T_mainForm form;
     form.Show();
@@ -29,10 +37,7 @@ void BM_KeystrokeDistanceAndLength(benchmark::State& state) {
         QTest::keyClick(number, Qt::Key_Backspace);  // "1": converts again
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["per_keystroke_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    CountTwoKeystrokesPerIteration(state);
 }
 BENCHMARK(BM_KeystrokeDistanceAndLength)->Unit(benchmark::kMicrosecond);
 
@@ -50,10 +55,7 @@ void BM_FinderKeystroke(benchmark::State& state) {
         QTest::keyClick(field, Qt::Key_Backspace);  // "kilo"
         popup.Widget()->repaint();
     }
-    state.counters["per_keystroke_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    CountTwoKeystrokesPerIteration(state);
 }
 BENCHMARK(BM_FinderKeystroke)->Unit(benchmark::kMicrosecond);
 
@@ -71,10 +73,7 @@ void BM_FinderQueryKeystroke(benchmark::State& state) {
         QTest::keyClick(field, Qt::Key_Backspace);
         popup.Widget()->repaint();
     }
-    state.counters["per_keystroke_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::OneK::kIs1000);
+    CountTwoKeystrokesPerIteration(state);
 }
 BENCHMARK(BM_FinderQueryKeystroke)->Unit(benchmark::kMicrosecond);
 

@@ -139,20 +139,7 @@ public:
         if (ReadNumber(form_->NumberALEdit->Text())) {
             // A number on show: the window must show exactly the engine's
             // conversion of what its controls hold now.
-            ConversionState state;
-            state.number_text = form_->NumberALEdit->Text();
-            state.category_id = choice.id;
-            state.subcategory_id = choice.subcategory_id;
-            state.input = SortedUnits[static_cast<std::size_t>(
-                ShownUnits[static_cast<std::size_t>(in->ItemIndex())])];
-            state.output = SortedUnits[static_cast<std::size_t>(
-                ShownUnits[static_cast<std::size_t>(out->ItemIndex())])];
-            state.format_line = form_->FormatALComboBox->ItemIndex();
-            state.decimals = form_->PrecisionALComboBox->ItemIndex();
-            if (UsesDensity(choice.id))
-                state.density =
-                    Substances[static_cast<std::size_t>(form_->DensityALComboBox->ItemIndex())]
-                        .density;
+            const ConversionState state = *ControlsState(*form_);
             const std::optional<Conversion> expected = Convert(state);
             if (!expected) return "engine refused a number the window accepted";
             if (answer != expected->answer)
