@@ -38,6 +38,13 @@ protected:
             case Qt::Key_Enter:
                 choose_(key->modifiers().testFlag(Qt::ControlModifier));
                 return true;
+            case Qt::Key_F4:
+                // The popup holds the keyboard, so the window manager never
+                // sees Alt+F4: the popup passes it on to the window beneath.
+                if (!key->modifiers().testFlag(Qt::AltModifier)) return false;
+                list_->window()->hide();
+                if (QWidget* beneath = list_->window()->parentWidget()) beneath->window()->close();
+                return true;
             default:
                 return false;
         }

@@ -153,6 +153,14 @@ TEST_F(ConveniencesTest, CtrlReturnCopiesEscapeClosesAndNeitherChangesTheWindow)
     EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
 }
 
+// The popup holds the keyboard, so Alt+F4 must reach the window through it.
+TEST_F(ConveniencesTest, AltF4InTheFinderClosesTheWindow) {
+    TSearchPopup& popup = Find("mile");
+    QTest::keyClick(popup.Field(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_FALSE(form_->Widget()->isVisible());
+}
+
 TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
     TSearchPopup& popup = Find("fahrenheight");
     ASSERT_FALSE(popup.Lines().empty());
