@@ -25,6 +25,17 @@ inline constexpr FormatChoice kFormatChoices[] = {
 inline constexpr int kMaxDecimals = 9;
 inline constexpr int kDefaultDecimals = 7;
 
+/// A value's first 18 significant digits, correctly rounded (ties to even,
+/// as printf rounds), meaning 0.d1d2...d18 x 10^exponent; the sign is left
+/// out. Zero, infinities and NaN give no digits (all '\0') and exponent 0.
+/// Exact for every finite value: the same digits as std::to_chars' scientific
+/// form with 17 decimals, in a fraction of its time for everyday magnitudes.
+struct Digits18 {
+    char digits[18] = {};
+    int exponent = 0;
+};
+Digits18 expand18(long double value);
+
 /// 15 significant digits at most; plain notation for 0.0001 <= |v| < 1e15,
 /// otherwise "1.5E20" / "1E-5".
 std::string format_general(long double value);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,59 @@ TEST(Format, GeneralShowsAtMostFifteenDigitsAndFixedNoTrailingZeros) {
     }
     EXPECT_EQ(format_fixed(1e18L, 3), format_general(1e18L));
     EXPECT_EQ(format_fixed(999999999999999999.0L, 3), "999999999999999999");
+}
+
+// The library's scientific form with 17 decimals is the reference for the
+// 18 digits every format rounds from.
+std::string LibraryDigits(long double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, 17);
+    return std::string(buf, end);
+}
+
+std::string OurDigits(long double value) {
+    const Digits18 x = expand18(value);
+    std::string out(1, x.digits[0]);
+    out += '.';
+    out.append(x.digits + 1, 17);
+    const int e = x.exponent - 1;
+    out += e < 0 ? "e-" : "e+";
+    if (std::abs(e) < 10) out += '0';
+    out += std::to_string(std::abs(e));
+    return out;
+}
+
+TEST(Expand18, SameDigitsAsTheLibraryEverywhere) {
+    // Ties at the 18th digit (exact in binary), carries into a new digit,
+    // powers of ten and their neighbours, both ends of the fast range and
+    // beyond it, subnormals and the largest value.
+    std::vector<long double> values = {
+        1000000000000000005.0L, 1000000000000000015.0L, 1000000000000000025.0L,
+        0.5L, 2.5L, 9.9999999999999999995L, 99999999999999999950.0L,
+        999999999999999999.5L, 1e-10L, 9.99e-11L, 1e38L, 3e38L, 1e-300L, 1e300L,
+        std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::min(),
+        std::numeric_limits<long double>::max(), 1.0L / 3, 1609.344L, 0.3048L, 1.005L,
+    };
+    for (int e = -40; e <= 40; ++e) {
+        const long double p = std::pow(10.0L, static_cast<long double>(e));
+        values.insert(values.end(), {p, std::nextafter(p, 0.0L), std::nextafter(p, 2 * p)});
+    }
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 200000; ++i) {
+        // Mantissas of every width, exponents mostly where conversions land.
+        const long double mantissa = static_cast<long double>(random() >> (random() % 64));
+        const int exponent = static_cast<int>(random() % 300) - 180;
+        values.push_back(std::ldexp(mantissa, exponent));
+    }
+    for (const long double v : values) {
+        if (v == 0) continue;
+        ASSERT_EQ(OurDigits(v), LibraryDigits(v)) << static_cast<double>(v);
+        ASSERT_EQ(OurDigits(-v), LibraryDigits(v));
+    }
+    const Digits18 zero = expand18(0.0L);
+    EXPECT_EQ(zero.digits[0], '\0');
+    EXPECT_EQ(expand18(std::numeric_limits<long double>::infinity()).digits[0], '\0');
 }
 
 TEST(Format, NonFiniteValuesInEveryFormat) {
