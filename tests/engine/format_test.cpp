@@ -100,8 +100,8 @@ TEST(Format, GeneralShowsAtMostFifteenDigitsAndFixedNoTrailingZeros) {
 // 18 digits every format rounds from.
 std::string LibraryDigits(long double value) {
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 17);
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
     return std::string(buf, end);
 }
 
@@ -122,11 +122,27 @@ TEST(Expand18, SameDigitsAsTheLibraryEverywhere) {
     // powers of ten and their neighbours, both ends of the fast range and
     // beyond it, subnormals and the largest value.
     std::vector<long double> values = {
-        1000000000000000005.0L, 1000000000000000015.0L, 1000000000000000025.0L,
-        0.5L, 2.5L, 9.9999999999999999995L, 99999999999999999950.0L,
-        999999999999999999.5L, 1e-10L, 9.99e-11L, 1e38L, 3e38L, 1e-300L, 1e300L,
-        std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::min(),
-        std::numeric_limits<long double>::max(), 1.0L / 3, 1609.344L, 0.3048L, 1.005L,
+        1000000000000000005.0L,
+        1000000000000000015.0L,
+        1000000000000000025.0L,
+        0.5L,
+        2.5L,
+        9.9999999999999999995L,
+        99999999999999999950.0L,
+        999999999999999999.5L,
+        1e-10L,
+        9.99e-11L,
+        1e38L,
+        3e38L,
+        1e-300L,
+        1e300L,
+        std::numeric_limits<long double>::denorm_min(),
+        std::numeric_limits<long double>::min(),
+        std::numeric_limits<long double>::max(),
+        1.0L / 3,
+        1609.344L,
+        0.3048L,
+        1.005L,
     };
     for (int e = -40; e <= 40; ++e) {
         const long double p = std::pow(10.0L, static_cast<long double>(e));
