@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -248,6 +249,15 @@ void LoadUnits() {
     Units.reserve(catalogue_rows::kUnitRows.size());
     for (const char* row : catalogue_rows::kUnitRows)
         Units.push_back(catalogue_rows::ParseUnitRow(row));
+}
+
+const T_unit& UnitRowAt(std::size_t position) {
+    if (position < Units.size()) return Units[position];
+    // Node-based, so that references handed out stay valid as it grows.
+    static std::map<std::size_t, T_unit> parsed;
+    const auto [at, added] = parsed.try_emplace(position);
+    if (added) at->second = catalogue_rows::ParseUnitRow(catalogue_rows::kUnitRows[position]);
+    return at->second;
 }
 
 std::vector<std::int32_t> UnitNameOrder() {

@@ -103,6 +103,10 @@ void LoadUnitTables();
 std::vector<std::int32_t> UnitNameOrder();
 /// Units alone, for a caller that never needs the name order.
 void LoadUnits();
+/// The unit at a position of Units: from Units once loaded, otherwise its row
+/// parsed on its own and kept for the process. A one-off conversion that
+/// needs two units need not load some seven hundred.
+const T_unit& UnitRowAt(std::size_t position);
 /// Materials, and Substances as a copy of it.
 void LoadMaterials();
 void LoadCookingIngredients();

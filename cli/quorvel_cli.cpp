@@ -390,7 +390,7 @@ query::Query QueryOf(const ConversionState& state, int input, int output, int su
     quantity.number_text = state.number_text;
     quantity.number = ReadNumber(state.number_text).value_or(0);
     quantity.unit = input;
-    quantity.unit_text = UnitListLine(Units[static_cast<std::size_t>(input)]);
+    quantity.unit_text = UnitListLine(UnitRowAt(static_cast<std::size_t>(input)));
     q.from.push_back(std::move(quantity));
     q.to.push_back(output);
     if (HasDensity(state.category_id)) {
@@ -400,7 +400,7 @@ query::Query QueryOf(const ConversionState& state, int input, int output, int su
     }
     q.density = state.density;
     q.text = state.number_text + " " + q.from[0].unit_text + " to " +
-             UnitListLine(Units[static_cast<std::size_t>(output)]);
+             UnitListLine(UnitRowAt(static_cast<std::size_t>(output)));
     q.read_as = "read as: " + q.text;
     return q;
 }
@@ -424,8 +424,9 @@ void AppendAnswerJson(std::string& out, const query::Query& q, const query::Answ
     o.Text("category", CategoryName(q.category_id));
     o.Text("subcategory", SubcategoryName(q.subcategory_id));
     o.Text("from",
-           q.from.empty() ? "" : UnitListLine(Units[static_cast<std::size_t>(q.from[0].unit)]));
-    o.Text("to", q.to.empty() ? "" : UnitListLine(Units[static_cast<std::size_t>(q.to.back())]));
+           q.from.empty() ? "" : UnitListLine(UnitRowAt(static_cast<std::size_t>(q.from[0].unit))));
+    o.Text("to",
+           q.to.empty() ? "" : UnitListLine(UnitRowAt(static_cast<std::size_t>(q.to.back()))));
     if (const T_substance* s = SubstanceOf(q)) {
         o.Text("substance", s->name);
         o.Text("density", format_general(s->density));
@@ -494,8 +495,8 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
              " uses no substance");
     if (q.from.size() != 1 || q.to.size() != 1)
         Fail("--each-substance needs one quantity and one unit to convert to");
-    const T_unit& in = Units[static_cast<std::size_t>(q.from[0].unit)];
-    const T_unit& to = Units[static_cast<std::size_t>(q.to[0])];
+    const T_unit& in = UnitRowAt(static_cast<std::size_t>(q.from[0].unit));
+    const T_unit& to = UnitRowAt(static_cast<std::size_t>(q.to[0]));
     if ((in.reciprocal & 0xFF) == (to.reciprocal & 0xFF))
         Fail("--each-substance needs a mass against a volume: " + Quoted(UnitListLine(in)) +
              " and " + Quoted(UnitListLine(to)) + " are both " +
@@ -737,7 +738,7 @@ void RunFind(const std::string& text, const Settings& s, std::string& out) {
         switch (c.kind) {
             case query::Kind::kUnit:
                 category = CategoryName(c.category_id);
-                symbol = Units[static_cast<std::size_t>(c.index)].symbol;
+                symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
                 break;
             case query::Kind::kCategory:
                 category = Categories[static_cast<std::size_t>(c.index)].name;

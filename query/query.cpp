@@ -144,7 +144,7 @@ std::string Quoted(std::string_view s) {
     return q;
 }
 
-const T_unit& UnitAt(int index) { return Units[static_cast<std::size_t>(index)]; }
+const T_unit& UnitAt(int index) { return UnitRowAt(static_cast<std::size_t>(index)); }
 
 std::string CategoryName(int id) {
     const int at = FindCategory(id);
@@ -804,6 +804,8 @@ ReadResult ReadQuery(const std::vector<std::string>& words) {
 ConversionState StateOf(const Query& query, const AnswerOptions& options) {
     ConversionState s = StateFor(query, query.from.front(), query.to.front(), options);
     s.with_listing = options.with_listing;
+    // The listing walks every unit; a lone answer reads only its two.
+    if (s.with_listing && Units.empty()) LoadUnits();
     return s;
 }
 

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <unordered_map>
 
 #include "base/ascii.h"
 #include "catalogue/data_unit.h"
 #include "catalogue/rows.h"
 #include "engine/conversion.h"
+#include "query/exact_index.h"
 
 namespace query {
 
@@ -284,8 +287,21 @@ public:
         if (Units.empty()) LoadUnits();
         if (base_built_) return;
         base_built_ = true;
+        table_.assign(kTableSize, kEmpty);
         BuildBase();
     }
+
+    /// The compiled exact index when it answers these options, else nullptr.
+    const exact_index::Table* CompiledFor(const ResolveOptions& o) {
+        if (!use_compiled_ || o.worst > Match::kKey || (o.kinds & kSubstances) != 0) return nullptr;
+        // Subcategories inside one category need the run-time listing of them.
+        if ((o.kinds & KindBit(Kind::kSubcategory)) != 0 && o.category_id != 0) return nullptr;
+        return CompiledTable();
+    }
+
+    void UseCompiled(bool use) { use_compiled_ = use; }
+
+    std::string WriteSource();
 
     void EnsureSubstances(unsigned kinds) {
         if ((kinds & KindBit(Kind::kCookingIngredient)) && !cooking_built_) {
@@ -306,9 +322,44 @@ public:
     }
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+    void ResolveBuilt(std::string_view text, const ResolveOptions& o, std::vector<Candidate>& out);
+    void Rank(const ResolveOptions& o, std::vector<Candidate>& out);
 
 private:
-    Index() { table_.assign(kTableSize, kEmpty); }
+    Index() = default;
+
+    // Loads no units: a caller reads the few it needs with UnitRowAt.
+    const exact_index::Table* CompiledTable() {
+        if (Categories[0].name.empty()) LoadCategoryTables();
+        if (!compiled_checked_) {
+            compiled_checked_ = true;
+            const exact_index::Table* t = exact_index::Compiled();
+            if (t != nullptr && t->units == catalogue_rows::kUnitRows.size() &&
+                t->categories == Categories.size() && t->subcategories == Subcategories.size())
+                compiled_ = t;
+        }
+        return compiled_;
+    }
+    void ResolveCompiled(const exact_index::Table& t, const ResolveOptions& o,
+                         std::vector<Candidate>& out);
+
+    // What the ranking rule reads of an entry, from whichever index holds it.
+    struct RankView {
+        Kind kind;
+        bool density_category;
+        int tier;
+        int category_pos;
+        int index;
+        std::size_t folded_size;
+    };
+    RankView RankOf(std::uint32_t e) const {
+        if (e < entries_.size()) {
+            const Entry& x = entries_[e];
+            return {x.kind, x.density_category, x.tier, x.category_pos, x.index, x.folded.size()};
+        }
+        const exact_index::EntryRow& r = compiled_->entries[e];
+        return {r.kind, r.density_category, r.tier, r.category_pos, r.index, r.folded.size};
+    }
 
     void BuildBase();
     void AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id);
@@ -345,6 +396,8 @@ private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
 
     bool base_built_ = false, cooking_built_ = false, materials_built_ = false;
+    bool use_compiled_ = true, compiled_checked_ = false;
+    const exact_index::Table* compiled_ = nullptr;
     Arena arena_;
     std::vector<Entry> entries_;
     std::vector<Key> keys_;
@@ -704,6 +757,8 @@ void Index::OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>
 }
 
 int Index::ListRank(int unit) {
+    if (compiled_ != nullptr && unit >= 0 && static_cast<std::size_t>(unit) < compiled_->units)
+        return compiled_->entries[unit].list_rank;
     if (list_rank_.size() != Units.size()) {
         const std::vector<std::int32_t> order = UnitNameOrder();
         list_rank_.assign(Units.size(), 0);
@@ -765,14 +820,18 @@ bool Index::Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::
     if (a.exact_case != b.exact_case) return a.exact_case;
     if (a.match != b.match) return a.match < b.match;
     if (a.distance != b.distance) return a.distance < b.distance;
-    const Entry& x = entries_[ea];
-    const Entry& y = entries_[eb];
-    if (a.match >= Match::kPrefix && x.folded.size() != y.folded.size())
-        return x.folded.size() < y.folded.size();
+    const RankView x = RankOf(ea);
+    const RankView y = RankOf(eb);
+    if (a.match >= Match::kPrefix && x.folded_size != y.folded_size)
+        return x.folded_size < y.folded_size;
     if (a.kind != b.kind) return a.kind < b.kind;
     if (x.density_category != y.density_category) return !x.density_category;
     if (x.tier != y.tier) return x.tier < y.tier;
     if (x.category_pos != y.category_pos) return x.category_pos < y.category_pos;
+    if (x.kind == Kind::kUnit && compiled_ != nullptr) {
+        // The compiled ranks are the name order, equal names included.
+        return ListRank(x.index) < ListRank(y.index);
+    }
     if (x.kind == Kind::kUnit) {
         // The unit list is in name order; only equal names need the sort's own order.
         const int by_name = CompareUnitNames(Units[static_cast<std::size_t>(x.index)].name,
@@ -787,6 +846,18 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
     out.clear();
     entry_of_.clear();
     if (o.max_results <= 0) return;
+    if (const exact_index::Table* t = CompiledFor(o)) {
+        Fold(text, exact_, folded_);
+        if (folded_.empty()) return;
+        ResolveCompiled(*t, o, out);
+    } else {
+        ResolveBuilt(text, o, out);
+    }
+    if (o.ranked) Rank(o, out);
+}
+
+void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
+                         std::vector<Candidate>& out) {
     EnsureBase();
     EnsureSubstances(o.kinds);
     Fold(text, exact_, folded_);
@@ -886,9 +957,11 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
         for (const Candidate& c : out) better = better || c.match <= Match::kWords;
         if (!better && o.worst >= Match::kTypo && MeetWords(true)) OfferMet(Match::kTypo, o, out);
     }
+}
 
-    if (!o.ranked) return;
-    // Rank, keep the best max_results.
+void Index::Rank(const ResolveOptions& o, std::vector<Candidate>& out) {
+    const auto limit = static_cast<std::size_t>(o.max_results);
+    // Keep the best max_results.
     order_.resize(out.size());
     for (std::uint32_t i = 0; i < out.size(); ++i) order_[i] = i;
     auto less = [&](std::uint32_t a, std::uint32_t b) {
@@ -906,6 +979,140 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
     out.reserve(n + order_.size());
     for (std::uint32_t i : order_) out.push_back(out[i]);
     out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Index::ResolveCompiled(const exact_index::Table& t, const ResolveOptions& o,
+                            std::vector<Candidate>& out) {
+    const auto text = [&](exact_index::TextRef r) {
+        return std::string_view(t.blob + r.at, r.size);
+    };
+    const exact_index::KeyRow* const end = t.keys + t.key_count;
+    const exact_index::KeyRow* k = std::lower_bound(
+        t.keys, end, std::string_view(folded_),
+        [&](const exact_index::KeyRow& row, std::string_view x) { return text(row.folded) < x; });
+    // Keys of one folded text name distinct entries, so unlike the built
+    // index's search nothing can be offered twice.
+    for (; k != end && text(k->folded) == folded_; ++k) {
+        if (k->kind > o.worst) continue;
+        const std::string_view key_exact = text(k->exact);
+        const bool exact_case = key_exact == exact_;
+        if (!exact_case && (k->kind == Match::kSymbol || k->kind == Match::kAlias) &&
+            PrefixCaseDecides(exact_, key_exact))
+            continue;
+        const exact_index::EntryRow& e = t.entries[k->entry];
+        if (!(o.kinds & KindBit(e.kind))) continue;
+        if (e.kind == Kind::kUnit &&
+            ((o.category_id != 0 && e.category_id != o.category_id) ||
+             (o.subcategory_id != 0 && e.subcategory_id != o.subcategory_id)))
+            continue;
+        Candidate c;
+        c.kind = e.kind;
+        c.index = e.index;
+        c.category_id = e.category_id;
+        c.subcategory_id = e.subcategory_id;
+        c.text = text(e.text);
+        c.match = k->kind;
+        c.exact_case = exact_case;
+        c.matched = key_exact;
+        c.entry = k->entry;
+        out.push_back(c);
+        entry_of_.push_back(k->entry);
+    }
+}
+
+// A C++ string literal for any bytes, in lines of moderate length; octal
+// escapes of three digits never run into the next character.
+void WriteLiteral(std::string_view bytes, std::string& out) {
+    out += "    \"";
+    std::size_t column = 0;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == '"' || u == '\\') {
+            out += '\\';
+            out += c;
+            column += 2;
+        } else if (u < 0x20 || u >= 0x7F || u == '?') {
+            out += '\\';
+            out += static_cast<char>('0' + ((u >> 6) & 7));
+            out += static_cast<char>('0' + ((u >> 3) & 7));
+            out += static_cast<char>('0' + (u & 7));
+            column += 4;
+        } else {
+            out += c;
+            ++column;
+        }
+        if (column >= 90) {
+            out += "\"\n    \"";
+            column = 0;
+        }
+    }
+    out += "\"";
+}
+
+std::string Index::WriteSource() {
+    EnsureBase();
+    // Every text once, in one blob.
+    std::string blob;
+    std::unordered_map<std::string, exact_index::TextRef> placed;
+    auto place = [&](std::string_view s) {
+        const auto [at, added] = placed.try_emplace(std::string(s));
+        if (added) {
+            at->second = {static_cast<std::uint32_t>(blob.size()),
+                          static_cast<std::uint32_t>(s.size())};
+            blob.append(s);
+        }
+        return at->second;
+    };
+    // Only the base entries: density tables are never part of it.
+    const std::size_t base = Units.size() + Categories.size() + Subcategories.size();
+    const auto ref = [](exact_index::TextRef r) {
+        return "{" + std::to_string(r.at) + ", " + std::to_string(r.size) + "}";
+    };
+    std::string entries, keys;
+    for (std::uint32_t e = 0; e < base; ++e) {
+        const Entry& x = entries_[e];
+        const int rank = x.kind == Kind::kUnit ? ListRank(x.index) : 0;
+        entries += "    {static_cast<Kind>(" + std::to_string(static_cast<int>(x.kind)) + "), " +
+                   (x.density_category ? "true" : "false") + ", " + std::to_string(x.tier) + ", " +
+                   std::to_string(x.category_pos) + ", " + std::to_string(x.index) + ", " +
+                   std::to_string(x.category_id) + ", " + std::to_string(x.subcategory_id) + ", " +
+                   ref(place(x.text)) + ", " + ref(place(x.folded)) + ", " + std::to_string(rank) +
+                   "},\n";
+    }
+    // By folded text, then in the order the built index meets them.
+    std::vector<std::uint32_t> order(keys_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return keys_[a].folded < keys_[b].folded;
+    });
+    for (const std::uint32_t i : order) {
+        const Key& k = keys_[i];
+        if (k.entry >= base) continue;
+        keys += "    {" + ref(place(k.folded)) + ", " + ref(place(k.exact)) + ", " +
+                std::to_string(k.entry) + ", static_cast<Match>(" +
+                std::to_string(static_cast<int>(k.kind)) + ")},\n";
+    }
+    std::string out =
+        "// Written by quorvel-exact-index from the catalogue rows at build time.\n"
+        "#include \"query/exact_index.h\"\n\n"
+        "#include <iterator>\n\n"
+        "namespace query::exact_index {\n"
+        "namespace {\n\n"
+        "// clang-format off\n"
+        "constexpr char kBlob[] =\n";
+    WriteLiteral(blob, out);
+    out += ";\n\nconstexpr EntryRow kEntries[] = {\n" + entries + "};\n\n";
+    out += "constexpr KeyRow kKeys[] = {\n" + keys + "};\n";
+    out +=
+        "// clang-format on\n\n"
+        "constexpr Table kTable{kBlob, kKeys, std::size(kKeys), kEntries, std::size(kEntries), " +
+        std::to_string(Units.size()) + ", " + std::to_string(Categories.size()) + ", " +
+        std::to_string(Subcategories.size()) +
+        "};\n\n"
+        "}  // namespace\n\n"
+        "const Table* Compiled() { return &kTable; }\n\n"
+        "}  // namespace query::exact_index\n";
+    return out;
 }
 
 }  // namespace
@@ -985,6 +1192,14 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out) {
     Index::Get().Resolve(text, options, out);
 }
+
+namespace exact_index {
+
+std::string WriteSource() { return Index::Get().WriteSource(); }
+
+void UseCompiled(bool use) { Index::Get().UseCompiled(use); }
+
+}  // namespace exact_index
 
 bool RanksBefore(const Candidate& a, const Candidate& b) {
     return Index::Get().Less(a, a.entry, b, b.entry);

@@ -4,18 +4,23 @@
 // finder uses it on every keystroke. No Qt, no I/O.
 //
 // Loading: Resolve loads what it reads and nothing more. It runs
-// LoadCategoryTables() when Categories is empty and LoadUnits() when Units is
-// empty; it never sorts (SortedUnits is neither read nor built). It loads a
-// density table (LoadCookingIngredients(), LoadMaterials()) only when the
-// options ask for that kind of candidate and the table is still empty. Its
-// index is built once, on first use of each part (units, categories and
-// subcategories; cooking ingredients; materials), and lives for the process;
-// the catalogue's rows never change, so a later LoadCatalogue() leaves it
-// valid. Not thread-safe (like the catalogue tables, it belongs to one thread).
-// Cost of the first call: the exact part (what the query reader needs) takes
-// about 3 million instructions, some 2.5 times LoadUnits(), well under a
-// millisecond; the first prefix, word or typo search adds the word index
-// (about as much again), and each density table its names.
+// LoadCategoryTables() when Categories is empty. A search for exact keys only
+// (worst = Match::kKey or better) among units, categories and subcategories
+// reads the index compiled into the program (query/exact_index.h) and loads no
+// units: read the units it names with UnitRowAt. Every other search builds the
+// index at run time, after LoadUnits() when Units is empty. It never sorts
+// (SortedUnits is neither read nor built). It loads a density table
+// (LoadCookingIngredients(), LoadMaterials()) only when the options ask for
+// that kind of candidate and the table is still empty. The run-time index is
+// built once, on first use of each part (units, categories and subcategories;
+// cooking ingredients; materials), and lives for the process; the catalogue's
+// rows never change, so a later LoadCatalogue() leaves it valid. Not
+// thread-safe (like the catalogue tables, it belongs to one thread).
+// Cost of the first call: an exact search in the compiled index is a binary
+// search over a few thousand keys; building the exact part at run time takes
+// about 3 million instructions, some 2.5 times LoadUnits(); the first prefix,
+// word or typo search adds the word index (about as much again), and each
+// density table its names.
 //
 // THE MATCH RULE. A text is compared with each entry's keys after folding:
 // blanks at both ends dropped, runs of blanks made one, ASCII letters lower

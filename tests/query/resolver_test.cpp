@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
+#include "query/exact_index.h"
 
 namespace {
 
@@ -156,3 +158,70 @@ TEST(ResolveTest, OddBytesNeverBreakIt) {
 }
 
 }  // namespace
+
+namespace exact_compiled {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<std::string> Described(const std::vector<Candidate>& found) {
+    std::vector<std::string> out;
+    for (const Candidate& c : found)
+        out.push_back(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.index) +
+                      " " + std::to_string(c.category_id) + "/" + std::to_string(c.subcategory_id) +
+                      " " + std::string(c.text) + " | " + c.Why() + " | " + std::string(c.matched) +
+                      (c.exact_case ? " case" : "") + " #" + std::to_string(c.entry));
+    return out;
+}
+
+// The compiled exact index answers exactly as the index built at run time:
+// every key of the catalogue, in its own case and in other cases, under the
+// option sets the query reader and the command line use.
+TEST(CompiledExactIndexTest, AnswersAsTheBuiltIndex) {
+    LoadCatalogue();
+    ASSERT_NE(query::exact_index::Compiled(), nullptr);
+    std::vector<std::string> texts = {
+        "Mm", "MM", "mm", "KG", "Gal", "gal", "°C", " mile ", "metre", "litres", "nothing at all",
+        "m2", "m³"};
+    for (const T_unit& u : Units)
+        for (const std::string& t : {u.name, u.symbol, UnitListLine(u), u.name + "s"})
+            texts.insert(texts.end(), {t, Lower(t), Upper(t)});
+    for (const T_category& c : Categories) texts.insert(texts.end(), {c.name, Lower(c.name)});
+    for (const T_subcategory& s : Subcategories) texts.insert(texts.end(), {s.name, s.key});
+    for (const query::AliasRow& row : query::AliasRows())
+        texts.insert(texts.end(), {row.alias, Upper(row.alias)});
+
+    std::vector<ResolveOptions> option_sets(5);
+    option_sets[0].kinds = query::kUnitsOnly;
+    option_sets[0].worst = Match::kKey;
+    option_sets[0].ranked = false;
+    option_sets[1].kinds = query::kNoSubstances;
+    option_sets[1].worst = Match::kKey;
+    option_sets[2].kinds = query::kUnitsOnly;
+    option_sets[2].worst = Match::kKey;
+    option_sets[2].category_id = kMassAndWeight;
+    option_sets[2].max_results = 3;
+    option_sets[3].kinds = query::KindBit(Kind::kCategory);
+    option_sets[3].worst = Match::kName;
+    option_sets[4].kinds = query::kUnitsOnly;
+    option_sets[4].worst = Match::kSymbol;
+    option_sets[4].subcategory_id = 1;
+
+    for (const std::string& text : texts)
+        for (std::size_t i = 0; i < option_sets.size(); ++i) {
+            query::exact_index::UseCompiled(true);
+            const auto compiled = Described(Resolve(text, option_sets[i]));
+            query::exact_index::UseCompiled(false);
+            const auto built = Described(Resolve(text, option_sets[i]));
+            ASSERT_EQ(compiled, built) << "\"" << text << "\" with option set " << i;
+        }
+    query::exact_index::UseCompiled(true);
+}
+
+}  // namespace exact_compiled
