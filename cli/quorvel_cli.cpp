@@ -274,6 +274,19 @@ int ResolveSubstance(const T_category& category, const std::optional<std::string
 // name the resolver takes. Returns the position in Units.
 int ResolveUnit(std::string_view option, int category, int subcategory, const std::string& line,
                 Context& ctx) {
+    // The list line as written: found in the compiled index without loading
+    // the units; the first of equal lines in catalogue order, as below.
+    query::ResolveOptions exact;
+    exact.kinds = query::kUnitsOnly;
+    exact.category_id = category;
+    exact.subcategory_id = subcategory;
+    exact.worst = query::Match::kListLine;
+    exact.ranked = false;
+    int first = -1;
+    for (const query::Candidate& c : query::Resolve(line, exact))
+        if (c.exact_case && c.text == line && (first < 0 || c.index < first)) first = c.index;
+    if (first >= 0) return first;
+    if (Units.empty()) LoadUnits();
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < Units.size(); ++i) {
         const T_unit& u = Units[i];
@@ -563,7 +576,6 @@ Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
     e.substance = ResolveSubstance(category, o[OptionId::kSubstance], ctx);
     if (e.substance >= 0)
         e.state.density = SubstanceTable(category)[static_cast<std::size_t>(e.substance)].density;
-    if (Units.empty()) LoadUnits();
     const int sub = e.state.subcategory_id;
     // Both units named: no name sort is needed to find them.
     if (o[OptionId::kFrom])
@@ -574,9 +586,11 @@ Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
         if (e.input < 0) e.input = first;
         if (e.output < 0) e.output = second;
     }
-    e.state.input = Units[static_cast<std::size_t>(e.input)];
-    e.state.output = Units[static_cast<std::size_t>(e.output)];
+    e.state.input = UnitRowAt(static_cast<std::size_t>(e.input));
+    e.state.output = UnitRowAt(static_cast<std::size_t>(e.output));
     e.state.with_listing = s.all;
+    // The listing walks every unit.
+    if (s.all && Units.empty()) LoadUnits();
     return e;
 }
 
