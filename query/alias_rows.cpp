@@ -70,6 +70,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"gm",          U, "gram [metric]"},
         {"ozt",         U, "ounce [troy]"},
         {"troy ounce",  U, "ounce [troy]"},
+        // "ton" alone is the U.S. short ton, as most converters read it
+        {"ton",         U, "ton short, US [u.s. & british]"},
+        {"tons",        U, "ton short, US [u.s. & british]"},
+        {"short tons",  U, "ton short, US [u.s. & british]"},
+        {"long tons",   U, "ton long, UK [u.s. & british]"},
+        {"metric tons", U, "tonne [metric]"},
 
         // Length
         {"µm",          U, "micrometre (micron) [metric]"},
@@ -80,6 +86,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"nautical mile", U, "sea mile [nautical]"},
         {"ly",          U, "light year [astronomical]"},
         {"thou",        U, "mil [british & us]"},
+        // Feet and inch marks: 5'11"
+        {"'",           U, "foot [british & us]"},
+        {"\"",          U, "inch [british & us]"},
 
         // Volume: metric letters in both cases; U.S. customary by default
         {"l",           U, "liter [metric]"},
@@ -119,6 +128,39 @@ const std::vector<AliasRow>& AliasRows() {
         {"floz",        U, "fluid ounce [u.s. liquid]"},
         {"fl. oz.",     U, "fluid ounce [u.s. liquid]"},
         {"imperial gallon", U, "gallon [british liquid & dry]"},
+        // U.S. and British (imperial) measures named by their country
+        {"imperial gallons", U, "gallon [british liquid & dry]"},
+        {"UK gallon",   U, "gallon [british liquid & dry]"},
+        {"UK gallons",  U, "gallon [british liquid & dry]"},
+        {"imp gal",     U, "gallon [british liquid & dry]"},
+        {"US gallon",   U, "gallon [u.s. liquid]"},
+        {"US gallons",  U, "gallon [u.s. liquid]"},
+        {"U.S. gallon", U, "gallon [u.s. liquid]"},
+        {"US gal",      U, "gallon [u.s. liquid]"},
+        {"imperial pint", U, "pint [british liquid & dry]"},
+        {"imperial pints", U, "pint [british liquid & dry]"},
+        {"UK pint",     U, "pint [british liquid & dry]"},
+        {"UK pints",    U, "pint [british liquid & dry]"},
+        {"US pint",     U, "pint [u.s. liquid]"},
+        {"US pints",    U, "pint [u.s. liquid]"},
+        {"imperial quart", U, "quart [british liquid & dry]"},
+        {"UK quart",    U, "quart [british liquid & dry]"},
+        {"US quart",    U, "quart [u.s. liquid]"},
+        {"US quarts",   U, "quart [u.s. liquid]"},
+        {"UK fl oz",    U, "fluid ounce [british liquid & dry]"},
+        {"imperial fl oz", U, "fluid ounce [british liquid & dry]"},
+        {"US fl oz",    U, "fluid ounce [u.s. liquid]"},
+        {"US fl oz",    U, "fluid ounce [u.s. & british]"},
+        {"US fl oz",    U, "fluid ounce [u.s. volume]"},
+        {"fl. oz",      U, "fluid ounce [u.s. liquid]"},
+        {"fl. oz",      U, "fluid ounce [u.s. & british]"},
+        {"fl. oz",      U, "fluid ounce [u.s. volume]"},
+        {"US cup",      U, "cup [cooking u.s.]"},
+        {"US cup",      U, "cup [u.s. & british]"},
+        {"US cups",     U, "cup [cooking u.s.]"},
+        {"US cups",     U, "cup [u.s. & british]"},
+        {"metric cup",  U, "cup [cooking inter.]"},
+        {"metric cups", U, "cup [cooking inter.]"},
 
         // Kitchen measures: the U.S. cooking units, and their Cooking counterparts
         {"cup",         U, "cup [cooking u.s.]"},

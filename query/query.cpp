@@ -15,10 +15,16 @@ namespace query {
 
 const char* const kQueryGrammar =
     "QUERY      FROM [SEP] TO\n"
-    "FROM       NUMBER UNIT [SUBSTANCE] {NUMBER UNIT}\n"
+    "           | how many UNIT in FROM     the question turned round\n"
+    "                                       (\"how many g in a cup of flour\")\n"
+    "           it may start with \"convert\" or \"what is\" and end with \"?\"\n"
+    "FROM       NUMBER UNIT [SUBSTANCE] {NUMBER UNIT} [NUMBER]\n"
     "           a number may touch its unit (\"10km\", \"-40F\"); quantities of one\n"
-    "           category add up (\"5 ft 3 in\"); \"of\" may come before the\n"
-    "           substance (\"2 cups of flour\")\n"
+    "           category add up (\"5 ft 3 in\", \"5'11\\\"\"); a last number without\n"
+    "           a unit counts in the unit below the one before it: inches\n"
+    "           after feet, ounces after pounds, pounds after stone, minutes\n"
+    "           after hours, seconds after minutes (\"6 ft 2\"); \"of\" may\n"
+    "           come before the substance (\"2 cups of flour\")\n"
     "SEP        to | in | into | as | -> | =   (may be left out: \"10 mi km\");\n"
     "           the last one that leaves a readable query counts\n"
     "TO         UNIT [SUBSTANCE]            one unit\n"
@@ -28,7 +34,9 @@ const char* const kQueryGrammar =
     "           [UNIT ...] 1/D UNIT         the last part to the nearest 1/D,\n"
     "                                       D = 2, 4, 8, 16, 32 or 64\n"
     "                                       (\"3.7 in to 1/16 in\" gives 3 11/16 in)\n"
-    "NUMBER     as the window reads it: 1.5, -40, .5, 2e-3\n"
+    "NUMBER     as the window reads it: 1.5, -40, .5, 2e-3; a fraction or a\n"
+    "           mixed number: 1/2, 1 1/2, -2 3/4 (or with the signs for 1/2,\n"
+    "           1/4, 3/4, 1/3, 2/3, 1/8 ...); \"a\", \"an\" or \"one\" for 1 first\n"
     "UNIT       a list line, name, symbol, plural, row key or alias: mile, mi,\n"
     "           miles, kph, \"mile [british & us]\"; case matters only where it\n"
     "           decides (Mb against mb)\n"
@@ -68,11 +76,41 @@ bool IsSeparator(std::string_view word) {
 }
 
 bool IsFraction(std::string_view w) {
+    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
     const std::size_t slash = w.find('/');
     if (slash == 0 || slash == std::string_view::npos || slash + 1 == w.size()) return false;
     for (std::size_t i = 0; i < w.size(); ++i)
         if (i != slash && !IsDigit(w[i])) return false;
     return true;
+}
+
+bool IsWholeNumber(std::string_view w) {
+    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
+    return !w.empty() && std::all_of(w.begin(), w.end(), IsDigit);
+}
+
+// The value of "3/4", "-1/2"; nothing for a zero denominator.
+std::optional<long double> FractionValue(std::string_view f) {
+    const bool negative = f[0] == '-';
+    if (f[0] == '-' || f[0] == '+') f.remove_prefix(1);
+    const std::size_t slash = f.find('/');
+    const std::optional<long double> n = ReadNumber(f.substr(0, slash));
+    const std::optional<long double> d = ReadNumber(f.substr(slash + 1));
+    if (!n || !d || *d == 0) return std::nullopt;
+    return negative ? -(*n / *d) : *n / *d;
+}
+
+// The shortest text the engine reads back as exactly this value ("0.5" for
+// 1/2); 21 significant digits always suffice for a long double.
+std::string ExactText(long double v) {
+    char buf[64];
+    for (int digits = 15;; ++digits) {
+        auto [end, ec] =
+            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+        if (ec != std::errc{}) return "0";
+        std::string text(buf, end);
+        if (digits >= 21 || ReadNumber(text) == v) return text;
+    }
 }
 
 std::vector<Token> Tokenize(std::string_view text) {
@@ -215,20 +253,65 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
 
 using SideResult = std::variant<Side, QueryError>;
 
+// The unit a bare last number counts in after this one, as people say
+// "5 ft 11", "6 foot 2", "10 st 4", "2 h 30"; nullptr for other units.
+const char* UnitBelow(const NamedUnit& u) {
+    static constexpr std::pair<const char*, const char*> kBelow[] = {
+        {"foot", "inch"},   {"pound", "ounce"},   {"stone", "pound"},
+        {"hour", "minute"}, {"minute", "second"},
+    };
+    if (u.readings.empty()) return nullptr;
+    const std::string& name = UnitAt(u.readings.front().index).name;
+    for (const auto& [unit, below] : kBelow)
+        if (name == unit) return below;
+    return nullptr;
+}
+
 SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
     Side side;
     std::size_t i = begin;
-    if (t[i].kind != TokenKind::kNumber)
+    if (t[i].kind != TokenKind::kNumber && t[i].kind != TokenKind::kFraction)
         return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[i].text), {}};
     while (i < end) {
-        if (t[i].kind == TokenKind::kNumber) {
+        if (t[i].kind == TokenKind::kNumber || t[i].kind == TokenKind::kFraction) {
             Quantity q;
-            q.number_text = t[i].text;
-            q.number = *ReadNumber(t[i].text);
-            ++i;
-            if (i == end)
-                return QueryError{ErrorKind::kSyntax, Quoted(q.number_text) + " needs a unit", {}};
+            // "1/2" and "1 1/2" as their value, in a text the engine reads
+            // back exactly; the sign of a whole part counts for the fraction.
+            const bool mixed = t[i].kind == TokenKind::kNumber && IsWholeNumber(t[i].text) &&
+                               i + 1 < end && t[i + 1].kind == TokenKind::kFraction &&
+                               t[i + 1].text[0] != '-' && t[i + 1].text[0] != '+';
+            if (t[i].kind == TokenKind::kFraction || mixed) {
+                const std::string typed = mixed ? t[i].text + " " + t[i + 1].text : t[i].text;
+                const std::optional<long double> part = FractionValue(t[mixed ? i + 1 : i].text);
+                if (!part)
+                    return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(typed), {}};
+                long double value = *part;
+                if (mixed) {
+                    const long double whole = *ReadNumber(t[i].text);
+                    value = t[i].text[0] == '-' ? whole - value : whole + value;
+                }
+                q.number_text = ExactText(value);
+                q.number = value;
+                i += mixed ? 2 : 1;
+            } else {
+                q.number_text = t[i].text;
+                q.number = *ReadNumber(t[i].text);
+                ++i;
+            }
             NamedUnit named;
+            if (i == end) {
+                // "5 ft 11": the last number counts in the unit below the one before it.
+                const char* below = side.units.empty() ? nullptr : UnitBelow(side.units.back());
+                if (below == nullptr)
+                    return QueryError{
+                        ErrorKind::kSyntax, Quoted(t[i - 1].text) + " needs a unit", {}};
+                named.readings = ExactUnits(below);
+                named.typed = below;
+                q.unit_text = named.typed;
+                side.quantities.push_back(std::move(q));
+                side.units.push_back(std::move(named));
+                break;
+            }
             const std::size_t len = UnitSpan(t, i, end, named.readings);
             if (len == 0) {
                 std::size_t stop = i;
@@ -628,7 +711,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
     if (t.size() > kMaxWords)
         return QueryError{
             ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
-    if (t[0].kind != TokenKind::kNumber)
+    if (t[0].kind != TokenKind::kNumber && t[0].kind != TokenKind::kFraction)
         return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[0].text), {}};
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {
         SideResult from = ReadFrom(t, 0, from_end);
@@ -787,9 +870,99 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
 
 }  // namespace
 
-ReadResult ReadQuery(std::string_view text) {
+namespace {
+
+bool StartsWithWord(std::string_view lower, std::string_view word) {
+    return lower.starts_with(word) && (lower.size() == word.size() || lower[word.size()] == ' ');
+}
+
+// Everyday forms the grammar does not spell, rewritten before reading:
+// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″"), a
+// leading "convert" or "what is", a closing "?", and "a", "an" or "one" for
+// the number 1 ("a cup of flour in grams").
+std::string Plain(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"\xC2\xBD", " 1/2 "},     {"\xC2\xBC", " 1/4 "},     {"\xC2\xBE", " 3/4 "},
+        {"\xE2\x85\x93", " 1/3 "}, {"\xE2\x85\x94", " 2/3 "}, {"\xE2\x85\x9B", " 1/8 "},
+        {"\xE2\x85\x9C", " 3/8 "}, {"\xE2\x85\x9D", " 5/8 "}, {"\xE2\x85\x9E", " 7/8 "},
+        {"\xE2\x80\xB2", "'"},     {"\xE2\x80\xB3", "\""},
+    };
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [sign, plain] : kSigns)
+            if (text.substr(i).starts_with(sign)) {
+                out += plain;
+                i += sign.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) out += text[i++];
+        // A mark right after a number ends the word: "5'11\"" is 5 ' 11 ".
+        const char c = out.back();
+        if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) out += ' ';
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '?')) out.pop_back();
+    std::size_t start = out.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    out.erase(0, start);
+    for (const std::string_view lead :
+         {"convert", "what is", "what's", "whats", "how much is", "how much are"}) {
+        if (StartsWithWord(LowerAscii(out.substr(0, lead.size() + 1)), lead)) {
+            out.erase(0, lead.size());
+            start = out.find_first_not_of(' ');
+            out.erase(0, start == std::string::npos ? out.size() : start);
+            break;
+        }
+    }
+    const std::string lower = LowerAscii(out.substr(0, 4));
+    for (const std::string_view one : {"a", "an", "one"})
+        if (StartsWithWord(lower, one)) {
+            out.replace(0, one.size(), "1");
+            break;
+        }
+    return out;
+}
+
+ReadResult ReadPlain(const std::string& text) {
     const std::vector<Token> tokens = Tokenize(text);
     return ReadTokens(tokens, Join(tokens, 0, tokens.size()));
+}
+
+// "how many grams in a cup of flour": the question turned round ("a cup of
+// flour to grams"), split at the first "in" (or "are in", "make", ...) that
+// leaves a readable query. Nothing when the text is not such a question.
+std::optional<ReadResult> ReadQuestion(const std::string& text) {
+    const std::string lower = LowerAscii(text);
+    if (!lower.starts_with("how many ")) return std::nullopt;
+    const std::string rest = text.substr(9);
+    const std::string rest_lower = lower.substr(9);
+    std::optional<ReadResult> first;
+    for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
+         at = rest_lower.find(' ', at + 1)) {
+        for (const std::string_view joint :
+             {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to "}) {
+            if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
+            const std::string target = rest.substr(0, at);
+            const std::string source = Plain(rest.substr(at + joint.size()));
+            ReadResult r = ReadPlain(source + " to " + target);
+            if (std::holds_alternative<Query>(r)) return r;
+            if (!first) first = std::move(r);
+        }
+    }
+    if (!first)
+        return QueryError{
+            ErrorKind::kSyntax, "how many of what in what? (\"how many g in 1 cup of flour\")", {}};
+    return first;
+}
+
+}  // namespace
+
+ReadResult ReadQuery(std::string_view text) {
+    const std::string plain = Plain(text);
+    if (std::optional<ReadResult> question = ReadQuestion(plain)) return *std::move(question);
+    return ReadPlain(plain);
 }
 
 ReadResult ReadQuery(const std::vector<std::string>& words) {

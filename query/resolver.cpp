@@ -363,6 +363,9 @@ private:
 
     void BuildBase();
     void AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id);
+    /// "square km", "sq km", "km2", "cubic ft", "cu ft", "ft3": area and volume
+    /// units named after an everyday length, by the length's symbol and name.
+    void AddPowerKeys();
     std::uint32_t AddEntry(Entry e) {
         entries_.push_back(std::move(e));
         return static_cast<std::uint32_t>(entries_.size() - 1);
@@ -561,6 +564,48 @@ void Index::BuildBase() {
                 targets.push_back(k.entry);
         });
         for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);
+    }
+    AddPowerKeys();
+}
+
+void Index::AddPowerKeys() {
+    // The everyday lengths by name: symbols and plurals of tier-0 units of
+    // Distance and Length.
+    constexpr int kDistanceAndLength = 2;
+    struct Length {
+        std::string_view name, symbol;
+        std::string plural;
+    };
+    std::vector<Length> lengths;
+    for (const T_unit& u : Units)
+        if (u.category_id == kDistanceAndLength && SystemTier(u.subcategory_id) == 0 &&
+            !u.symbol.empty() && u.symbol.find('<') == std::string::npos)
+            lengths.push_back({u.name, u.symbol, Plural(u.name)});
+    std::vector<std::string> keys;
+    for (std::uint32_t id = 0; id < Units.size(); ++id) {
+        const T_unit& u = Units[id];
+        const std::string_view name = u.name;
+        const bool square = name.starts_with("square ");
+        if ((!square && !name.starts_with("cubic ")) || entries_[id].tier != 0) continue;
+        const std::string_view length = name.substr(square ? 7 : 6);
+        const std::string_view word = square ? "square " : "cubic ",
+                               short_word = square ? "sq " : "cu ";
+        const char power = square ? '2' : '3';
+        keys.clear();
+        for (const Length& l : lengths) {
+            if (l.name != length) continue;
+            const std::string symbol(l.symbol);
+            keys.insert(keys.end(),
+                        {std::string(word) + symbol, std::string(short_word) + symbol,
+                         std::string(short_word) + std::string(length), symbol + power});
+            if (!l.plural.empty()) keys.push_back(std::string(short_word) + l.plural);
+        }
+        for (const std::string& key : keys) {
+            // A key the unit already has keeps its own kind.
+            bool known = false;
+            ForKey(key, [&](const Key& k) { known = known || k.entry == id; });
+            if (!known) AddKey(key, id, Match::kAlias);
+        }
     }
 }
 

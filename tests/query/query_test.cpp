@@ -76,6 +76,19 @@ const EngineCase kEngineCases[] = {
     {"cooking_back",   "250 g granulated sugar in cup", 16, 702, 712, "250", 0.81L, "250 gram = 1.30455354624044 cup"},
     {"material",       "1 m3 sand to t",                17, 689, 686, "1",   1.602L, "1 cubic meter = 1.602 tonne"},
     {"water_default",  "1 l to kg",                     17, 690, 687, "1",   1,     "1 liter = 1 kilogram"},
+    // Everyday ways of saying it
+    {"fraction",       "1/2 cup flour to g",            16, 712, 702, "0.5", 0.528L,"0.5 cup = 62.4592848 gram"},
+    {"mixed_number",   "1 1/2 cups sugar in grams",     16, 712, 702, "1.5", 0.81L, "1.5 cup = 287.454663 gram"},
+    {"vulgar_sign",    "1\u00bd cups sugar to g",       16, 712, 702, "1.5", 0.81L, "1.5 cup = 287.454663 gram"},
+    {"neg_mixed",      "-1 1/2 F to C",                 5,  363, 362, "-1.5", 1,    "-1.5 degrees Fahrenheit = -18.6111111 degrees Celsius"},
+    {"question",       "how many grams in a cup of flour?", 16, 712, 702, "1", 0.528L, "1 cup = 124.9185696 gram"},
+    {"question_cu_in", "how many cu in in a gallon",    3,  225, 249, "1",   1,     "1 gallon = 231 cubic inch"},
+    {"what_is",        "what is 10 mi in km",           2,  106, 97,  "10",  1,     "10 mile = 16.09344 kilometer"},
+    {"article",        "a mile in km",                  2,  106, 97,  "1",   1,     "1 mile = 1.609344 kilometer"},
+    {"ton",            "1 ton to kg",                   1,  14,  5,   "1",   1,     "1 ton short, US = 907.18474 kilogram"},
+    {"country",        "1 US gallon to UK gallon",      3,  225, 243, "1",   1,     "1 gallon = 0.832674184628989 gallon"},
+    {"square_words",   "1 square mile to square km",    4,  315, 305, "1",   1,     "1 square mile = 2.589988110336 square kilometer"},
+    {"cubic_short",    "2 cu m to l",                   3,  212, 218, "2",   1,     "2 cubic meter = 2000 liter"},
 };
 // clang-format on
 
@@ -142,6 +155,11 @@ const ComposedCase kComposedCases[] = {
     {"fraction_mixed",  "1.99 m to ft 1/4 in",      kFormatAuto,       7, "1.99 meter = 6 ft 6 1/4 in"},
     {"fraction_carry",  "11.9 in to ft 1/4 in",     kFormatAuto,       7, "11.9 inch = 1 ft 0 in"},
     {"fraction_sum",    "5 ft 3.3 in to ft 1/8 in", kFormatAuto,       7, "5 foot 3.3 inch = 5 ft 3 1/4 in"},
+    {"feet_marks",      "5'11\" in cm",              kFormatAuto,       7, "5 foot 11 inch = 180.34 centimeter"},
+    {"prime_marks",     "6\u20322\u2033 to cm",      kFormatAuto,       7, "6 foot 2 inch = 187.96 centimeter"},
+    {"bare_inches",     "6 ft 2 to m",              kFormatAuto,       7, "6 foot 2 inch = 1.8796 meter"},
+    {"bare_pounds",     "10 st 4 in kg",            kFormatFixed,      2, "10 stone 4 pound = 65.32 kilogram"},
+    {"bare_minutes",    "2 h 30 to min",            kFormatAuto,       7, "2 hour 30 minute = 150 minute"},
 };
 // clang-format on
 
@@ -237,6 +255,9 @@ const ErrorCase kErrorCases[] = {
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
+    {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
+    {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
+    {"question_only",  "how many g in",          ErrorKind::kSyntax,       "how many of what in what? (\"how many g in 1 cup of flour\")"},
     {"bad_fraction",   "1 in to 1/3 in",         ErrorKind::kBadFraction,  "\"1/3\": the last part rounds to 1/2, 1/4, 1/8, 1/16, 1/32 or 1/64 only"},
     {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
