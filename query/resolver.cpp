@@ -100,6 +100,20 @@ bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
     return upper && lower;
 }
 
+// "MBps" is bytes, "Mbps" bits: a key's B after a prefix letter (a byte)
+// never matches a typed lower-case b. The reverse is allowed, because the
+// storage units write their bytes "Mb", "Kb" and people type "MB", "KB".
+bool ByteCaseDecides(std::string_view typed, std::string_view key) {
+    for (std::size_t i = 1; i < typed.size() && i < key.size(); ++i)
+        if (key[i] == 'B' && typed[i] == 'b' && std::strchr("kKMGTPE", key[i - 1]) != nullptr)
+            return true;
+    return false;
+}
+
+bool CaseDecides(std::string_view typed, std::string_view key) {
+    return PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key);
+}
+
 // Splits a folded text into its words (letters, digits and non-ASCII bytes).
 template <typename Emit>
 void ForEachWord(std::string_view folded, Emit emit) {
@@ -925,7 +939,7 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
         if (k.folded != folded_) continue;
         const bool exact_case = k.exact == exact_;
         if (!exact_case && (k.kind == Match::kSymbol || k.kind == Match::kAlias) &&
-            PrefixCaseDecides(exact_, k.exact))
+            CaseDecides(exact_, k.exact))
             continue;
         Offer(k.entry, k.kind, exact_case, 0, k.exact, o, out);
     }
@@ -1042,7 +1056,7 @@ void Index::ResolveCompiled(const exact_index::Table& t, const ResolveOptions& o
         const std::string_view key_exact = text(k->exact);
         const bool exact_case = key_exact == exact_;
         if (!exact_case && (k->kind == Match::kSymbol || k->kind == Match::kAlias) &&
-            PrefixCaseDecides(exact_, key_exact))
+            CaseDecides(exact_, key_exact))
             continue;
         const exact_index::EntryRow& e = t.entries[k->entry];
         if (!(o.kinds & KindBit(e.kind))) continue;

@@ -27,7 +27,9 @@
 // case, "metre"/"litre" read as "meter"/"liter", "°" read as "o" (so "°C"
 // folds like "oc"). Match kinds, best first:
 //   kListLine  the unit's list line as UnitListLine writes it ("mile [british & us]")
-//   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour")
+//   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour"),
+//              or a form derived from an everyday length for an area or volume
+//              unit named after it: "square km", "sq km", "km2", "cu ft", "ft3"
 //   kName      the name ("mile"; a category or subcategory name; a substance name)
 //   kSymbol    the unit's symbol ("mi", "km", "lb")
 //   kPlural    the plural of the name ("miles", "inches", "feet", "miles per hour")
@@ -45,6 +47,9 @@
 // A symbol or alias typed in mixed case whose first letter is an SI prefix
 // that case tells apart (M mega / m milli, P peta / p pico) matches only in
 // its own case: "Mm" is not millimeter, while "MM" and "KG" are mm and kg.
+// A symbol or alias with a B after a prefix letter (a byte: "MBps") never
+// matches a typed lower-case b ("mbps" is megabits); the storage units write
+// bytes with a small b ("Mb"), so a typed "MB" still reads as megabyte.
 // Substring matches are looked for only when the better kinds found fewer than
 // max_results candidates; typos only when nothing matched as kWords or better.
 //

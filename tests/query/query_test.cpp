@@ -88,6 +88,8 @@ const EngineCase kEngineCases[] = {
     {"ton",            "1 ton to kg",                   1,  14,  5,   "1",   1,     "1 ton short, US = 907.18474 kilogram"},
     {"country",        "1 US gallon to UK gallon",      3,  225, 243, "1",   1,     "1 gallon = 0.832674184628989 gallon"},
     {"square_words",   "1 square mile to square km",    4,  315, 305, "1",   1,     "1 square mile = 2.589988110336 square kilometer"},
+    {"degrees_f",      "100 degrees F to C",            5,  363, 362, "100", 1,     "100 degrees Fahrenheit = 37.7777778 degrees Celsius"},
+    {"byte_rate",      "1 Mbps to MBps",                20, 616, 621, "1",   1,     "1 megabit per second = 0.119209289550781 megabyte per second"},
     {"cubic_short",    "2 cu m to l",                   3,  212, 218, "2",   1,     "2 cubic meter = 2000 liter"},
 };
 // clang-format on

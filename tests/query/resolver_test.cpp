@@ -83,6 +83,12 @@ const RankCase kRankCases[] = {
     {"case_Gal",        "Gal",                 query::kAllKinds, 0, {"Galileo [other]", "gallon [u.s. liquid]"}, Match::kSymbol},
     {"case_MW",         "MW",                  query::kAllKinds, 0, {"megawatt [si]"},                           Match::kSymbol},
     {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    {"case_MBps",       "MBps",                query::kAllKinds, 0, {"megabyte per second [byte-based]"},        Match::kAlias},
+    {"case_mbps",       "mbps",                query::kAllKinds, 0, {"megabit per second [basic]"},              Match::kSymbol},
+    {"case_MB_storage", "MB",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    // derived from a length: square and cubic
+    {"square_symbol",   "square km",           query::kAllKinds, 0, {"square kilometer [metric]"},               Match::kAlias},
+    {"cubic_short",     "cu cm",               query::kAllKinds, 0, {"cubic centimeter [metric]"},               Match::kAlias},
     // prefix, words, typos
     {"prefix_shortest", "kilom",               query::kAllKinds, 0, {"kilometer [metric]", "kilometer per hour [metric]"}, Match::kPrefix},
     {"words_any_order", "granulated sugar",    query::kAllKinds, 0, {"sugar, granulated", "sugar, granulated"},  Match::kWords},
