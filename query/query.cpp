@@ -275,6 +275,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
     while (i < end) {
         if (t[i].kind == TokenKind::kNumber || t[i].kind == TokenKind::kFraction) {
             Quantity q;
+            const std::size_t number_at = i;
             // "1/2" and "1 1/2" as their value, in a text the engine reads
             // back exactly; the sign of a whole part counts for the fraction.
             const bool mixed = t[i].kind == TokenKind::kNumber && IsWholeNumber(t[i].text) &&
@@ -304,7 +305,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                 const char* below = side.units.empty() ? nullptr : UnitBelow(side.units.back());
                 if (below == nullptr)
                     return QueryError{
-                        ErrorKind::kSyntax, Quoted(t[i - 1].text) + " needs a unit", {}};
+                        ErrorKind::kSyntax, Quoted(Join(t, number_at, i)) + " needs a unit", {}};
                 named.readings = ExactUnits(below);
                 named.typed = below;
                 q.unit_text = named.typed;
@@ -312,6 +313,10 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                 side.units.push_back(std::move(named));
                 break;
             }
+            // Two numbers in a row: the first has no unit.
+            if (t[i].kind != TokenKind::kWord && t[i].kind != TokenKind::kSeparator)
+                return QueryError{
+                    ErrorKind::kSyntax, Quoted(Join(t, number_at, i)) + " needs a unit", {}};
             const std::size_t len = UnitSpan(t, i, end, named.readings);
             if (len == 0) {
                 std::size_t stop = i;

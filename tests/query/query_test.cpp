@@ -257,6 +257,7 @@ const ErrorCase kErrorCases[] = {
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
+    {"two_numbers",    "5 ft 11 12 to cm",       ErrorKind::kSyntax,       "\"11\" needs a unit"},
     {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
     {"question_only",  "how many g in",          ErrorKind::kSyntax,       "how many of what in what? (\"how many g in 1 cup of flour\")"},
