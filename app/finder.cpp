@@ -35,7 +35,9 @@ std::string MatchLine(const query::Candidate& c) {
     return line;
 }
 
-// A text that starts like a number is meant as a conversion.
+// A text that starts like a number is meant as a conversion, and its error
+// is worth showing; other texts ("how many g in a cup of flour", "a mile in
+// km") count as one only when they read.
 bool LooksLikeQuery(const std::string& text) {
     const std::size_t at = text.find_first_not_of(' ');
     if (at == std::string::npos) return false;
@@ -84,7 +86,8 @@ void TFinder::Search(const std::string& text) {
         popup_->SetLines(ShortcutLines(), -1, false);
         return;
     }
-    if (LooksLikeQuery(text)) {
+    const bool number_first = LooksLikeQuery(text);
+    {
         const query::ReadResult read = query::ReadQuery(text);
         if (const auto* q = std::get_if<query::Query>(&read)) {
             preview_ = *q;
@@ -97,7 +100,7 @@ void TFinder::Search(const std::string& text) {
             // fractional output) Return copies instead.
             lines.push_back("\u25B8 " + preview_answer_ +
                             (preview_.IsSimple() ? "" : "   (Return copies)"));
-        } else {
+        } else if (number_first) {
             rows_.push_back({Row::Type::kNote, {}});
             lines.push_back(std::get<query::QueryError>(read).message);
         }

@@ -112,6 +112,9 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
          "flour, U.S. all-purpose"},
         {"30 mpg to l/100 km", "Fuel Economy", "miles per gallon [us]",
          "litres per 100 km [metric]", nullptr},
+        // A question counts as a conversion although it does not start with a number.
+        {"how many grams in 1 1/2 cups of flour", "Cooking", "cup [u.s. & british]",
+         "gram [european]", "flour, U.S. all-purpose"},
     };
     for (const auto& c : cases) {
         const std::string expected = QueryAnswer(c.query);
@@ -130,6 +133,7 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
         EXPECT_EQ(form_->AnswerALEdit->Text(), expected) << c.query;
         ExpectShowsItsOwnState();
     }
+    EXPECT_EQ(form_->NumberALEdit->Text(), "1.5");
     EXPECT_FALSE(form_->ShowHTMLCheckBox->Checked());
     EXPECT_TRUE(g_error_reports.empty());
 }
