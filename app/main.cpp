@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "about/about_unit.h"
 #include "about/emblem.h"
 #include "about/jpeg_image.h"
 #include "app/main_unit.h"
@@ -64,6 +63,5 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
     app.CreateForm<T_mainForm>();
-    app.CreateForm<TAboutBox>();
     return app.Run();
 }

@@ -412,7 +412,8 @@ void T_mainForm::FormatALComboBoxChange(TObject*) {
 }
 
 void T_mainForm::AboutALButtonClick(TObject*) {
-    if (AboutBox != nullptr) AboutBox->ShowModal();
+    if (AboutBox == nullptr) about_ = std::make_unique<TAboutBox>();
+    AboutBox->ShowModal();
 }
 
 void T_mainForm::LogoImageClick(TObject*) {
