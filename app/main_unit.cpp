@@ -227,7 +227,7 @@ void T_mainForm::BuildMenuPanel() {
     QWidget* menu = MenuAdvPanel->Widget();
     LogoImage = Own<TImage>(menu);
     LogoImage->SetBounds(70, 17, 340, 51);
-    LogoImage->SetPicture(QuorvelLogo());
+    LogoImage->SetPictureSource(QuorvelLogo);
     LogoImage->SetHandCursor();
     LogoImage->SetHint(SiteAddress);
     AboutALButton = Own<TALButton>(menu, "About");

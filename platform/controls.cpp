@@ -41,10 +41,12 @@ QStringList ToStringList(const std::vector<std::string>& lines) {
     return list;
 }
 
-// A label that reports a click released over it.
+// A label that reports a click released over it, and that can make its
+// picture when it is first painted.
 class ClickLabel : public QLabel {
 public:
     std::function<void()> clicked;
+    std::function<QPixmap()> picture_source;
     using QLabel::QLabel;
 
 protected:
@@ -52,6 +54,17 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
             clicked();
         QLabel::mouseReleaseEvent(e);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (picture_source) {
+            const std::function<QPixmap()> source = std::move(picture_source);
+            picture_source = nullptr;
+            QPixmap picture;
+            RunHandler([&] { picture = source(); });
+            setPixmap(picture);
+        }
+        QLabel::paintEvent(e);
     }
 };
 
@@ -534,5 +547,11 @@ void TALButton::SetGlyph(const QPixmap& glyph) {
 }
 
 void TImage::SetPicture(const QPixmap& picture) {
-    static_cast<QLabel*>(widget_)->setPixmap(picture);
+    auto* label = static_cast<ClickLabel*>(widget_);
+    label->picture_source = nullptr;
+    label->setPixmap(picture);
+}
+
+void TImage::SetPictureSource(std::function<QPixmap()> source) {
+    static_cast<ClickLabel*>(widget_)->picture_source = std::move(source);
 }

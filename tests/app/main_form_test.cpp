@@ -345,6 +345,15 @@ TEST_F(MainFormTest, AboutBoxIsMadeByTheFirstClick) {
     EXPECT_EQ(AboutBox, nullptr);
 }
 
+// The logo is drawn by the window's first painting, and what is painted is it.
+TEST_F(MainFormTest, LogoIsTheFirstPaintedPicture) {
+    auto* logo = static_cast<QLabel*>(form_->LogoImage->Widget());
+    const QImage painted = logo->grab().toImage();
+    ASSERT_EQ(logo->pixmap().size(), QSize(340, 51));
+    EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32),
+              logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
     QTest::mouseClick(form_->LogoImage->Widget(), Qt::LeftButton);
     QTest::mouseClick(about_->SiteLabel->Widget(), Qt::LeftButton);
