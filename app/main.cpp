@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "about/emblem.h"
-#include "about/jpeg_image.h"
 #include "app/main_unit.h"
 #include "platform/application.h"
 
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     app.Title = "Quorvel";
     // Ties the windows to com.example.quorvel.desktop, and gives them the emblem as icon.
     QGuiApplication::setDesktopFileName("com.example.quorvel");
-    QApplication::setWindowIcon(
-        QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        QImage(kEmblemPixels, kEmblemSize, kEmblemSize, kEmblemSize * 3, QImage::Format_RGB888))));
     app.CreateForm<T_mainForm>();
     return app.Run();
 }
