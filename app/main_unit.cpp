@@ -137,7 +137,8 @@ void T_mainForm::BuildControls() {
     BuildListingPanel();
 
     // Style sheets stop fonts from reaching children, so every control that
-    // has no font of its own gets the panels' font here.
+    // has no font of its own gets the panels' font here (a drop-down passes
+    // it on to its list when the list is made).
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(PixelFont(kPanelFont, 11));
 
