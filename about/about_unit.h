@@ -1,5 +1,5 @@
 // The About box: emblem, product name, version, copyright holder and the two
-// links, its texts read once from the program's version block at start-up.
+// links, its texts read once from the program's version block when it is made.
 #pragma once
 
 #include "platform/controls.h"
@@ -23,5 +23,5 @@ public:
     void Label3Click(TObject* sender);
 };
 
-/// The one About box, made right after the main window.
+/// The one About box; the main window makes it when it is first asked for.
 extern TAboutBox* AboutBox;

@@ -6,3 +6,9 @@
 
 extern const std::uint8_t kEmblemJpeg[];
 extern const std::size_t kEmblemJpegSize;
+
+/// The same JPEG decoded at build time: kEmblemSize rows of kEmblemSize 8-bit
+/// RGB pixels. The window icon is made from these, so that opening the
+/// window needs no JPEG decoder (libjpeg's pages alone are half a megabyte).
+inline constexpr int kEmblemSize = 48;
+extern const std::uint8_t kEmblemPixels[];

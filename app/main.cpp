@@ -4,15 +4,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "about/about_unit.h"
 #include "about/emblem.h"
-#include "about/jpeg_image.h"
 #include "app/main_unit.h"
 #include "platform/application.h"
 
@@ -61,9 +60,8 @@ int main(int argc, char** argv) {
     app.Title = "Quorvel";
     // Ties the windows to com.example.quorvel.desktop, and gives them the emblem as icon.
     QGuiApplication::setDesktopFileName("com.example.quorvel");
-    QApplication::setWindowIcon(
-        QIcon(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        QImage(kEmblemPixels, kEmblemSize, kEmblemSize, kEmblemSize * 3, QImage::Format_RGB888))));
     app.CreateForm<T_mainForm>();
-    app.CreateForm<TAboutBox>();
     return app.Run();
 }

@@ -137,7 +137,8 @@ void T_mainForm::BuildControls() {
     BuildListingPanel();
 
     // Style sheets stop fonts from reaching children, so every control that
-    // has no font of its own gets the panels' font here.
+    // has no font of its own gets the panels' font here (a drop-down passes
+    // it on to its list when the list is made).
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(PixelFont(kPanelFont, 11));
 
@@ -227,7 +228,7 @@ void T_mainForm::BuildMenuPanel() {
     QWidget* menu = MenuAdvPanel->Widget();
     LogoImage = Own<TImage>(menu);
     LogoImage->SetBounds(70, 17, 340, 51);
-    LogoImage->SetPicture(QuorvelLogo());
+    LogoImage->SetPictureSource(QuorvelLogo);
     LogoImage->SetHandCursor();
     LogoImage->SetHint(SiteAddress);
     AboutALButton = Own<TALButton>(menu, "About");
@@ -412,7 +413,8 @@ void T_mainForm::FormatALComboBoxChange(TObject*) {
 }
 
 void T_mainForm::AboutALButtonClick(TObject*) {
-    if (AboutBox != nullptr) AboutBox->ShowModal();
+    if (AboutBox == nullptr) about_ = std::make_unique<TAboutBox>();
+    AboutBox->ShowModal();
 }
 
 void T_mainForm::LogoImageClick(TObject*) {

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "query/query.h"
 
+class TAboutBox;
 class TFinder;
 
 class T_mainForm : public TForm {
@@ -114,6 +115,9 @@ private:
     /// The state whose conversion the answer line and the listing show.
     std::optional<ConversionState> shown_;
     std::unique_ptr<TFinder> finder_;
+    /// The About box when the window made it: the program makes none before
+    /// the button asks for one, so start-up stays lean.
+    std::unique_ptr<TAboutBox> about_;
 };
 
 /// One entry per line of the category selector.

@@ -41,10 +41,12 @@ QStringList ToStringList(const std::vector<std::string>& lines) {
     return list;
 }
 
-// A label that reports a click released over it.
+// A label that reports a click released over it, and that can make its
+// picture when it is first painted.
 class ClickLabel : public QLabel {
 public:
     std::function<void()> clicked;
+    std::function<QPixmap()> picture_source;
     using QLabel::QLabel;
 
 protected:
@@ -52,6 +54,17 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
             clicked();
         QLabel::mouseReleaseEvent(e);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (picture_source) {
+            const std::function<QPixmap()> source = std::move(picture_source);
+            picture_source = nullptr;
+            QPixmap picture;
+            RunHandler([&] { picture = source(); });
+            setPixmap(picture);
+        }
+        QLabel::paintEvent(e);
     }
 };
 
@@ -124,6 +137,50 @@ protected:
         if (isModal()) return QDialog::closeEvent(e);
         e->accept();
     }
+};
+
+// A drop-down whose list (its popup, view, scroll bars and item delegate) is
+// made when it first drops down. Qt makes the list as soon as the box gets a
+// font, only to pass the font on; for the window's drop-downs that was a
+// twentieth of the work before the window maps. Made on first use, the list
+// gets what it would have had: the box's font, passed on as Qt passes it,
+// and the same font on each of its parts that has none of its own.
+class DropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        MakeList();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange && !list_made_) {
+            font_pending_ = true;
+            QWidget::changeEvent(e);
+            return;
+        }
+        QComboBox::changeEvent(e);
+    }
+
+private:
+    void MakeList() {
+        if (list_made_) return;
+        list_made_ = true;
+        // The style's menu-like popup ignores the style sheet's selection
+        // colours and paints the highlighted line white on cream; a plain item
+        // delegate takes them.
+        setItemDelegate(new QStyledItemDelegate(this));
+        if (!font_pending_) return;
+        QEvent font_change(QEvent::FontChange);
+        QComboBox::changeEvent(&font_change);
+        for (QWidget* part : view()->window()->findChildren<QWidget*>())
+            if (!part->testAttribute(Qt::WA_SetFont)) part->setFont(font());
+    }
+
+    bool list_made_ = false;
+    bool font_pending_ = false;
 };
 
 // Keeps a panel covering its parent's whole client area.
@@ -331,12 +388,8 @@ void THTMLabel::SetHTMLLine0(const std::string& html) {
     label->adjustSize();
 }
 
-TALComboBox::TALComboBox(QWidget* parent) : box_(new QComboBox(parent)) {
+TALComboBox::TALComboBox(QWidget* parent) : box_(new DropDown(parent)) {
     widget_ = box_;
-    // The style's menu-like popup ignores the style sheet's selection colours
-    // and paints the highlighted line white on cream; a plain item delegate
-    // takes them.
-    box_->setItemDelegate(new QStyledItemDelegate(box_));
     // activated comes from the user alone (mouse, keyboard, wheel); a pick of
     // the line already shown is no change.
     QObject::connect(box_, &QComboBox::activated, [this](int index) {
@@ -534,5 +587,11 @@ void TALButton::SetGlyph(const QPixmap& glyph) {
 }
 
 void TImage::SetPicture(const QPixmap& picture) {
-    static_cast<QLabel*>(widget_)->setPixmap(picture);
+    auto* label = static_cast<ClickLabel*>(widget_);
+    label->picture_source = nullptr;
+    label->setPixmap(picture);
+}
+
+void TImage::SetPictureSource(std::function<QPixmap()> source) {
+    static_cast<ClickLabel*>(widget_)->picture_source = std::move(source);
 }

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPixmap;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -239,6 +240,9 @@ class TImage : public TControl {
 public:
     explicit TImage(QWidget* parent);
     void SetPicture(const class QPixmap& picture);
+    /// A picture drawn by the program: made when the image is first painted,
+    /// so that the window maps without paying for it.
+    void SetPictureSource(std::function<QPixmap()> source);
     TNotifyEvent OnClick;
 };
 

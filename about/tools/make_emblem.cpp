@@ -1,5 +1,6 @@
 // Build step: draws the 48 x 48 emblem (an orange ring around a cream disc
-// with a balance beam) and writes it as a JPEG inside a C++ source file.
+// with a balance beam) and writes it as a JPEG inside a C++ source file,
+// with the pixels that JPEG decodes to (RGB, as DecodeJpeg reads it).
 // jpeglib.h needs size_t and FILE declared before it, so the order stays.
 // clang-format off
 #include <cmath>
@@ -90,12 +91,32 @@ int main(int argc, char** argv) {
     }
     jpeg_finish_compress(&info);
 
+    jpeg_decompress_struct back{};
+    jpeg_error_mgr back_errors{};
+    back.err = jpeg_std_error(&back_errors);
+    jpeg_create_decompress(&back);
+    jpeg_mem_src(&back, jpeg, jpeg_size);
+    jpeg_read_header(&back, TRUE);
+    back.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&back);
+    std::vector<unsigned char> decoded(size * size * 3);
+    while (back.output_scanline < back.output_height) {
+        JSAMPROW row = &decoded[back.output_scanline * size * 3];
+        jpeg_read_scanlines(&back, &row, 1);
+    }
+    jpeg_finish_decompress(&back);
+    jpeg_destroy_decompress(&back);
+
     std::ofstream out(argv[1]);
     out << "// Written by make_emblem; do not edit.\n#include \"about/emblem.h\"\n\n"
         << "const std::uint8_t kEmblemJpeg[] = {";
     for (unsigned long i = 0; i < jpeg_size; ++i)
         out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(jpeg[i]) << ',';
-    out << "\n};\nconst std::size_t kEmblemJpegSize = sizeof kEmblemJpeg;\n";
+    out << "\n};\nconst std::size_t kEmblemJpegSize = sizeof kEmblemJpeg;\n\n"
+        << "const std::uint8_t kEmblemPixels[] = {";
+    for (std::size_t i = 0; i < decoded.size(); ++i)
+        out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(decoded[i]) << ',';
+    out << "\n};\n";
     jpeg_destroy_compress(&info);
     std::free(jpeg);
     return out ? 0 : 1;

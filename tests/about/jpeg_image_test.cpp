@@ -55,4 +55,14 @@ TEST(DecodeJpeg, DamagedBytesGiveANullImageOrTheWholePicture) {
     }
 }
 
+// The window icon is made from the pixels written at build time; they must be
+// the emblem exactly as the About box decodes it.
+TEST(DecodeJpeg, BuildTimePixelsAreTheDecodedEmblem) {
+    const QImage decoded = DecodeJpeg(kEmblemJpeg, kEmblemJpegSize);
+    const QImage pixels(kEmblemPixels, kEmblemSize, kEmblemSize, kEmblemSize * 3,
+                        QImage::Format_RGB888);
+    ASSERT_EQ(decoded.format(), QImage::Format_RGB888);
+    EXPECT_EQ(decoded, pixels);
+}
+
 }  // namespace

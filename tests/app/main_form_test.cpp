@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "about/about_unit.h"
 #include "about/links.h"
@@ -319,6 +320,38 @@ TEST_F(MainFormTest, AboutBoxTextsAndShowingItTwice) {
         EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     }
     EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+}
+
+// The program makes no About box at start-up: the first click makes the
+// window's own, the second shows it again, and it goes with the window.
+TEST_F(MainFormTest, AboutBoxIsMadeByTheFirstClick) {
+    about_.reset();
+    ASSERT_EQ(AboutBox, nullptr);
+    std::vector<TAboutBox*> shown;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            shown.push_back(AboutBox);
+            if (AboutBox != nullptr) AboutBox->Widget()->close();
+        });
+        QTest::mouseClick(form_->AboutALButton->Widget(), Qt::LeftButton);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(AboutBox->Caption(), "Quorvel - 2.0.0.0");
+    EXPECT_EQ(AboutBox->VersionLabel->Caption(), "2.0.0.0");
+    EXPECT_FALSE(AboutBox->Widget()->isVisible());
+    form_.reset();
+    EXPECT_EQ(AboutBox, nullptr);
+}
+
+// The logo is drawn by the window's first painting, and what is painted is it.
+TEST_F(MainFormTest, LogoIsTheFirstPaintedPicture) {
+    auto* logo = static_cast<QLabel*>(form_->LogoImage->Widget());
+    const QImage painted = logo->grab().toImage();
+    ASSERT_EQ(logo->pixmap().size(), QSize(340, 51));
+    EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32),
+              logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {

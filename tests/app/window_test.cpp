@@ -154,6 +154,26 @@ TEST_F(WindowTest, TheDropDownHighlightIsReadable) {
     box->hidePopup();
 }
 
+// A drop-down's list is made when it first drops down; it must still show
+// its lines in the box's font, on every part, not in the application's.
+TEST_F(WindowTest, ADropDownListShowsTheBoxsFont) {
+    form_->DensityALComboBox->SetEnabled(true);
+    form_->PrecisionALComboBox->SetEnabled(true);
+    for (TALComboBox* control : {form_->CategoriesALComboBox, form_->DensityALComboBox,
+                                 form_->FormatALComboBox, form_->PrecisionALComboBox}) {
+        QComboBox* box = Combo(control);
+        SCOPED_TRACE(box->accessibleName().toStdString());
+        ASSERT_NE(box->font(), QApplication::font());
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        ASSERT_NE(popup, form_->Widget());
+        EXPECT_EQ(popup->font(), box->font());
+        for (QWidget* part : popup->findChildren<QWidget*>())
+            EXPECT_EQ(part->font(), box->font()) << part->metaObject()->className();
+        box->hidePopup();
+    }
+}
+
 TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt) {
     form_->DensityALComboBox->SetEnabled(true);
     form_->PrecisionALComboBox->SetEnabled(true);
