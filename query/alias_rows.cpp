@@ -82,6 +82,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"short tons",  U, "ton short, US [u.s. & british]"},
         {"long tons",   U, "ton long, UK [u.s. & british]"},
         {"metric tons", U, "tonne [metric]"},
+        {"US ton",      U, "ton short, US [u.s. & british]"},
+        {"US tons",     U, "ton short, US [u.s. & british]"},
+        {"UK ton",      U, "ton long, UK [u.s. & british]"},
+        {"UK tons",     U, "ton long, UK [u.s. & british]"},
+        {"imperial ton", U, "ton long, UK [u.s. & british]"},
+        {"imperial tons", U, "ton long, UK [u.s. & british]"},
 
         // Length
         {"µm",          U, "micrometre (micron) [metric]"},
@@ -225,6 +231,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"kWh",         U, "kilowatt hour [common]"},
         {"Wh",          U, "watt hour [common]"},
         {"Btu",         U, "Thermal Unit [british & american]"},
+        {"BTU/h",       U, "Thermal Unit per hour [british & american]"},
+        {"Btu/h",       U, "Thermal Unit per hour [british & american]"},
+        {"BTU/hr",      U, "Thermal Unit per hour [british & american]"},
         {"Cal",         U, "kilocalorie [common]"},
         {"PS",          U, "horsepower, metric [common]"},
 

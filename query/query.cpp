@@ -245,7 +245,11 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
         bool fraction = false;
         for (std::size_t i = at; i < at + len; ++i) fraction |= t[i].kind == TokenKind::kFraction;
         if (fraction) continue;
-        readings = ExactUnits(Join(t, at, at + len));
+        const std::string text = Join(t, at, at + len);
+        readings = ExactUnits(text);
+        // "5 ft. 10 in.", "5 ft, 10 in": a closing point or comma.
+        if (readings.empty() && (text.back() == '.' || text.back() == ','))
+            readings = ExactUnits(std::string_view(text).substr(0, text.size() - 1));
         if (!readings.empty()) return len;
     }
     return 0;
@@ -579,6 +583,20 @@ ReadResult Combine(Side from, Side to, std::string text) {
             q.ambiguous = true;
             break;
         }
+        if (!substance && !found.empty()) {
+            // Known substances, but their tables' categories lack one of the units.
+            bool cooking = false, materials = false;
+            for (const Candidate& c : found)
+                (c.kind == Kind::kCookingIngredient ? cooking : materials) = true;
+            const std::string where = cooking && materials ? "Cooking and Weight to Volume"
+                                      : cooking            ? "Cooking"
+                                                           : "Weight to Volume";
+            return QueryError{ErrorKind::kNoSubstance,
+                              Quoted(substance_words) + " names a substance of " + where +
+                                  ", which " + (cooking && materials ? "do" : "does") +
+                                  " not hold all of these units",
+                              {}};
+        }
         if (!substance) {
             QueryError e{ErrorKind::kUnknownSubstance,
                          "unknown substance " + Quoted(substance_words),
@@ -908,6 +926,9 @@ std::string Plain(std::string_view text) {
         const char c = out.back();
         if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) out += ' ';
     }
+    // A question mark asks, it names nothing: "1 mile = ? km".
+    for (std::size_t at = out.find(" ? "); at != std::string::npos; at = out.find(" ? "))
+        out.erase(at, 2);
     while (!out.empty() && (out.back() == ' ' || out.back() == '?')) out.pop_back();
     std::size_t start = out.find_first_not_of(' ');
     if (start == std::string::npos) return {};
