@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "cli/options.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
+#include "engine/forms.h"
 #include "engine/number_text.h"
 #include "query/query.h"
 #include "query/resolver.h"
@@ -326,16 +326,6 @@ std::pair<int, int> DefaultUnits(int category, int subcategory) {
 
 // ---------------------------------------------------------------- conversions
 
-// A value with 18 significant digits, as a JSON reader takes a number's text:
-// "16.09344", "1.5e+20"; "NaN", "Infinity", "-Infinity" when not finite.
-std::string ValueText(long double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 18);
-    return std::string(text, end.ptr);
-}
-
 struct Settings {
     int format_line = kFormatAuto;
     int decimals = kDefaultDecimals;
@@ -541,7 +531,7 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
             JsonObject(out)
                 .Text("substance", table[i].name)
                 .Text("density", format_general(table[i].density))
-                .Text("value", ValueText(ConvertedValue(state).value_or(0)))
+                .Text("value", format_significant(ConvertedValue(state).value_or(0)))
                 .Text("result", result)
                 .Text("answer", c ? c->answer : "")
                 .Close();

@@ -1,7 +1,6 @@
 #include "query/query.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -9,6 +8,7 @@
 
 #include "catalogue/data_unit.h"
 #include "engine/format.h"
+#include "engine/forms.h"
 #include "engine/number_text.h"
 
 namespace query {
@@ -103,12 +103,8 @@ std::optional<long double> FractionValue(std::string_view f) {
 // The shortest text the engine reads back as exactly this value ("0.5" for
 // 1/2); 21 significant digits always suffice for a long double.
 std::string ExactText(long double v) {
-    char buf[64];
     for (int digits = 15;; ++digits) {
-        auto [end, ec] =
-            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
-        if (ec != std::errc{}) return "0";
-        std::string text(buf, end);
+        std::string text = format_significant(v, digits);
         if (digits >= 21 || ReadNumber(text) == v) return text;
     }
 }
@@ -799,14 +795,6 @@ std::string FormatValue(int category_id, long double v, const AnswerOptions& o) 
     return format_general(v);
 }
 
-std::string Text18(long double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 18);
-    return ec == std::errc{} ? std::string(buf, end) : std::string("NaN");
-}
-
 ConversionState StateFor(const Query& q, const Quantity& x, int output, const AnswerOptions& o) {
     ConversionState s;
     s.number_text = x.number_text;
@@ -1021,7 +1009,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         }
         a.refused = !v;
         a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
-        a.value_text = Text18(a.value);
+        a.value_text = format_significant(a.value);
         if (v) a.result_text = FormatValue(q.category_id, *v, o);
         for (std::size_t i = 1; i < a.listing.size(); ++i) {
             const std::string& line = a.listing[i];
@@ -1041,7 +1029,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
             a.refused = true;
             a.text = kBelowAbsoluteZeroAnswer;
             a.value = std::numeric_limits<long double>::quiet_NaN();
-            a.value_text = Text18(a.value);
+            a.value_text = format_significant(a.value);
             return a;
         }
         total += *v;
@@ -1055,7 +1043,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         a.result_text = MixedText(q, total, o, a.value);
         a.text = echo + " = " + a.result_text;
     }
-    a.value_text = Text18(a.value);
+    a.value_text = format_significant(a.value);
     return a;
 }
 
