@@ -102,12 +102,7 @@ std::string CliManPage(const std::string& version) {
         m.append("\n").append(Roff(o.help)).append(".\n");
     }
     m += ".SH QUERIES\n.nf\n";
-    std::string_view grammar = QueryGrammar();
-    while (!grammar.empty()) {
-        const std::size_t end = std::min(grammar.find('\n'), grammar.size());
-        m += Roff(grammar.substr(0, end)) + "\n";
-        grammar.remove_prefix(std::min(end + 1, grammar.size()));
-    }
+    for (const std::string_view line : QueryGrammarLines()) m += Roff(line) + "\n";
     m += ".fi\n"
          ".SH \"EXIT STATUS\"\n"
          ".TP\n0\nSuccess.\n"

@@ -68,13 +68,10 @@ std::string HelpText() {
         Wrap(h, o.help, kHelpColumn, kHelpColumn);
     }
     h += "\nQueries:\n";
-    std::string_view grammar = QueryGrammar();
-    while (!grammar.empty()) {
-        const std::size_t end = std::min(grammar.find('\n'), grammar.size());
+    for (const std::string_view line : QueryGrammarLines()) {
         h += "  ";
-        h += grammar.substr(0, end);
+        h += line;
         h += '\n';
-        grammar.remove_prefix(std::min(end + 1, grammar.size()));
     }
     h += "\nExit status:\n"
          "  0  success\n"

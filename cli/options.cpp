@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "query/query.h"
@@ -99,4 +100,13 @@ const OptionRow* FindOption(std::string_view text) {
 
 std::span<const Example> Examples() { return kExamples; }
 
-std::string_view QueryGrammar() { return query::kQueryGrammar; }
+std::vector<std::string_view> QueryGrammarLines() {
+    std::vector<std::string_view> lines;
+    std::string_view grammar = query::kQueryGrammar;
+    while (!grammar.empty()) {
+        const std::size_t end = std::min(grammar.find('\n'), grammar.size());
+        lines.push_back(grammar.substr(0, end));
+        grammar.remove_prefix(std::min(end + 1, grammar.size()));
+    }
+    return lines;
+}

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 enum class OptionId {
     kCategory,
@@ -53,8 +54,8 @@ std::span<const OptionRow> OptionTable();
 /// The row of "--name" or "-x", or nullptr.
 const OptionRow* FindOption(std::string_view text);
 
-/// The query grammar (query::kQueryGrammar), shown by --help and the man page.
-std::string_view QueryGrammar();
+/// The query grammar (query::kQueryGrammar) line by line, shown by --help and the man page.
+std::vector<std::string_view> QueryGrammarLines();
 
 /// Examples of use, "command" then "what it does", for --help and the man page.
 struct Example {
