@@ -110,8 +110,17 @@ bool ByteCaseDecides(std::string_view typed, std::string_view key) {
     return false;
 }
 
-bool CaseDecides(std::string_view typed, std::string_view key) {
-    return PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key);
+// Whether a key that agrees with the typed text after folding is still
+// refused: only symbols and aliases, where case can tell units apart.
+bool CaseRefuses(Match kind, std::string_view typed, std::string_view key) {
+    return (kind == Match::kSymbol || kind == Match::kAlias) && typed != key &&
+           (PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key));
+}
+
+// The unit filter of ResolveOptions, the same for both indexes.
+bool UnitAccepted(int category_id, int subcategory_id, const ResolveOptions& o) {
+    return (o.category_id == 0 || category_id == o.category_id) &&
+           (o.subcategory_id == 0 || subcategory_id == o.subcategory_id);
 }
 
 // Splits a folded text into its words (letters, digits and non-ASCII bytes).
@@ -832,8 +841,7 @@ int Index::ListRank(int unit) {
 bool Index::Accepts(const Entry& e, const ResolveOptions& o) const {
     if (!(o.kinds & KindBit(e.kind))) return false;
     if (e.kind == Kind::kUnit) {
-        if (o.category_id != 0 && e.category_id != o.category_id) return false;
-        if (o.subcategory_id != 0 && e.subcategory_id != o.subcategory_id) return false;
+        if (!UnitAccepted(e.category_id, e.subcategory_id, o)) return false;
     } else if (e.kind == Kind::kSubcategory && o.category_id != 0) {
         const int at = FindCategory(o.category_id);
         if (at < 0 || !(listed_in_[static_cast<std::size_t>(e.index)] & (1u << at))) return false;
@@ -937,11 +945,8 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
          s = (s + 1) & (kTableSize - 1)) {
         const Key& k = keys_[table_[s]];
         if (k.folded != folded_) continue;
-        const bool exact_case = k.exact == exact_;
-        if (!exact_case && (k.kind == Match::kSymbol || k.kind == Match::kAlias) &&
-            CaseDecides(exact_, k.exact))
-            continue;
-        Offer(k.entry, k.kind, exact_case, 0, k.exact, o, out);
+        if (CaseRefuses(k.kind, exact_, k.exact)) continue;
+        Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
     }
 
     if (o.worst > Match::kKey) {
@@ -1054,16 +1059,10 @@ void Index::ResolveCompiled(const exact_index::Table& t, const ResolveOptions& o
     for (; k != end && text(k->folded) == folded_; ++k) {
         if (k->kind > o.worst) continue;
         const std::string_view key_exact = text(k->exact);
-        const bool exact_case = key_exact == exact_;
-        if (!exact_case && (k->kind == Match::kSymbol || k->kind == Match::kAlias) &&
-            CaseDecides(exact_, key_exact))
-            continue;
+        if (CaseRefuses(k->kind, exact_, key_exact)) continue;
         const exact_index::EntryRow& e = t.entries[k->entry];
         if (!(o.kinds & KindBit(e.kind))) continue;
-        if (e.kind == Kind::kUnit &&
-            ((o.category_id != 0 && e.category_id != o.category_id) ||
-             (o.subcategory_id != 0 && e.subcategory_id != o.subcategory_id)))
-            continue;
+        if (e.kind == Kind::kUnit && !UnitAccepted(e.category_id, e.subcategory_id, o)) continue;
         Candidate c;
         c.kind = e.kind;
         c.index = e.index;
@@ -1071,7 +1070,7 @@ void Index::ResolveCompiled(const exact_index::Table& t, const ResolveOptions& o
         c.subcategory_id = e.subcategory_id;
         c.text = text(e.text);
         c.match = k->kind;
-        c.exact_case = exact_case;
+        c.exact_case = key_exact == exact_;
         c.matched = key_exact;
         c.entry = k->entry;
         out.push_back(c);
