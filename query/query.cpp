@@ -1,7 +1,9 @@
 #include "query/query.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -188,17 +190,33 @@ std::string CategoryName(int id) {
 // ---------------------------------------------------------------------------
 // Reading.
 
+// Bits of the systems a unit belongs to; the avoirdupois pound belongs to the
+// U.S. and the British systems alike, a kilometre to none of them in particular.
+constexpr unsigned kUSBit = 1, kUKBit = 2, kMetricBit = 4, kEverySystem = 7;
+
+// "US gallon", "imperial pint", "metric cup": a word before the unit that names its system.
+unsigned QualifierBits(std::string_view word) {
+    const std::string w = LowerAscii(word);
+    if (w == "us" || w == "u.s." || w == "american" || w == "usa") return kUSBit;
+    if (w == "uk" || w == "british" || w == "imperial" || w == "brit" || w == "english")
+        return kUKBit;
+    if (w == "metric") return kMetricBit;
+    return 0;
+}
+
 // A unit named in the query, with every exact reading the resolver gave.
 struct NamedUnit {
     std::string typed;
     std::vector<Candidate> readings;
-    int chosen = -1;  // index into Units once the category is known
+    /// The systems a word such as "US" or "imperial" before the unit named; 0: none.
+    unsigned qualifier = 0;
 };
 
 struct Side {
     std::vector<Quantity> quantities;  // FROM only
     std::vector<NamedUnit> units;      // FROM: one per quantity; TO: the output units
     std::string substance_words;
+    bool substance_of = false;  // "of" came before the substance
     int fraction = 0;
     bool fraction_unit_seen = false;
 };
@@ -233,7 +251,9 @@ QueryError UnknownUnit(std::string_view typed, unsigned kinds = kUnitsOnly) {
 // The longest run of words from `at` (at most six, not past `end`) that the
 // resolver reads as a unit exactly; 0 when none.
 std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t end,
-                     std::vector<Candidate>& readings) {
+                     NamedUnit& named) {
+    std::vector<Candidate>& readings = named.readings;
+    named.qualifier = 0;
     for (std::size_t len = std::min<std::size_t>(6, end - at); len > 0; --len) {
         // A span never starts or ends with a number, and never crosses a fraction.
         if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber)
@@ -246,6 +266,10 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
         // "5 ft. 10 in.", "5 ft, 10 in": a closing point or comma.
         if (readings.empty() && (text.back() == '.' || text.back() == ','))
             readings = ExactUnits(std::string_view(text).substr(0, text.size() - 1));
+        if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0) {
+            readings = ExactUnits(Join(t, at + 1, at + len));
+            if (!readings.empty()) named.qualifier = QualifierBits(t[at].text);
+        }
         if (!readings.empty()) return len;
     }
     return 0;
@@ -317,7 +341,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
             if (t[i].kind != TokenKind::kWord && t[i].kind != TokenKind::kSeparator)
                 return QueryError{
                     ErrorKind::kSyntax, Quoted(Join(t, number_at, i)) + " needs a unit", {}};
-            const std::size_t len = UnitSpan(t, i, end, named.readings);
+            const std::size_t len = UnitSpan(t, i, end, named);
             if (len == 0) {
                 std::size_t stop = i;
                 while (stop < end && t[stop].kind != TokenKind::kNumber) ++stop;
@@ -334,7 +358,10 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
             continue;
         }
         // Words that are not a unit: the substance, up to the next number.
-        if (LowerAscii(t[i].text) == "of") ++i;
+        if (LowerAscii(t[i].text) == "of") {
+            side.substance_of = true;
+            ++i;
+        }
         std::size_t stop = i;
         while (stop < end && t[stop].kind != TokenKind::kNumber) ++stop;
         if (stop == i)
@@ -385,12 +412,15 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             return QueryError{
                 ErrorKind::kSyntax, "a number on the side converted to: " + Quoted(t[i].text), {}};
         NamedUnit named;
-        const std::size_t len = UnitSpan(t, i, end, named.readings);
+        const std::size_t len = UnitSpan(t, i, end, named);
         if (len == 0) {
             if (side.units.empty() || (side.fraction != 0 && !side.fraction_unit_seen))
                 return UnknownUnit(Join(t, i, end));
             // After the units: the substance ("in cups of sugar").
-            if (lower == "of") ++i;
+            if (lower == "of") {
+                side.substance_of = true;
+                ++i;
+            }
             if (i == end)
                 return QueryError{ErrorKind::kSyntax, "\"of\" needs a substance after it", {}};
             side.substance_words = Join(t, i, end);
@@ -425,27 +455,6 @@ const Candidate* Best(const NamedUnit& u) {
 
 bool Holds(const NamedUnit& u, int category_id) { return BestIn(u, category_id) != nullptr; }
 
-// How well a category fits the named units: smaller is better.
-struct Fit {
-    int match = 0;     // sum of match kinds
-    int folded = 0;    // readings that agree only after folding
-    int tier = 0;      // sum of system tiers
-    int category = 0;  // the id: the everyday categories have the small ids
-    auto operator<=>(const Fit&) const = default;
-};
-
-Fit FitOf(const std::vector<const NamedUnit*>& named, int category_id) {
-    Fit f;
-    for (const NamedUnit* u : named) {
-        const Candidate* c = BestIn(*u, category_id);
-        f.match += static_cast<int>(c->match);
-        f.folded += c->exact_case ? 0 : 1;
-        f.tier += SystemTier(c->subcategory_id);
-    }
-    f.category = category_id;
-    return f;
-}
-
 const std::vector<T_substance>& TableOf(SubstanceTable table) {
     if (table == SubstanceTable::kCooking) {
         if (CookingIngredients.empty()) LoadCookingIngredients();
@@ -457,187 +466,8 @@ const std::vector<T_substance>& TableOf(SubstanceTable table) {
 
 std::string DensityText(long double density) { return format_general(density) + " kg/l"; }
 
-// "other mile: russian, greek": the readings that were as good as the chosen one.
-void NoteOthers(const NamedUnit& u, int category_id, std::string& note, bool& ambiguous) {
-    const Candidate* chosen = BestIn(u, category_id);
-    std::vector<std::string> others;
-    for (const Candidate& c : u.readings) {
-        if (&c == chosen || c.category_id != category_id) continue;
-        if (c.match != chosen->match || c.exact_case != chosen->exact_case) continue;
-        const T_unit& unit = UnitAt(c.index);
-        if (unit.name == UnitAt(chosen->index).name) {
-            const int at = FindSubcategory(unit.subcategory_id);
-            others.push_back(at >= 0 ? Subcategories[static_cast<std::size_t>(at)].key : "");
-        } else {
-            others.emplace_back(c.text);
-        }
-    }
-    if (others.empty()) return;
-    ambiguous = true;
-    note += "; other " + u.typed + ": ";
-    for (std::size_t i = 0; i < others.size() && i < 4; ++i) note += (i ? ", " : "") + others[i];
-    if (others.size() > 4) note += ", ...";
-}
-
-ReadResult Combine(Side from, Side to, std::string text) {
-    Query q;
-    q.text = std::move(text);
-    std::vector<const NamedUnit*> named;
-    for (const NamedUnit& u : from.units) named.push_back(&u);
-    for (const NamedUnit& u : to.units) named.push_back(&u);
-    if (!from.substance_words.empty() && !to.substance_words.empty())
-        return QueryError{ErrorKind::kSyntax,
-                          "two substances: " + Quoted(from.substance_words) + " and " +
-                              Quoted(to.substance_words),
-                          {}};
-    const std::string substance_words =
-        from.substance_words.empty() ? to.substance_words : from.substance_words;
-
-    std::vector<int> feasible;
-    for (const T_category& c : Categories) {
-        bool all = true;
-        for (const NamedUnit* u : named) all = all && Holds(*u, c.id);
-        if (all) feasible.push_back(c.id);
-    }
-    if (feasible.empty()) {
-        // Name the first two units that share no category.
-        for (std::size_t a = 0; a < named.size(); ++a)
-            for (std::size_t b = a + 1; b < named.size(); ++b) {
-                bool shared = false;
-                for (const Candidate& c : named[a]->readings)
-                    shared = shared || Holds(*named[b], c.category_id);
-                if (shared && !(a == 0 && b + 1 == named.size())) continue;
-                const Candidate* x = Best(*named[a]);
-                const Candidate* y = Best(*named[b]);
-                return QueryError{ErrorKind::kIncompatible,
-                                  Quoted(x->text) + " (" + CategoryName(x->category_id) + ") and " +
-                                      Quoted(y->text) + " (" + CategoryName(y->category_id) +
-                                      ") do not convert into each other",
-                                  {}};
-            }
-        return QueryError{
-            ErrorKind::kIncompatible, "these units do not convert into each other", {}};
-    }
-    const bool density_feasible =
-        std::find(feasible.begin(), feasible.end(), kCooking) != feasible.end() ||
-        std::find(feasible.begin(), feasible.end(), kWeightToVolume) != feasible.end();
-
-    std::optional<Candidate> substance;
-    std::vector<int> also;         // categories that fit as well as the chosen one
-    bool category_choice = false;  // more than one category held the units
-    if (!substance_words.empty()) {
-        ResolveOptions o;
-        o.kinds = kSubstances;
-        o.worst = Match::kWords;
-        o.max_results = 50;
-        std::vector<Candidate> found = Resolve(substance_words, o);
-        // Two letters start too many names to be read as a substance.
-        if (substance_words.size() < 3)
-            std::erase_if(found, [](const Candidate& c) { return c.match > Match::kKey; });
-        if (!density_feasible) {
-            if (found.empty()) {
-                return UnknownUnit(substance_words, kUnitsOnly | kSubstances);
-            }
-            const Candidate* x = Best(*named.front());
-            return QueryError{
-                ErrorKind::kNoSubstance,
-                "a substance (" + Quoted(found.front().text) +
-                    ") takes part only between a mass and a volume in Cooking or "
-                    "Weight to Volume, not in " +
-                    CategoryName(BestIn(*named.front(), feasible.front()) ? feasible.front()
-                                                                          : x->category_id),
-                {}};
-        }
-        for (const Candidate& c : found) {
-            const int category = c.kind == Kind::kCookingIngredient ? kCooking : kWeightToVolume;
-            if (std::find(feasible.begin(), feasible.end(), category) == feasible.end()) continue;
-            substance = c;
-            // Other readings of the words as good as this one, in the same table.
-            std::vector<std::string> rivals;
-            for (const Candidate& d : found)
-                if (&d != &c && d.kind == c.kind && d.match == c.match &&
-                    d.exact_case == c.exact_case)
-                    rivals.emplace_back(d.text);
-            if (rivals.empty()) break;
-            // Words that only start several names ("milk": evaporated or
-            // powdered) pick none of them: a guess would be a wrong density.
-            if (c.match > Match::kKey) {
-                QueryError e{ErrorKind::kUnknownSubstance,
-                             "substance " + Quoted(substance_words) + " could be " +
-                                 Quoted(std::string(c.text)),
-                             {std::string(c.text)}};
-                for (const std::string& r : rivals) {
-                    if (e.suggestions.size() == 3) break;
-                    e.message += " or " + Quoted(r);
-                    e.suggestions.push_back(r);
-                }
-                e.message +=
-                    rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
-                e.message += CategoryName(category) + "; name one of them";
-                return e;
-            }
-            q.ambiguous = true;
-            break;
-        }
-        if (!substance && !found.empty()) {
-            // Known substances, but their tables' categories lack one of the units.
-            bool cooking = false, materials = false;
-            for (const Candidate& c : found)
-                (c.kind == Kind::kCookingIngredient ? cooking : materials) = true;
-            const std::string where = cooking && materials ? "Cooking and Weight to Volume"
-                                      : cooking            ? "Cooking"
-                                                           : "Weight to Volume";
-            return QueryError{ErrorKind::kNoSubstance,
-                              Quoted(substance_words) + " names a substance of " + where +
-                                  ", which " + (cooking && materials ? "do" : "does") +
-                                  " not hold all of these units",
-                              {}};
-        }
-        if (!substance) {
-            QueryError e{ErrorKind::kUnknownSubstance,
-                         "unknown substance " + Quoted(substance_words),
-                         Suggest(substance_words, kSubstances)};
-            if (!e.suggestions.empty()) {
-                e.message += "; did you mean: ";
-                for (std::size_t i = 0; i < e.suggestions.size(); ++i)
-                    e.message += (i ? ", " : "") + e.suggestions[i];
-            }
-            return e;
-        }
-        q.category_id = substance->kind == Kind::kCookingIngredient ? kCooking : kWeightToVolume;
-    } else {
-        std::vector<int> ordinary;
-        for (int id : feasible)
-            if (!UsesDensity(id)) ordinary.push_back(id);
-        const std::vector<int>& pool = ordinary.empty() ? feasible : ordinary;
-        int best = pool.front();
-        Fit best_fit = FitOf(named, best);
-        for (int id : pool) {
-            Fit f = FitOf(named, id);
-            // Between the two density categories, Weight to Volume goes first.
-            if (ordinary.empty()) f.category = id == kWeightToVolume ? 0 : 1;
-            if (id == best || f < best_fit) {
-                best = id;
-                best_fit = f;
-            }
-        }
-        q.category_id = best;
-        for (int id : pool) {
-            const Fit f = FitOf(named, id);
-            if (id != best && f.match == best_fit.match && f.folded == best_fit.folded)
-                also.push_back(id);
-        }
-        category_choice = pool.size() > 1;
-    }
-
-    // The units, each its best reading inside the category.
-    for (std::size_t i = 0; i < from.units.size(); ++i) {
-        from.quantities[i].unit = BestIn(from.units[i], q.category_id)->index;
-        q.from.push_back(from.quantities[i]);
-    }
-    for (const NamedUnit& u : to.units) q.to.push_back(BestIn(u, q.category_id)->index);
-    q.fraction_denominator = to.fraction;
-
+// Mixed outputs and temperatures that the answer could not write.
+std::optional<QueryError> CheckOutputs(const Query& q) {
     const bool temperature = q.category_id == kTemperature;
     if (temperature && q.from.size() > 1)
         return QueryError{ErrorKind::kSyntax, "temperatures do not add up", {}};
@@ -674,17 +504,681 @@ ReadResult Combine(Side from, Side to, std::string text) {
         }
     }
 
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Systems of measure. A word such as "gallon" or "cup" names a unit in more
+// than one system; the rules below choose among them.
+
+unsigned SystemBit(MeasureSystem s) {
+    return s == MeasureSystem::kUS ? kUSBit : s == MeasureSystem::kUK ? kUKBit : kMetricBit;
+}
+
+bool IsSpoon(const std::string& name) {
+    return name == "tablespoon" || name == "teaspoon" || name == "table spoon" ||
+           name == "tea spoon";
+}
+
+// Unit ids the rules single out.
+constexpr int kLongTon = 13, kShortTon = 14, kLongHundredweight = 15, kShortHundredweight = 16;
+constexpr int kCalorie = 480, kDryGallonByWeight = 698, kFluidGallonByWeight = 699;
+
+unsigned SystemsOf(const T_unit& u) {
+    switch (u.subcategory_id) {
+        case 23:
+        case 24:
+        case 27:
+        case 62:
+        case 66:
+        case 67:
+        case 69:
+            return kUSBit;
+        case 25:
+        case 63:
+            return kUKBit;
+        case 28:
+        case 68:
+            // The British tablespoon and teaspoon are the metric 15 ml and 5 ml.
+            return IsSpoon(u.name) ? (kMetricBit | kUKBit) : kMetricBit;
+        case 64:
+        case 65:
+            return kMetricBit;
+        default:
+            break;
+    }
+    // The long ton and hundredweight are British, the short ones American.
+    if (u.id == kLongTon || u.id == kLongHundredweight) return kUKBit;
+    if (u.id == kShortTon || u.id == kShortHundredweight) return kUSBit;
+    return kEverySystem;
+}
+
+// The reader's systems, best first.
+std::array<unsigned, 3> Preference(MeasureSystem s) {
+    switch (s) {
+        case MeasureSystem::kUK:
+            return {kUKBit, kMetricBit, kUSBit};
+        case MeasureSystem::kMetric:
+            return {kMetricBit, kUSBit, kUKBit};
+        case MeasureSystem::kUS:
+            break;
+    }
+    return {kUSBit, kMetricBit, kUKBit};
+}
+
+int SystemRank(unsigned systems, MeasureSystem reader) {
+    const std::array<unsigned, 3> order = Preference(reader);
+    for (int i = 0; i < 3; ++i)
+        if (systems & order[static_cast<std::size_t>(i)]) return i;
+    return 3;
+}
+
+struct ReaderSetting {
+    MeasureSystem system = MeasureSystem::kUS;
+    std::string why;
+    bool set = false;
+};
+
+ReaderSetting& Reader() {
+    static ReaderSetting r;
+    if (!r.set) {
+        r.set = true;
+        const std::optional<std::pair<MeasureSystem, std::string>> from = SystemFromEnvironment();
+        if (from) {
+            r.system = from->first;
+            r.why = from->second;
+        } else {
+            r.system = MeasureSystem::kUS;
+            r.why = "U.S. units, the default";
+        }
+    }
+    return r;
+}
+
+const char* SystemWord(unsigned bits) {
+    if (bits == kUSBit) return "U.S.";
+    if (bits == kUKBit) return "British";
+    if (bits == kMetricBit) return "metric";
+    return "";
+}
+
+bool IsPreciousMetal(std::string_view words) {
+    const std::string w = LowerAscii(words);
+    for (const std::string_view metal : {"gold", "silver", "platinum", "palladium"})
+        if (w == metal || w.starts_with(std::string(metal) + " ")) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Choosing one reading of the whole query.
+//
+// A reading takes a category and, for every unit word, one of its exact
+// readings in that category. Only readings that convert are listed (every
+// word must have a reading in the category; a substance only where the
+// category takes one). Among them, THE RULES decide in this order; the first
+// rule that tells two readings apart chooses, and the note names it:
+//
+//   rule             prefers
+//   1 density        no density unless a named substance gives one to a mass
+//                    against a volume ("8 oz to ml" is fluid ounces; "2 cups of flour
+//                    to tbsp" is a volume to a volume: the flour is not needed)
+//   2 one system     the unit words that name units of several systems all in
+//                    one system (a U.S. tablespoon with a U.S. teaspoon, a
+//                    British gallon with British fluid ounces)
+//   3 your system    the reader's system: U.S. by default; British under a GB or
+//                    IE locale (LC_MEASUREMENT, else LC_ALL, else LANG); the
+//                    option --system us|uk|metric. The British tablespoon and
+//                    teaspoon are the metric 15 ml and 5 ml.
+//   4 convention     gold, silver, platinum and palladium in troy units; a
+//                    Calorie with a capital C is a kilocalorie; U.S. liquid
+//                    measure before dry (gallon, quart, pint, barrel)
+//   5 case           letters typed in the case of the key (NM, MB, Mb)
+//   6 match          the closer match (list line, alias, name, symbol, plural, key)
+//   7 common         the common systems before specialised and historical ones
+//   8 category       Weight to Volume before Cooking; then the category's id
+//   9 order          the resolver's ranking of each word
+//
+// Refusals rather than a guess: a word read in another system than the
+// reader's when the reader's meaning exists elsewhere in the catalogue (a
+// British pint where only the U.S. one takes a density), and the cup for a
+// British reader (a British cup is 284 ml, which the catalogue lacks).
+
+enum RuleIndex : std::size_t {
+    kRuleDensity,
+    kRuleOneSystem,
+    kRuleYourSystem,
+    kRuleConvention,
+    kRuleCase,
+    kRuleMatch,
+    kRuleCommon,
+    kRuleCategory,
+    kRuleOrder,
+    kRuleCount
+};
+
+using Score = std::array<int, kRuleCount>;
+
+// One unit word of the query with its readings inside one category.
+struct WordChoice {
+    const NamedUnit* word = nullptr;
+    std::vector<const Candidate*> options;  // ranked by the resolver's rule
+    bool multi_system = false;
+};
+
+struct Reading {
+    int category_id = 0;
+    std::vector<std::size_t> pick;  // index into WordChoice::options, per word
+    Score score{};
+};
+
+struct Context {
+    MeasureSystem reader = MeasureSystem::kUS;
+    bool precious = false;
+    bool substance_named = false;
+};
+
+bool IsVolume(const Candidate& c, int category_id) {
+    return UsesDensity(category_id) && UnitAt(c.index).reciprocal == 1;
+}
+
+bool IsCapitalCalorie(const NamedUnit& w) { return w.typed.starts_with("Cal"); }
+
+int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx) {
+    const T_unit& u = UnitAt(c.index);
+    int penalty = 0;
+    if (ctx.precious && u.subcategory_id == 2 &&
+        (u.name == "ounce" || u.name == "pound" || u.name == "grain"))
+        ++penalty;
+    if (IsCapitalCalorie(*w.word) && u.id == kCalorie) ++penalty;
+    const bool dry = u.subcategory_id == 24 || u.id == kDryGallonByWeight;
+    if (dry)
+        for (const Candidate* o : w.options) {
+            const T_unit& v = UnitAt(o->index);
+            if (v.subcategory_id == 23 || v.id == kFluidGallonByWeight) {
+                ++penalty;
+                break;
+            }
+        }
+    return penalty;
+}
+
+Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_t>& pick,
+              int category_id, const Context& ctx) {
+    Score s{};
+    bool mass = false, volume = false;
+    unsigned shared = kEverySystem;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const WordChoice& w = words[i];
+        const Candidate& c = *w.options[pick[i]];
+        const unsigned systems = SystemsOf(UnitAt(c.index));
+        (IsVolume(c, category_id) ? volume : mass) = true;
+        if (w.multi_system) shared &= systems;
+        s[kRuleYourSystem] += w.multi_system ? SystemRank(systems, ctx.reader) : 0;
+        s[kRuleConvention] += ConventionPenalty(w, c, ctx);
+        s[kRuleCase] += c.exact_case ? 0 : 1;
+        s[kRuleMatch] += static_cast<int>(c.match);
+        s[kRuleCommon] += SystemTier(c.subcategory_id);
+        s[kRuleOrder] += static_cast<int>(pick[i]);
+    }
+    s[kRuleDensity] = UsesDensity(category_id) && !(mass && volume && ctx.substance_named) ? 1 : 0;
+    s[kRuleOneSystem] = shared == 0 ? 1 : 0;
+    s[kRuleCategory] = category_id == kWeightToVolume ? 0
+                       : category_id == kCooking      ? 1
+                                                      : 2 + category_id;
+    return s;
+}
+
+std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int category_id) {
+    std::vector<WordChoice> words;
+    for (const NamedUnit* u : named) {
+        WordChoice w;
+        w.word = u;
+        for (const Candidate& c : u->readings) {
+            if (c.category_id != category_id) continue;
+            bool seen = false;
+            for (const Candidate*& o : w.options)
+                if (o->index == c.index) {
+                    seen = true;
+                    if (RanksBefore(c, *o)) o = &c;
+                }
+            if (!seen) w.options.push_back(&c);
+        }
+        if (w.options.empty()) return {};
+        if (u->qualifier != 0) {
+            std::vector<const Candidate*> kept;
+            for (const Candidate* o : w.options)
+                if (SystemsOf(UnitAt(o->index)) & u->qualifier) kept.push_back(o);
+            if (kept.empty()) return {};
+            w.options = std::move(kept);
+        }
+        std::stable_sort(
+            w.options.begin(), w.options.end(),
+            [](const Candidate* a, const Candidate* b) { return RanksBefore(*a, *b); });
+        unsigned all = 0, common = kEverySystem;
+        for (const Candidate* o : w.options) {
+            const unsigned s = SystemsOf(UnitAt(o->index));
+            all |= s;
+            common &= s;
+        }
+        w.multi_system = all != common;
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
+// The best reading inside one category: every combination when they are few,
+// else each word on its own.
+Reading BestReading(const std::vector<WordChoice>& words, int category_id, const Context& ctx) {
+    Reading best;
+    best.category_id = category_id;
+    best.pick.assign(words.size(), 0);
+    best.score = ScoreOf(words, best.pick, category_id, ctx);
+    std::size_t combinations = 1;
+    for (const WordChoice& w : words) {
+        combinations *= w.options.size();
+        if (combinations > 4096) break;
+    }
+    std::vector<std::size_t> pick(words.size(), 0);
+    if (combinations <= 4096) {
+        for (std::size_t n = 1; n < combinations; ++n) {
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                if (++pick[i] < words[i].options.size()) break;
+                pick[i] = 0;
+            }
+            const Score s = ScoreOf(words, pick, category_id, ctx);
+            if (s < best.score) {
+                best.score = s;
+                best.pick = pick;
+            }
+        }
+        return best;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        pick = best.pick;
+        for (std::size_t k = 1; k < words[i].options.size(); ++k) {
+            pick[i] = k;
+            const Score s = ScoreOf(words, pick, category_id, ctx);
+            if (s < best.score) {
+                best.score = s;
+                best.pick = pick;
+            }
+        }
+    }
+    return best;
+}
+
+// A mass against a volume: the reading needs a density.
+bool MeetsVolume(const std::vector<WordChoice>& words, const Reading& r, int category_id) {
+    if (!UsesDensity(category_id)) return false;
+    bool mass = false, volume = false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        (IsVolume(*words[i].options[r.pick[i]], category_id) ? volume : mass) = true;
+    return mass && volume;
+}
+
+// The rule that set word i's reading apart from its nearest rival, or
+// kRuleCount when the word had no rival.
+std::size_t DecidingRule(const std::vector<WordChoice>& words, const Reading& r, std::size_t i,
+                         const Context& ctx) {
+    std::size_t deciding = kRuleCount;
+    bool any = false;
+    std::vector<std::size_t> pick = r.pick;
+    for (std::size_t k = 0; k < words[i].options.size(); ++k) {
+        if (k == r.pick[i]) continue;
+        pick[i] = k;
+        const Score s = ScoreOf(words, pick, r.category_id, ctx);
+        std::size_t rule = 0;
+        while (rule < kRuleCount && s[rule] == r.score[rule]) ++rule;
+        if (!any || rule > deciding || deciding == kRuleCount) deciding = rule;
+        any = true;
+    }
+    return deciding;
+}
+
+std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c,
+                       const Context& ctx) {
+    const T_unit& u = UnitAt(c.index);
+    switch (rule) {
+        case kRuleDensity:
+            return "no density needed";
+        case kRuleOneSystem:
+            return "one system with the other units";
+        case kRuleYourSystem:
+            return Reader().why;
+        case kRuleConvention:
+            if (ctx.precious && u.subcategory_id == 3) return "precious metals weigh in troy units";
+            if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
+            return "liquid measure before dry";
+        case kRuleCase:
+            return "letter case";
+        case kRuleMatch:
+            return "the closer match";
+        case kRuleCommon:
+            return "the common system";
+        default:
+            return "listed first";
+    }
+}
+
+std::string Grouped(long double v) {
+    std::string digits = format_fixed(v, 0);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// "megabyte here is 1,048,576 bytes": the catalogue's sizes are binary.
+std::string DataSize(const T_unit& u, int category_id) {
+    if (category_id != 19 && category_id != 20) return {};
+    static constexpr std::string_view kPrefixes[] = {"kilo", "mega", "giga", "tera", "peta", "exa"};
+    bool prefixed = false;
+    for (std::string_view p : kPrefixes) prefixed = prefixed || u.name.starts_with(p);
+    if (!prefixed || u.reciprocal == 1) return {};
+    const bool bytes = u.name.find("byte") != std::string::npos;
+    std::string per;
+    if (const std::size_t at = u.name.find(" per "); at != std::string::npos)
+        per = u.name.substr(at);
+    if (category_id == 20 && per.empty()) return {};
+    return u.name + " here is " + Grouped(bytes ? u.factor / 8 : u.factor) +
+           (bytes ? " bytes" : " bits") + per;
+}
+
+// ---------------------------------------------------------------------------
+// Readings that a word has only in context.
+
+void AddReadings(NamedUnit& u, std::string_view line) {
+    for (const Candidate& c : ExactUnits(line)) {
+        bool seen = false;
+        for (const Candidate& r : u.readings) seen = seen || r.index == c.index;
+        if (!seen) u.readings.push_back(c);
+    }
+}
+
+bool Reads(const NamedUnit& u, int category_id, std::string_view name) {
+    for (const Candidate& c : u.readings)
+        if (c.category_id == category_id && UnitAt(c.index).name == name) return true;
+    return false;
+}
+
+// An ounce against a volume is a fluid ounce; gold is weighed in troy
+// ounces; a Calorie with a capital C is a kilocalorie. The rules choose
+// between these readings and the plain ones.
+void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
+    if (Reads(u, kMassAndWeight, "ounce") && !substance_named) {
+        AddReadings(u, "fluid ounce [u.s. liquid]");
+        AddReadings(u, "fluid ounce [british liquid & dry]");
+        AddReadings(u, "fluid ounce [u.s. & british]");
+    }
+    if (precious) {
+        if (Reads(u, kMassAndWeight, "ounce")) AddReadings(u, "ounce [troy]");
+        if (Reads(u, kMassAndWeight, "pound")) AddReadings(u, "pound [troy]");
+    }
+    if (IsCapitalCalorie(u)) {
+        bool calorie = false;
+        for (const Candidate& c : u.readings) calorie = calorie || UnitAt(c.index).id == kCalorie;
+        if (calorie) AddReadings(u, "kilocalorie [common]");
+    }
+}
+
+QueryError Incompatible(const std::vector<const NamedUnit*>& named) {
+    // Name the first two units that share no category.
+    for (std::size_t a = 0; a < named.size(); ++a)
+        for (std::size_t b = a + 1; b < named.size(); ++b) {
+            bool shared = false;
+            for (const Candidate& c : named[a]->readings)
+                shared = shared || Holds(*named[b], c.category_id);
+            if (shared && !(a == 0 && b + 1 == named.size())) continue;
+            const Candidate* x = Best(*named[a]);
+            const Candidate* y = Best(*named[b]);
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(x->text) + " (" + CategoryName(x->category_id) + ") and " +
+                                  Quoted(y->text) + " (" + CategoryName(y->category_id) +
+                                  ") do not convert into each other",
+                              {}};
+        }
+    return QueryError{ErrorKind::kIncompatible, "these units do not convert into each other", {}};
+}
+
+// The substance rows that the words name, best first.
+std::vector<Candidate> SubstancesNamed(const std::string& words) {
+    if (words.empty()) return {};
+    ResolveOptions o;
+    o.kinds = kSubstances;
+    o.worst = Match::kWords;
+    o.max_results = 50;
+    std::vector<Candidate> found = Resolve(words, o);
+    // Two letters start too many names to be read as a substance.
+    if (words.size() < 3)
+        std::erase_if(found, [](const Candidate& c) { return c.match > Match::kKey; });
+    return found;
+}
+
+// A reading that does not say what the reader means: refused rather than guessed.
+std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Reading& r,
+                                  const Context& ctx) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const NamedUnit& w = *words[i].word;
+        const Candidate& c = *words[i].options[r.pick[i]];
+        const T_unit& u = UnitAt(c.index);
+        if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != 3)
+            return QueryError{ErrorKind::kIncompatible,
+                              "precious metals are weighed in troy units, and " +
+                                  CategoryName(r.category_id) + " has only the avoirdupois " +
+                                  u.name + "; convert the mass alone (\"1 oz t to g\")",
+                              {}};
+        if (w.qualifier != 0 || ctx.reader == MeasureSystem::kMetric) continue;
+        const unsigned mine = SystemBit(ctx.reader);
+        if (ctx.reader == MeasureSystem::kUK && u.name == "cup")
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) +
+                                  " for a British reader is the British cup of 284 ml, which "
+                                  "the catalogue lacks; say \"US cup\" (236.6 ml) or \"metric "
+                                  "cup\" (250 ml), or --system us",
+                              {"US cup", "metric cup"}};
+        if (SystemsOf(u) & mine) continue;
+        for (const Candidate& other : w.readings) {
+            const unsigned s = SystemsOf(UnitAt(other.index));
+            if (s == kEverySystem || (s & mine) == 0) continue;
+            const std::string country = ctx.reader == MeasureSystem::kUK ? "UK" : "US";
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) + " reads as the " + SystemWord(mine) + " " +
+                                  UnitAt(other.index).name + " (" + Reader().why + "), but " +
+                                  CategoryName(r.category_id) + " has only the " +
+                                  SystemWord(SystemsOf(u)) + " one here; name it (\"" +
+                                  (ctx.reader == MeasureSystem::kUK ? "US " : "UK ") + u.name +
+                                  "\") or use --system",
+                              {}};
+        }
+    }
+    return std::nullopt;
+}
+
+// "gallon as u.s. liquid (U.S. units, the default), not british liquid & dry or u.s. dry"
+void NoteChoices(const std::vector<WordChoice>& words, const Reading& r, const Context& ctx,
+                 std::string& note, bool& ambiguous) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const WordChoice& w = words[i];
+        const Candidate& chosen = *w.options[r.pick[i]];
+        const T_unit& unit = UnitAt(chosen.index);
+        std::vector<std::string> others;
+        for (std::size_t k = 0; k < w.options.size(); ++k) {
+            const Candidate& c = *w.options[k];
+            if (k == r.pick[i]) continue;
+            // Historical units are listed only when they matched as well.
+            if (SystemTier(c.subcategory_id) > 1 &&
+                (c.match != chosen.match || c.exact_case != chosen.exact_case))
+                continue;
+            const T_unit& other = UnitAt(c.index);
+            if (other.name == unit.name) {
+                const int at = FindSubcategory(other.subcategory_id);
+                others.push_back(at >= 0 ? Subcategories[static_cast<std::size_t>(at)].key : "");
+            } else {
+                others.emplace_back(c.text);
+            }
+        }
+        if (others.empty()) continue;
+        ambiguous = true;
+        const int at = FindSubcategory(unit.subcategory_id);
+        const std::string taken = at >= 0 ? Subcategories[static_cast<std::size_t>(at)].key : "";
+        const std::size_t rule = DecidingRule(words, r, i, ctx);
+        note += "; " + w.word->typed + " as " +
+                (others.front().find('[') != std::string::npos ? std::string(chosen.text) : taken) +
+                " (" + RuleReason(rule, w, chosen, ctx) + "), not ";
+        for (std::size_t k = 0; k < others.size() && k < 4; ++k)
+            note += (k == 0                                             ? ""
+                     : k + 1 == std::min<std::size_t>(others.size(), 4) ? " or "
+                                                                        : ", ") +
+                    others[k];
+        if (others.size() > 4) note += " and others";
+    }
+}
+
+ReadResult Combine(Side from, Side to, std::string text) {
+    Query q;
+    q.text = std::move(text);
+    if (!from.substance_words.empty() && !to.substance_words.empty())
+        return QueryError{ErrorKind::kSyntax,
+                          "two substances: " + Quoted(from.substance_words) + " and " +
+                              Quoted(to.substance_words),
+                          {}};
+    const bool from_side = !from.substance_words.empty();
+    const std::string substance_words = from_side ? from.substance_words : to.substance_words;
+    const bool substance_of = from_side ? from.substance_of : to.substance_of;
+
+    Context ctx;
+    ctx.reader = Reader().system;
+    ctx.precious = IsPreciousMetal(substance_words);
+    ctx.substance_named = !substance_words.empty();
+    for (NamedUnit& u : from.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
+    for (NamedUnit& u : to.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
+    std::vector<const NamedUnit*> named;
+    for (const NamedUnit& u : from.units) named.push_back(&u);
+    for (const NamedUnit& u : to.units) named.push_back(&u);
+
+    const std::vector<Candidate> found = SubstancesNamed(substance_words);
+    // A substance that the conversion does not need is left out, with a note,
+    // when the words clearly name one ("of", or a known substance).
+    const bool ignorable = substance_of || !found.empty() || ctx.precious;
+
+    // Every category that holds the words, its best reading, best first.
+    std::vector<std::pair<Reading, std::vector<WordChoice>>> readings;
+    bool density_feasible = false;
+    for (const T_category& c : Categories) {
+        std::vector<WordChoice> words = WordsIn(named, c.id);
+        if (words.empty()) continue;
+        density_feasible = density_feasible || UsesDensity(c.id);
+        Reading r = BestReading(words, c.id, ctx);
+        const bool needs_density = MeetsVolume(words, r, c.id);
+        if (!substance_words.empty() && !needs_density) {
+            const bool weighs = c.id == kMassAndWeight || c.id == 3 || UsesDensity(c.id);
+            if (!ignorable || !weighs) continue;
+        }
+        readings.emplace_back(std::move(r), std::move(words));
+    }
+    if (readings.empty()) {
+        bool any = true;
+        for (const T_category& c : Categories) {
+            any = true;
+            for (const NamedUnit* u : named) any = any && Holds(*u, c.id);
+            if (any) break;
+        }
+        if (!any || substance_words.empty()) return Incompatible(named);
+        if (found.empty()) return UnknownUnit(substance_words, kUnitsOnly | kSubstances);
+        const Candidate* x = Best(*named.front());
+        if (!density_feasible)
+            return QueryError{ErrorKind::kNoSubstance,
+                              "a substance (" + Quoted(found.front().text) +
+                                  ") takes part only between a mass and a volume in Cooking or "
+                                  "Weight to Volume, not in " +
+                                  CategoryName(x->category_id),
+                              {}};
+        return Incompatible(named);
+    }
+    std::stable_sort(readings.begin(), readings.end(),
+                     [](const auto& a, const auto& b) { return a.first.score < b.first.score; });
+    const Reading& best = readings.front().first;
+    const std::vector<WordChoice>& words = readings.front().second;
+    q.category_id = best.category_id;
+    if (std::optional<QueryError> refused = Refusal(words, best, ctx)) return *refused;
+
+    // The substance: needed only where a mass meets a volume.
+    const bool needs_density = MeetsVolume(words, best, q.category_id);
+    std::optional<Candidate> substance;
+    bool substance_ignored = false;
+    if (!substance_words.empty() && needs_density) {
+        const Kind table = q.category_id == kCooking ? Kind::kCookingIngredient : Kind::kMaterial;
+        for (const Candidate& c : found) {
+            if (c.kind != table) continue;
+            substance = c;
+            std::vector<std::string> rivals;
+            for (const Candidate& d : found)
+                if (&d != &c && d.kind == c.kind && d.match == c.match &&
+                    d.exact_case == c.exact_case)
+                    rivals.emplace_back(d.text);
+            if (rivals.empty()) break;
+            // Words that only start several names ("milk": evaporated or
+            // powdered) pick none of them: a guess would be a wrong density.
+            if (c.match > Match::kKey) {
+                QueryError e{ErrorKind::kUnknownSubstance,
+                             "substance " + Quoted(substance_words) + " could be " +
+                                 Quoted(std::string(c.text)),
+                             {std::string(c.text)}};
+                for (const std::string& rival : rivals) {
+                    if (e.suggestions.size() == 3) break;
+                    e.message += " or " + Quoted(rival);
+                    e.suggestions.push_back(rival);
+                }
+                e.message +=
+                    rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
+                e.message += CategoryName(q.category_id) + "; name one of them";
+                return e;
+            }
+            q.ambiguous = true;
+            break;
+        }
+        if (!substance && !found.empty()) {
+            const bool cooking = found.front().kind == Kind::kCookingIngredient;
+            return QueryError{ErrorKind::kNoSubstance,
+                              Quoted(substance_words) + " names a substance of " +
+                                  (cooking ? "Cooking" : "Weight to Volume") +
+                                  ", which does not hold all of these units",
+                              {}};
+        }
+        if (!substance) {
+            QueryError e{ErrorKind::kUnknownSubstance,
+                         "unknown substance " + Quoted(substance_words),
+                         Suggest(substance_words, kSubstances)};
+            if (!e.suggestions.empty()) {
+                e.message += "; did you mean: ";
+                for (std::size_t i = 0; i < e.suggestions.size(); ++i)
+                    e.message += (i ? ", " : "") + e.suggestions[i];
+            }
+            return e;
+        }
+    } else if (!substance_words.empty()) {
+        substance_ignored = true;
+    }
+
+    // The units, each as the chosen reading takes it.
+    for (std::size_t i = 0; i < from.units.size(); ++i) {
+        from.quantities[i].unit = words[i].options[best.pick[i]]->index;
+        q.from.push_back(from.quantities[i]);
+    }
+    for (std::size_t k = 0; k < to.units.size(); ++k) {
+        const std::size_t i = from.units.size() + k;
+        q.to.push_back(words[i].options[best.pick[i]]->index);
+    }
+    q.fraction_denominator = to.fraction;
+    if (std::optional<QueryError> e = CheckOutputs(q)) return *e;
+
     // The density: the named substance, else water where a mass meets a volume.
     if (UsesDensity(q.category_id)) {
         q.substance_table =
             q.category_id == kCooking ? SubstanceTable::kCooking : SubstanceTable::kMaterials;
-        bool mass = false, volume = false;
-        for (const Quantity& x : q.from) (UnitAt(x.unit).reciprocal == 1 ? volume : mass) = true;
-        for (int k : q.to) (UnitAt(k).reciprocal == 1 ? volume : mass) = true;
         if (substance) {
             q.substance = substance->index;
             q.density = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)].density;
-        } else if (mass && volume) {
+        } else if (needs_density) {
             q.substance = WaterRow(q.category_id);
             q.density = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)].density;
             q.substance_defaulted = true;
@@ -692,6 +1186,12 @@ ReadResult Combine(Side from, Side to, std::string text) {
     }
 
     // The note.
+    std::vector<int> also;  // categories that fit as well as the chosen one
+    for (std::size_t k = 1; k < readings.size(); ++k) {
+        const Score& s = readings[k].first.score;
+        if (std::equal(s.begin(), s.begin() + kRuleMatch + 1, best.score.begin()))
+            also.push_back(readings[k].first.category_id);
+    }
     std::string& n = q.read_as;
     n = "read as: ";
     for (std::size_t i = 0; i < q.from.size(); ++i)
@@ -704,18 +1204,34 @@ ReadResult Combine(Side from, Side to, std::string text) {
             n += "1/" + std::to_string(q.fraction_denominator) + " ";
         n += UnitListLine(UnitAt(q.to[k]));
     }
+    const bool category_choice =
+        readings.size() > 1 && readings[1].first.score[kRuleDensity] == best.score[kRuleDensity];
     if (q.substance_table != SubstanceTable::kNone || category_choice)
         n += " (" + CategoryName(q.category_id) + ")";
-    if (q.substance_table != SubstanceTable::kNone) {
-        if (q.substance >= 0) {
-            const T_substance& sub =
-                TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
-            n += q.substance_defaulted ? "; density: " : "; substance: ";
-            n += sub.name + " " + DensityText(sub.density);
-            if (q.substance_defaulted) n += ", no substance named";
-        }
+    if (q.substance_table != SubstanceTable::kNone && q.substance >= 0) {
+        const T_substance& sub = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
+        n += q.substance_defaulted ? "; density: " : "; substance: ";
+        n += sub.name + " " + DensityText(sub.density);
+        if (q.substance_defaulted) n += ", no substance named";
     }
-    for (const NamedUnit* u : named) NoteOthers(*u, q.category_id, n, q.ambiguous);
+    if (substance_ignored) {
+        q.ambiguous = true;
+        n += "; " + Quoted(substance_words) + " left out: " +
+             (ctx.precious
+                  ? "a mass to a mass needs no density, but the metal is weighed in troy units"
+                  : "no density is needed between these units");
+    }
+    NoteChoices(words, best, ctx, n, q.ambiguous);
+    std::vector<int> sized;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const T_unit& u = UnitAt(words[i].options[best.pick[i]]->index);
+        if (std::find(sized.begin(), sized.end(), u.id) != sized.end()) continue;
+        sized.push_back(u.id);
+        const std::string size = DataSize(u, q.category_id);
+        if (size.empty()) continue;
+        n += "; " + size;
+        q.ambiguous = true;
+    }
     if (!also.empty()) {
         q.ambiguous = true;
         n += "; also ";
@@ -914,6 +1430,31 @@ std::string Plain(std::string_view text) {
         const char c = out.back();
         if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) out += ' ';
     }
+    // "10lb=kg", "10lb->kg": a separator touching its words.
+    for (const std::string_view sep :
+         {std::string_view("->"), std::string_view("\xE2\x86\x92"), std::string_view("=")}) {
+        for (std::size_t at = out.find(sep); at != std::string::npos;
+             at = out.find(sep, at + sep.size())) {
+            if (sep == "=" && at > 0 && out[at - 1] == '-') continue;
+            if (at + sep.size() < out.size() && out[at + sep.size()] != ' ')
+                out.insert(at + sep.size(), " ");
+            if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
+        }
+    }
+    // "5:30 min/km": minutes and seconds (or hours and minutes) as one number.
+    for (std::size_t at = out.find(':'); at != std::string::npos; at = out.find(':', at + 1)) {
+        std::size_t a = at;
+        while (a > 0 && IsDigit(out[a - 1])) --a;
+        if (a == at || at + 2 >= out.size() || !IsDigit(out[at + 1]) || !IsDigit(out[at + 2]) ||
+            (at + 3 < out.size() && out[at + 3] != ' '))
+            continue;
+        const int seconds = (out[at + 1] - '0') * 10 + (out[at + 2] - '0');
+        if (seconds >= 60) continue;
+        const long double whole = *ReadNumber(std::string_view(out).substr(a, at - a));
+        const std::string value = ExactText(whole + seconds / 60.0L);
+        out.replace(a, at + 3 - a, value);
+        at = a + value.size() - 1;
+    }
     // A question mark asks, it names nothing: "1 mile = ? km".
     for (std::size_t at = out.find(" ? "); at != std::string::npos; at = out.find(" ? "))
         out.erase(at, 2);
@@ -930,6 +1471,37 @@ std::string Plain(std::string_view text) {
             break;
         }
     }
+    // "500 ml is how many cups": the question after its quantity.
+    for (const std::string_view ask :
+         {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
+          " to how many ", " is how much ", " how many "}) {
+        const std::string low = LowerAscii(out);
+        const std::size_t at = low.find(ask);
+        if (at == std::string::npos || at == 0) continue;
+        out.replace(at, ask.size(), " to ");
+        break;
+    }
+    // "half a cup", "a half cup", "2 and a half cups".
+    for (const auto& [words, number] :
+         {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},
+          {"half an ", "1/2 "},
+          {"a half ", "1/2 "},
+          {"a quarter ", "1/4 "},
+          {"quarter of a ", "1/4 "},
+          {"a third of a ", "1/3 "}}) {
+        if (LowerAscii(out.substr(0, words.size())) == words) {
+            out.replace(0, words.size(), number);
+            break;
+        }
+    }
+    for (const auto& [words, number] :
+         {std::pair<std::string_view, std::string_view>{" and a half ", " 1/2 "},
+          {" and a quarter ", " 1/4 "},
+          {" and three quarters ", " 3/4 "}}) {
+        const std::size_t at = LowerAscii(out).find(words);
+        if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
+            out.replace(at, words.size(), number);
+    }
     const std::string lower = LowerAscii(out.substr(0, 4));
     for (const std::string_view one : {"a", "an", "one"})
         if (StartsWithWord(lower, one)) {
@@ -939,9 +1511,47 @@ std::string Plain(std::string_view text) {
     return out;
 }
 
+// "6ft2": the unit below a unit with a bare number touching it, when the
+// word as written ("ft2", square feet) gives no reading that converts.
+std::optional<std::vector<Token>> SplitTouchingNumbers(const std::vector<Token>& tokens) {
+    std::vector<Token> out;
+    bool split = false;
+    for (const Token& t : tokens) {
+        std::size_t digits = t.text.size();
+        while (digits > 0 && IsDigit(t.text[digits - 1])) --digits;
+        if (t.kind == TokenKind::kWord && digits > 0 && digits < t.text.size()) {
+            NamedUnit u;
+            u.readings = ExactUnits(std::string_view(t.text).substr(0, digits));
+            if (!u.readings.empty() && UnitBelow(u) != nullptr) {
+                out.push_back({t.text.substr(0, digits), TokenKind::kWord});
+                out.push_back({t.text.substr(digits), TokenKind::kNumber});
+                split = true;
+                continue;
+            }
+        }
+        out.push_back(t);
+    }
+    if (!split) return std::nullopt;
+    return out;
+}
+
 ReadResult ReadPlain(const std::string& text) {
-    const std::vector<Token> tokens = Tokenize(text);
-    return ReadTokens(tokens, Join(tokens, 0, tokens.size()));
+    std::vector<Token> tokens = Tokenize(text);
+    const std::string joined = Join(tokens, 0, tokens.size());
+    ReadResult r = ReadTokens(tokens, joined);
+    if (std::holds_alternative<Query>(r)) return r;
+    if (std::optional<std::vector<Token>> split = SplitTouchingNumbers(tokens)) {
+        ReadResult again = ReadTokens(*split, joined);
+        if (std::holds_alternative<Query>(again)) return again;
+    }
+    // "kg to lb", "mile in km": a query without a number means one of its first unit.
+    if (!tokens.empty() && tokens[0].kind == TokenKind::kWord &&
+        std::get<QueryError>(r).kind == ErrorKind::kNotANumber) {
+        tokens.insert(tokens.begin(), Token{"1", TokenKind::kNumber});
+        ReadResult one = ReadTokens(tokens, "1 " + joined);
+        if (std::holds_alternative<Query>(one)) return one;
+    }
+    return r;
 }
 
 // "how many grams in a cup of flour": the question turned round ("a cup of
@@ -972,6 +1582,37 @@ std::optional<ReadResult> ReadQuestion(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::pair<MeasureSystem, std::string>> SystemFromEnvironment() {
+    for (const char* name : {"LC_MEASUREMENT", "LC_ALL", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == 0) continue;
+        const std::string_view v = value;
+        // language_TERRITORY.codeset@modifier
+        const std::size_t underscore = v.find('_');
+        const std::string_view territory =
+            underscore == std::string_view::npos ? std::string_view() : v.substr(underscore + 1, 2);
+        if (territory == "GB" || territory == "IE")
+            return std::pair{MeasureSystem::kUK,
+                             "British units, from " + std::string(name) + "=" + std::string(v)};
+        return std::pair{MeasureSystem::kUS, std::string("U.S. units, the default")};
+    }
+    return std::nullopt;
+}
+
+void SetReaderSystem(MeasureSystem system, std::string why) {
+    ReaderSetting& r = Reader();
+    r.system = system;
+    r.why = std::move(why);
+}
+
+std::optional<MeasureSystem> SystemNamed(std::string_view name) {
+    const std::string n = LowerAscii(name);
+    if (n == "us" || n == "u.s." || n == "usa") return MeasureSystem::kUS;
+    if (n == "uk" || n == "british" || n == "imperial" || n == "gb") return MeasureSystem::kUK;
+    if (n == "metric" || n == "si") return MeasureSystem::kMetric;
+    return std::nullopt;
+}
 
 ReadResult ReadQuery(std::string_view text) {
     const std::string plain = Plain(text);

@@ -10,6 +10,7 @@
 // nothing more.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -143,6 +144,22 @@ struct Query {
 };
 
 using ReadResult = std::variant<Query, QueryError>;
+
+/// The system a reader's bare words mean ("gallon", "cup", "ton", "mpg").
+enum class MeasureSystem { kUS, kUK, kMetric };
+
+/// The system the locale names: British for a territory GB or IE in
+/// LC_MEASUREMENT, else LC_ALL, else LANG (the first of them that is set and
+/// not empty); U.S. for any other locale. Nothing when none is set. The text
+/// says where it came from ("British units, from LANG=en_GB.UTF-8").
+std::optional<std::pair<MeasureSystem, std::string>> SystemFromEnvironment();
+
+/// Overrides the locale's system for every later ReadQuery (the command
+/// line's --system); `why` is what the notes say ("British units, --system uk").
+void SetReaderSystem(MeasureSystem system, std::string why);
+
+/// "us", "uk", "metric" (also "british", "imperial", "si"); nothing otherwise.
+std::optional<MeasureSystem> SystemNamed(std::string_view name);
 
 /// Reads one query.
 ReadResult ReadQuery(std::string_view text);

@@ -23,6 +23,8 @@ class QueryTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         LoadCatalogue();
+        // The readings below are the U.S. ones, whatever the machine's locale.
+        query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
         for (const T_unit& u : Units) by_id_[u.id] = u;
     }
 
@@ -192,7 +194,8 @@ TEST_F(QueryTest, ComposedValueIsTheShownValueInTheLastUnit) {
 TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
     Query q = Read("10 mile to km");
     EXPECT_EQ(q.read_as,
-              "read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek");
+              "read as: 10 mile [british & us] -> kilometer [metric]; mile as british & us (the "
+              "common system), not russian or greek");
     EXPECT_TRUE(q.NeedsNote());
     q = Read("10 mi km");
     EXPECT_EQ(q.read_as, "read as: 10 mile [british & us] -> kilometer [metric]");
@@ -210,11 +213,12 @@ TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
     EXPECT_FALSE(q.substance_defaulted);
     EXPECT_EQ(q.read_as,
               "read as: 2 cup [u.s. & british] -> gram [european] (Cooking); substance: flour, "
-              "U.S. all-purpose 0.528 kg/l");
-    // A mass against a mass needs no density, so nothing is defaulted.
+              "U.S. all-purpose 0.528 kg/l; cups as u.s. & british (U.S. units, the default), "
+              "not european");
+    // A volume against a volume needs no density, so nothing is defaulted.
     q = Read("1 cup to tbsp");
     EXPECT_EQ(q.category_id, 3);
-    EXPECT_FALSE(q.NeedsNote());
+    EXPECT_FALSE(q.substance_defaulted);
     q = Read("1 minute to second");
     EXPECT_EQ(q.category_id, 8);
     EXPECT_TRUE(q.ambiguous);
@@ -259,7 +263,7 @@ const ErrorCase kErrorCases[] = {
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
-    {"substance_elsewhere", "1 cup of beer in ml", ErrorKind::kNoSubstance,  "\"beer\" names a substance of Weight to Volume, which does not hold all of these units"},
+    {"substance_elsewhere", "1 cup of beer in kg", ErrorKind::kNoSubstance,  "\"beer\" names a substance of Weight to Volume, which does not hold all of these units"},
     {"two_numbers",    "5 ft 11 12 to cm",       ErrorKind::kSyntax,       "\"11\" needs a unit"},
     {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
