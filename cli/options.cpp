@@ -36,6 +36,11 @@ constexpr std::array kTable{
     OptionRow{OptionId::kPrecision,     "--precision",      0,   "DIGITS", K::kChoice,     "0 1 2 3 4 5 6 7 8 9",
                "decimals of the fixed format",
                "decimals of the fixed format, 0 to 9 (default 7)"},
+    OptionRow{OptionId::kSystem,        "--system",         0,   "SYSTEM", K::kChoice,     "us uk metric",
+               "system of bare unit names",
+               "the system a query's bare names mean where several systems share one (gallon, "
+               "pint, fluid ounce, cup, tablespoon, ton, hundredweight, mpg): us (the default), "
+               "uk (British imperial; the default under a GB or IE locale) or metric"},
     OptionRow{OptionId::kAll,           "--all",            0,   "",      K::kNone,        "",
                "also the number in every unit",
                "also print the number in every unit of the category, grouped by measurement "

@@ -15,6 +15,7 @@ enum class OptionId {
     kSubstance,
     kFormat,
     kPrecision,
+    kSystem,
     kAll,
     kEachSubstance,
     kJson,

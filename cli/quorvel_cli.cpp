@@ -858,6 +858,14 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     Settings s;
     s.format_line = FormatLineOf(o[OptionId::kFormat]);
     s.decimals = PrecisionOf(o[OptionId::kPrecision]);
+    if (const std::optional<std::string>& system = o[OptionId::kSystem]) {
+        const query::MeasureSystem named =
+            query::SystemNamed(*system).value_or(query::MeasureSystem::kUS);
+        const char* units = named == query::MeasureSystem::kUK       ? "British units"
+                            : named == query::MeasureSystem::kMetric ? "metric units"
+                                                                     : "U.S. units";
+        query::SetReaderSystem(named, std::string(units) + ", --system " + *system);
+    }
     s.all = o.Has(OptionId::kAll);
     s.json = o.Has(OptionId::kJson);
     LoadCategoryTables();

@@ -76,7 +76,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"gm",          U, "gram [metric]"},
         {"ozt",         U, "ounce [troy]"},
         {"troy ounce",  U, "ounce [troy]"},
-        // "ton" alone is the U.S. short ton, as most converters read it
+        // "ton" alone is the U.S. short ton here; the query reader adds the long
+        // one and chooses by the reader's system
         {"ton",         U, "ton short, US [u.s. & british]"},
         {"tons",        U, "ton short, US [u.s. & british]"},
         {"short tons",  U, "ton short, US [u.s. & british]"},
@@ -193,6 +194,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"tbs",         U, "table spoon [u.s. & british]"},
         {"tablespoon",  U, "table spoon [u.s. & british]"},
         {"tablespoons", U, "table spoon [u.s. & british]"},
+
+        // The long and short hundredweight: the reader's system chooses
+        {"hundredweight", U, "hundredweight short, US [u.s. & british]"},
+        {"hundredweight", U, "hundredweight long, UK [u.s. & british]"},
+        {"hundredweights", U, "hundredweight short, US [u.s. & british]"},
+        {"hundredweights", U, "hundredweight long, UK [u.s. & british]"},
+        {"cwt",         U, "hundredweight short, US [u.s. & british]"},
+        {"cwt",         U, "hundredweight long, UK [u.s. & british]"},
 
         // Area
         {"sq ft",       U, "square foot [british & us]"},

@@ -270,7 +270,11 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
             readings = ExactUnits(Join(t, at + 1, at + len));
             if (!readings.empty()) named.qualifier = QualifierBits(t[at].text);
         }
-        if (!readings.empty()) return len;
+        if (!readings.empty()) {
+            // "US cups" may be an alias of its own; the word still names the system.
+            if (len >= 2 && named.qualifier == 0) named.qualifier = QualifierBits(t[at].text);
+            return len;
+        }
     }
     return 0;
 }
@@ -900,10 +904,41 @@ bool Reads(const NamedUnit& u, int category_id, std::string_view name) {
     return false;
 }
 
+// Units of one name in several systems: a reading of the first adds every
+// unit named the second, so that the rules, not the alias table's order,
+// choose between the U.S., British and metric ones.
+constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
+    {"cup", "cup"},
+    {"tablespoon", "table spoon"},
+    {"table spoon", "tablespoon"},
+    {"teaspoon", "tea spoon"},
+    {"tea spoon", "teaspoon"},
+    {"fluid ounce", "fluid ounce"},
+    {"ton short, US", "ton long, UK"},
+};
+
+void AddSiblings(NamedUnit& u) {
+    std::vector<std::string_view> names;
+    for (const Candidate& c : u.readings)
+        for (const auto& [name, sibling] : kSiblings)
+            if (UnitAt(c.index).name == name &&
+                std::find(names.begin(), names.end(), sibling) == names.end())
+                names.push_back(sibling);
+    const std::string typed = LowerAscii(u.typed);
+    for (const std::string_view sibling : names) {
+        // "short ton" says which ton; only a bare "ton" may be the long one.
+        if (sibling != "ton long, UK")
+            AddReadings(u, sibling);
+        else if (typed == "ton" || typed == "tons")
+            AddReadings(u, "ton long, UK [u.s. & british]");
+    }
+}
+
 // An ounce against a volume is a fluid ounce; gold is weighed in troy
 // ounces; a Calorie with a capital C is a kilocalorie. The rules choose
 // between these readings and the plain ones.
 void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
+    AddSiblings(u);
     if (Reads(u, kMassAndWeight, "ounce") && !substance_named) {
         AddReadings(u, "fluid ounce [u.s. liquid]");
         AddReadings(u, "fluid ounce [british liquid & dry]");
