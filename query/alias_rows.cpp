@@ -76,6 +76,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"gm",          U, "gram [metric]"},
         {"ozt",         U, "ounce [troy]"},
         {"troy ounce",  U, "ounce [troy]"},
+        {"troy ounces", U, "ounce [troy]"},
+        {"oz t",        U, "ounce [troy]"},
+        {"troy pound",  U, "pound [troy]"},
+        {"troy pounds", U, "pound [troy]"},
         // "ton" alone is the U.S. short ton here; the query reader adds the long
         // one and chooses by the reader's system
         {"ton",         U, "ton short, US [u.s. & british]"},
@@ -97,6 +101,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"micrometre",  U, "micrometre (micron) [metric]"},
         {"nmi",         U, "sea mile [nautical]"},
         {"nautical mile", U, "sea mile [nautical]"},
+        {"nautical miles", U, "sea mile [nautical]"},
         {"ly",          U, "light year [astronomical]"},
         {"thou",        U, "mil [british & us]"},
         // Feet and inch marks: 5'11"
@@ -109,6 +114,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"L",           U, "liter [european]"},
         {"L",           U, "liter [metric volume]"},
         {"ltr",         U, "liter [metric]"},
+        {"µl",          U, "microliter [metric]"},
+        {"ul",          U, "microliter [metric]"},
         {"mL",          U, "milliliter [metric]"},
         {"mL",          U, "milliliter [european]"},
         {"mL",          U, "milliliter [metric volume]"},

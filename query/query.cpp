@@ -273,6 +273,12 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
         if (!readings.empty()) {
             // "US cups" may be an alias of its own; the word still names the system.
             if (len >= 2 && named.qualifier == 0) named.qualifier = QualifierBits(t[at].text);
+            // "1 pint UK", "5 gallons imperial", "30 mpg US": the system after the unit.
+            if (named.qualifier == 0 && at + len < end && t[at + len].kind == TokenKind::kWord &&
+                QualifierBits(t[at + len].text) != 0) {
+                named.qualifier = QualifierBits(t[at + len].text);
+                return len + 1;
+            }
             return len;
         }
     }
@@ -679,6 +685,7 @@ struct Context {
     MeasureSystem reader = MeasureSystem::kUS;
     bool precious = false;
     bool substance_named = false;
+    bool oil = false;  // "oil", "crude" or "petroleum" named: a barrel would be the oil barrel
 };
 
 bool IsVolume(const Candidate& c, int category_id) {
@@ -1001,6 +1008,11 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                                   CategoryName(r.category_id) + " has only the avoirdupois " +
                                   u.name + "; convert the mass alone (\"1 oz t to g\")",
                               {}};
+        if (u.name == "barrel" && ctx.oil)
+            return QueryError{ErrorKind::kIncompatible,
+                              "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which "
+                              "Capacity and Volume lacks; say \"42 gal\"",
+                              {}};
         if (w.qualifier != 0 || ctx.reader == MeasureSystem::kMetric) continue;
         const unsigned mine = SystemBit(ctx.reader);
         if (ctx.reader == MeasureSystem::kUK && u.name == "cup")
@@ -1084,6 +1096,11 @@ ReadResult Combine(Side from, Side to, std::string text) {
     ctx.reader = Reader().system;
     ctx.precious = IsPreciousMetal(substance_words);
     ctx.substance_named = !substance_words.empty();
+    {
+        const std::string w = LowerAscii(substance_words);
+        ctx.oil = w.find("oil") != std::string::npos || w.find("crude") != std::string::npos ||
+                  w.find("petroleum") != std::string::npos;
+    }
     for (NamedUnit& u : from.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     for (NamedUnit& u : to.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     std::vector<const NamedUnit*> named;
@@ -1461,9 +1478,24 @@ std::string Plain(std::string_view text) {
                 break;
             }
         if (!replaced) out += text[i++];
-        // A mark right after a number ends the word: "5'11\"" is 5 ' 11 ".
+        // A mark right after a number stands apart: "5'11\"" is 5 ' 11 ", "5/16\"" is 5/16 ".
         const char c = out.back();
-        if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) out += ' ';
+        if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) {
+            out.insert(out.size() - 1, " ");
+            out += ' ';
+        }
+    }
+    // "100 km => mi": the arrow as some write it.
+    for (std::size_t at = out.find("=>"); at != std::string::npos; at = out.find("=>"))
+        out.replace(at, 2, " -> ");
+    // "70 miles an hour", "10 metres a second": "per".
+    for (const std::string_view rate :
+         {" an hour", " a minute", " a second", " a day", " a year"}) {
+        const std::size_t at = LowerAscii(out).find(rate);
+        if (at == std::string::npos) continue;
+        const std::size_t after = at + rate.size();
+        if (after < out.size() && out[after] != ' ') continue;
+        out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
     // "10lb=kg", "10lb->kg": a separator touching its words.
     for (const std::string_view sep :
@@ -1537,6 +1569,51 @@ std::string Plain(std::string_view text) {
         if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
             out.replace(at, words.size(), number);
     }
+    // "two miles to km": a number spelt out first.
+    static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
+        {"two", "2"},
+        {"three", "3"},
+        {"four", "4"},
+        {"five", "5"},
+        {"six", "6"},
+        {"seven", "7"},
+        {"eight", "8"},
+        {"nine", "9"},
+        {"ten", "10"},
+        {"eleven", "11"},
+        {"twelve", "12"},
+        {"twenty", "20"},
+        {"fifty", "50"},
+        {"hundred", "100"},
+        {"a hundred", "100"},
+        {"a thousand", "1000"},
+        {"a dozen", "12"},
+        {"dozen", "12"},
+        {"a million", "1000000"},
+    };
+    for (const auto& [word, digits] : kNumbers)
+        if (StartsWithWord(LowerAscii(out.substr(0, word.size() + 1)), word)) {
+            out.replace(0, word.size(), digits);
+            break;
+        }
+    // "1 million seconds", "2 thousand feet".
+    {
+        const std::size_t space = out.find(' ');
+        if (space != std::string::npos && ReadNumber(std::string_view(out).substr(0, space))) {
+            for (const auto& [word, zeros] :
+                 {std::pair<std::string_view, std::string_view>{"thousand", "e3"},
+                  {"million", "e6"},
+                  {"billion", "e9"}}) {
+                if (StartsWithWord(LowerAscii(out.substr(space + 1, word.size() + 1)), word)) {
+                    const long double n = *ReadNumber(std::string_view(out).substr(0, space));
+                    const std::string value =
+                        ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
+                    out.replace(0, space + 1 + word.size(), value);
+                    break;
+                }
+            }
+        }
+    }
     const std::string lower = LowerAscii(out.substr(0, 4));
     for (const std::string_view one : {"a", "an", "one"})
         if (StartsWithWord(lower, one)) {
@@ -1601,7 +1678,8 @@ std::optional<ReadResult> ReadQuestion(const std::string& text) {
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
          at = rest_lower.find(' ', at + 1)) {
         for (const std::string_view joint :
-             {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to "}) {
+             {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to ", " is ",
+              " are ", " equals ", " equal "}) {
             if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
             const std::string target = rest.substr(0, at);
             const std::string source = Plain(rest.substr(at + joint.size()));
