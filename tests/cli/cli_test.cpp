@@ -349,7 +349,7 @@ TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
         {{"-300 C to F"},            1, "Your input cannot be below absolute zero.\n", ""},
         {{"10 mlie to km"},          2, "", "unknown unit \"mlie\""},
         {{"10 mile to kg"},          2, "", "do not convert into each other"},
-        {{"ten mile to km"},         2, "", "not a number: \"ten\""},
+        {{"lots mile to km"},         2, "", "not a number: \"lots\""},
         {{"10 mile"},                2, "", "quorvel-cli: "},
     };
     // clang-format on
@@ -371,7 +371,7 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
         "10 mile to km\n"
         "# miles\n"
         "20 mile to km\n"
-        "ten mile to km\n"
+        "lots mile to km\n"
         "\n"
         "-300 C to F\n"
         "30 mile to km\n"
@@ -383,7 +383,7 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
               "10 mile = 16.09344 kilometer\n"
               "# miles\n"
               "20 mile = 32.18688 kilometer\n"
-              "error: not a number: \"ten\"\n"
+              "error: not a number: \"lots\"\n"
               "\n"
               "Your input cannot be below absolute zero.\n"
               "30 mile = 48.28032 kilometer\n"

@@ -256,7 +256,7 @@ struct ErrorCase {
 // clang-format off
 const ErrorCase kErrorCases[] = {
     {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
-    {"not_a_number",   "ten mile to km",         ErrorKind::kNotANumber,   "not a number: \"ten\""},
+    {"not_a_number",   "lots mile to km",         ErrorKind::kNotANumber,   "not a number: \"lots\""},
     {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
     {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean: mile [british & us], mile [russian], mile [greek]"},
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
