@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -27,10 +28,10 @@ bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
 
-// Blanks trimmed and made single; "°" (and the ordinal "º") as "o", "²" and
-// "³" as "2" and "3", so that "°C", "m²" and "m³" meet the catalogue's ASCII
-// symbols. `exact` keeps the letter case, `folded` is lower case with
-// "metre" and "litre" spelt "meter" and "liter".
+// Blanks trimmed and made single, a middle dot read as a blank; "°" (and the
+// ordinal "º") as "o", "²" and "³" (and "^2", "^3") as "2" and "3", so that
+// "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact` keeps the letter case,
+// `folded` is lower case with "metre" and "litre" spelt "meter" and "liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded) {
     // Catalogue texts are nearly all single-spaced ASCII: copy them whole.
     bool clean = !text.empty() && text.front() != ' ' && text.back() != ' ';
@@ -39,9 +40,9 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
     for (std::size_t i = 0; clean && i < text.size(); ++i) {
         const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
-        // Control characters, blanks other than single spaces, and non-ASCII
-        // bytes (a "°" to map) take the slow path.
-        if (u <= ' ' || u >= 0x80) clean = u == ' ' && text[i + 1] != ' ';
+        // Control characters, blanks other than single spaces, non-ASCII
+        // bytes (a "°" to map) and a power sign take the slow path.
+        if (u <= ' ' || u >= 0x80 || c == '^') clean = u == ' ' && text[i + 1] != ' ';
         f[i] = AsciiLower(c);
     }
     if (clean) {
@@ -51,10 +52,17 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
         bool pending_blank = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char c = text[i];
-            if (IsBlank(c)) {
+            // A middle dot joins like a blank ("N·m", "ft·lb").
+            const bool dot = static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size() &&
+                             static_cast<unsigned char>(text[i + 1]) == 0xB7;
+            if (IsBlank(c) || dot) {
                 pending_blank = !exact.empty();
+                i += dot ? 1 : 0;
                 continue;
             }
+            // "m^2" is written "m2" by the catalogue.
+            if (c == '^' && i + 1 < text.size() && (text[i + 1] == '2' || text[i + 1] == '3'))
+                continue;
             if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
                 const auto next = static_cast<unsigned char>(text[i + 1]);
                 const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
@@ -100,21 +108,40 @@ bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
     return upper && lower;
 }
 
-// "MBps" is bytes, "Mbps" bits: a key's B after a prefix letter (a byte)
-// never matches a typed lower-case b. The reverse is allowed, because the
-// storage units write their bytes "Mb", "Kb" and people type "MB", "KB".
-bool ByteCaseDecides(std::string_view typed, std::string_view key) {
-    for (std::size_t i = 1; i < typed.size() && i < key.size(); ++i)
-        if (key[i] == 'B' && typed[i] == 'b' && std::strchr("kKMGTPE", key[i - 1]) != nullptr)
-            return true;
-    return false;
+// Where a key writes a bit or a byte after a prefix ("Mb", "MB", "KiB",
+// "Mbps", "MB/s", or a bare "b", "B", "bps"): the position of that letter,
+// else npos. A b that goes on into a word ("mbar", "Mbit", "tbsp") is none.
+std::size_t DataLetterAt(std::string_view key) {
+    std::size_t at = 0;
+    if (!key.empty() && std::strchr("kKmMgGtTpPeE", key[0]) != nullptr) {
+        at = key.size() > 2 && key[1] == 'i' ? 2 : 1;
+    }
+    if (at >= key.size() || (key[at] != 'b' && key[at] != 'B')) return std::string_view::npos;
+    const std::string_view rest = key.substr(at + 1);
+    if (rest.empty() || rest.starts_with('/') || rest == "ps" || rest == "PS") return at;
+    return std::string_view::npos;
 }
+
+// "Mb" is a megabit and "MB" a megabyte: in such a key the case of the b
+// must be typed as the key writes it. The storage units' own symbols, which
+// write bytes with a small b, are indexed with a capital one (see BuildBase).
+bool ByteCaseDecides(std::string_view typed, std::string_view key) {
+    const std::size_t at = DataLetterAt(key);
+    return at != std::string_view::npos && at < typed.size() && typed[at] != key[at];
+}
+
+// Symbols that case alone tells apart, and only case: "nm" the nanometre,
+// "NM" the nautical mile, "Nm" the newton metre.
+bool CaseAlwaysDecides(std::string_view folded) { return folded == "nm"; }
 
 // Whether a key that agrees with the typed text after folding is still
 // refused: only symbols and aliases, where case can tell units apart.
 bool CaseRefuses(Match kind, std::string_view typed, std::string_view key) {
-    return (kind == Match::kSymbol || kind == Match::kAlias) && typed != key &&
-           (PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key));
+    if ((kind != Match::kSymbol && kind != Match::kAlias) || typed == key) return false;
+    if (PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key)) return true;
+    if (typed.size() != 2) return false;
+    const char folded[2] = {AsciiLower(typed[0]), AsciiLower(typed[1])};
+    return CaseAlwaysDecides({folded, 2});
 }
 
 // The unit filter of ResolveOptions, the same for both indexes.
@@ -174,6 +201,20 @@ std::string Plural(const std::string& name) {
     out.append(n.substr(head_end));
     return out;
 }
+
+// The storage units write a byte with a small b ("Mb" megabyte, "Kb"
+// kilobyte), which people read as a bit: their symbol is indexed as "MB".
+std::string ByteSymbol(const T_unit& u) {
+    std::string symbol = u.symbol;
+    if (std::string_view(u.name).ends_with("byte") && symbol.size() == 2 && symbol[1] == 'b')
+        symbol[1] = 'B';
+    return symbol;
+}
+
+// Symbols whose plural people type with an "s" ("kms", "lbs"), where that
+// plural is no other unit's symbol ("ms", "ins" and "mis" are not here).
+constexpr std::string_view kTypedPlurals[] = {"cm", "km", "mm",  "kg",  "mg", "yd", "gal", "qt",
+                                              "pt", "hr", "min", "sec", "ml", "mL", "tsp", "tbsp"};
 
 // ---------------------------------------------------------------------------
 // The index.
@@ -386,9 +427,19 @@ private:
 
     void BuildBase();
     void AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id);
-    /// "square km", "sq km", "km2", "cubic ft", "cu ft", "ft3": area and volume
-    /// units named after an everyday length, by the length's symbol and name.
+    /// "square km", "sq km", "sqkm", "sq. km", "km2", "cubic ft", "cu ft", "ft3":
+    /// area and volume units named after an everyday length, by the length's
+    /// symbol, typed plural and name.
     void AddPowerKeys();
+    /// "µg", "μg", "ug": a micro unit by its base unit's symbol.
+    void AddMicroKeys();
+    /// "kms", "yds", "pts": the plurals people type of a few symbols.
+    void AddPluralSymbols();
+    /// "km/h", "km per hour", "m3/hr", "gallons per minute": a unit named
+    /// "A per B" by the readings of A and B.
+    void AddCompoundKeys();
+    /// The units a typed text reads exactly, as Resolve finds them.
+    void ExactUnits(std::string_view text, std::vector<std::pair<std::uint32_t, const Key*>>& out);
     std::uint32_t AddEntry(Entry e) {
         entries_.push_back(std::move(e));
         return static_cast<std::uint32_t>(entries_.size() - 1);
@@ -525,7 +576,7 @@ void Index::BuildBase() {
         key_folded_ += entries_[id].text.substr(u.name.size());
         AddFolded(key_folded_, entries_[id].text, id, Match::kListLine);
         if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
-            AddKey(u.symbol, id, Match::kSymbol);
+            AddKey(ByteSymbol(u), id, Match::kSymbol);
         const std::string plural = Plural(u.name);
         if (!plural.empty()) AddKey(plural, id, Match::kPlural);
         if (i < rows.size()) {
@@ -589,6 +640,9 @@ void Index::BuildBase() {
         for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);
     }
     AddPowerKeys();
+    AddMicroKeys();
+    AddPluralSymbols();
+    AddCompoundKeys();
 }
 
 void Index::AddPowerKeys() {
@@ -618,10 +672,18 @@ void Index::AddPowerKeys() {
         for (const Length& l : lengths) {
             if (l.name != length) continue;
             const std::string symbol(l.symbol);
+            const std::string sq(short_word.substr(0, 2));
             keys.insert(keys.end(),
                         {std::string(word) + symbol, std::string(short_word) + symbol,
-                         std::string(short_word) + std::string(length), symbol + power});
+                         std::string(short_word) + std::string(length), symbol + power,
+                         sq + ". " + symbol, sq + "." + symbol, sq + ". " + symbol + "."});
+            // "sqft", "sqm"; "cum" and "cuin" are not how volumes are written.
+            if (square) keys.push_back(sq + symbol);
             if (!l.plural.empty()) keys.push_back(std::string(short_word) + l.plural);
+            for (const std::string_view p : kTypedPlurals)
+                if (p == symbol)
+                    keys.insert(keys.end(),
+                                {std::string(short_word) + symbol + "s", sq + ". " + symbol + "s"});
         }
         for (const std::string& key : keys) {
             // A key the unit already has keeps its own kind.
@@ -629,6 +691,211 @@ void Index::AddPowerKeys() {
             ForKey(key, [&](const Key& k) { known = known || k.entry == id; });
             if (!known) AddKey(key, id, Match::kAlias);
         }
+    }
+}
+
+void Index::ExactUnits(std::string_view text,
+                       std::vector<std::pair<std::uint32_t, const Key*>>& out) {
+    out.clear();
+    ForKey(text, [&](const Key& k) {
+        if (k.entry < Units.size() && !CaseRefuses(k.kind, key_exact_, k.exact))
+            out.emplace_back(k.entry, &k);
+    });
+}
+
+void Index::AddMicroKeys() {
+    // A micro unit and its base unit share a category and a subcategory.
+    std::string exact, folded;
+    for (std::uint32_t id = 0; id < Units.size(); ++id) {
+        std::string_view base = Units[id].name;
+        if (!base.starts_with("micro")) continue;
+        base.remove_prefix(5);
+        base = base.substr(0, base.find(" ("));
+        Fold(base, exact, folded);
+        for (const T_unit& b : Units) {
+            if (b.category_id != Units[id].category_id ||
+                b.subcategory_id != Units[id].subcategory_id || b.symbol.empty() ||
+                b.symbol.find('<') != std::string::npos ||
+                entries_[static_cast<std::size_t>(&b - Units.data())].folded != folded)
+                continue;
+            std::vector<std::string> symbols = {b.symbol};
+            if (b.symbol == "l") symbols.emplace_back("L");
+            // The micro sign, the Greek small mu, and the "u" of plain keyboards.
+            for (const char* micro : {"\xC2\xB5", "\xCE\xBC", "u"})
+                for (const std::string& symbol : symbols) {
+                    const std::string key = micro + symbol;
+                    bool taken = false;
+                    ForKey(key, [&](const Key& k) {
+                        taken = taken || !CaseRefuses(k.kind, key, k.exact);
+                    });
+                    if (!taken) AddKey(key, id, Match::kAlias);
+                }
+        }
+    }
+}
+
+void Index::AddPluralSymbols() {
+    std::vector<std::pair<std::uint32_t, const Key*>> hits;
+    std::vector<std::pair<std::uint32_t, Match>> reads;
+    for (const std::string_view symbol : kTypedPlurals) {
+        ExactUnits(symbol, hits);
+        // What the symbol reads letter for letter ("gal" a gallon, not Galileo's "Gal").
+        const bool any_exact = std::any_of(
+            hits.begin(), hits.end(), [&](const auto& h) { return h.second->exact == symbol; });
+        reads.clear();
+        for (const auto& [entry, key] : hits)
+            if ((key->kind == Match::kSymbol || key->kind == Match::kAlias) &&
+                (!any_exact || key->exact == symbol))
+                reads.emplace_back(entry, key->kind);
+        const std::string plural = std::string(symbol) + "s";
+        bool other = false;
+        ForKey(plural, [&](const Key& k) {
+            other = other || std::none_of(reads.begin(), reads.end(),
+                                          [&](const auto& r) { return r.first == k.entry; });
+        });
+        if (other) continue;
+        // The plural matches as the symbol does: "gals" is the U.S. gallon first, as "gal" is.
+        for (const auto& [entry, kind] : reads) AddKey(plural, entry, kind);
+    }
+}
+
+void Index::AddCompoundKeys() {
+    constexpr int kTime = 8;
+    // The keys each unit has so far, by entry.
+    std::vector<std::vector<std::uint32_t>> keys_of(Units.size());
+    for (std::uint32_t k = 0; k < keys_.size(); ++k)
+        if (keys_[k].entry < Units.size()) keys_of[keys_[k].entry].push_back(k);
+    std::vector<std::pair<std::uint32_t, const Key*>> hits;
+    // The units a part means: its best exact reading outside the density
+    // categories and in the lowest tier; a time when it could be one ("minute").
+    auto meaning = [&](std::string_view part) {
+        ExactUnits(part, hits);
+        const std::string exact = key_exact_;
+        std::erase_if(hits, [&](const auto& h) { return entries_[h.first].density_category; });
+        if (std::any_of(hits.begin(), hits.end(),
+                        [&](const auto& h) { return h.second->exact == exact; }))
+            std::erase_if(hits, [&](const auto& h) { return h.second->exact != exact; });
+        Match best = Match::kKey;
+        int tier = 2;
+        bool time = false;
+        for (const auto& [e, k] : hits) {
+            best = std::min(best, k->kind);
+            tier = std::min(tier, entries_[e].tier);
+            time = time || entries_[e].category_id == kTime;
+        }
+        std::vector<std::uint32_t> m;
+        for (const auto& [e, k] : hits)
+            if (k->kind == best && entries_[e].tier == tier &&
+                (!time || entries_[e].category_id == kTime))
+                m.push_back(e);
+        std::sort(m.begin(), m.end());
+        m.erase(std::unique(m.begin(), m.end()), m.end());
+        return m;
+    };
+    // Every key of those units that means just the same: short forms (a
+    // symbol or an alias of one word) and long ones (names, plurals, aliases
+    // of several words). A trailing point or a foot or inch mark joins nothing.
+    struct Readings {
+        std::vector<std::string> shorts, longs;
+    };
+    auto readings = [&](const std::vector<std::uint32_t>& m, bool denominator) {
+        Readings r;
+        std::vector<std::string> texts;
+        for (const std::uint32_t e : m)
+            for (const std::uint32_t k : keys_of[e]) {
+                const Key& key = keys_[k];
+                if (key.kind > Match::kPlural || key.kind == Match::kListLine) continue;
+                if (denominator && key.kind == Match::kPlural) continue;
+                const std::string_view t = key.exact;
+                if (t.empty() || t.back() == '.' ||
+                    t.find_first_of("'\"") != std::string_view::npos ||
+                    std::none_of(t.begin(), t.end(), [](char c) {
+                        return std::isalpha(static_cast<unsigned char>(c));
+                    }))
+                    continue;
+                texts.emplace_back(t);
+            }
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        for (const std::string& t : texts) {
+            if (meaning(t) != m) continue;
+            // "hrs" is "hr" again: one form of each is enough after a slash or a "per".
+            const bool plural_again =
+                t.size() > 1 && t.back() == 's' &&
+                std::binary_search(texts.begin(), texts.end(), t.substr(0, t.size() - 1));
+            const bool one_word = t.find(' ') == std::string::npos;
+            std::uint32_t kind_of = 0;
+            for (const std::uint32_t e : m)
+                for (const std::uint32_t k : keys_of[e])
+                    if (keys_[k].exact == t) kind_of |= 1u << static_cast<unsigned>(keys_[k].kind);
+            const bool named = kind_of & ((1u << static_cast<unsigned>(Match::kName)) |
+                                          (1u << static_cast<unsigned>(Match::kPlural)));
+            if (one_word && !named && t.size() <= 5) {
+                if (!plural_again) r.shorts.push_back(t);
+                if (!denominator) r.longs.push_back(t);
+            } else if (!denominator || (kind_of & (1u << static_cast<unsigned>(Match::kName)))) {
+                r.longs.push_back(t);
+            }
+        }
+        return r;
+    };
+    struct Made {
+        std::string exact, folded;
+        std::uint32_t entry;
+    };
+    std::vector<Made> made;
+    std::string exact, folded;
+    for (std::uint32_t id = 0; id < Units.size(); ++id) {
+        const T_unit& u = Units[id];
+        const std::size_t per = u.name.find(" per ");
+        if (per == std::string::npos) continue;
+        const std::string name_a = u.name.substr(0, per), name_b = u.name.substr(per + 5);
+        const std::size_t slash = u.symbol.find('/');
+        const bool has_symbol =
+            slash != std::string::npos && u.symbol.find('/', slash + 1) == std::string::npos;
+        std::vector<std::uint32_t> a = meaning(name_a), b = meaning(name_b);
+        if (a.empty() && has_symbol) a = meaning(u.symbol.substr(0, slash));
+        if (b.empty() && has_symbol) b = meaning(u.symbol.substr(slash + 1));
+        if (a.empty() || b.empty()) continue;
+        const Readings ra = readings(a, false), rb = readings(b, true);
+        auto add = [&](const std::string& key) {
+            Fold(key, exact, folded);
+            made.push_back({exact, folded, id});
+        };
+        for (const std::string& x : ra.shorts)
+            for (const std::string& y : rb.shorts) add(x + "/" + y);
+        for (const std::string& x : ra.longs)
+            for (const std::string& y : rb.longs) add(x + " per " + y);
+    }
+    // A form that could be read as another unit, or that two units of
+    // different names would both claim, is left out.
+    auto same_name = [&](std::uint32_t x, std::uint32_t y) {
+        return entries_[x].folded == entries_[y].folded;
+    };
+    auto clash = [](std::string_view x, std::string_view y) {
+        return !CaseRefuses(Match::kAlias, x, y) && !CaseRefuses(Match::kAlias, y, x);
+    };
+    std::sort(made.begin(), made.end(), [](const Made& x, const Made& y) {
+        return x.folded < y.folded || (x.folded == y.folded && x.entry < y.entry);
+    });
+    for (std::size_t i = 0; i < made.size();) {
+        std::size_t j = i;
+        while (j < made.size() && made[j].folded == made[i].folded) ++j;
+        for (std::size_t x = i; x < j; ++x) {
+            bool refused = false;
+            for (std::size_t y = i; y < j && !refused; ++y)
+                refused =
+                    !same_name(made[x].entry, made[y].entry) && clash(made[x].exact, made[y].exact);
+            bool known = false;
+            ForKey(made[x].exact, [&](const Key& k) {
+                if (!clash(made[x].exact, k.exact)) return;
+                known = known || k.entry == made[x].entry;
+                refused = refused || k.entry >= Units.size() || !same_name(k.entry, made[x].entry);
+            });
+            if (!refused && !known)
+                AddFolded(made[x].folded, made[x].exact, made[x].entry, Match::kAlias);
+        }
+        i = j;
     }
 }
 

@@ -82,7 +82,7 @@ const RankCase kRankCases[] = {
     {"case_folded",     "MM",                  query::kAllKinds, 0, {"millimeter [metric]"},                     Match::kSymbol},
     {"case_Gal",        "Gal",                 query::kAllKinds, 0, {"Galileo [other]", "gallon [u.s. liquid]"}, Match::kSymbol},
     {"case_MW",         "MW",                  query::kAllKinds, 0, {"megawatt [si]"},                           Match::kSymbol},
-    {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabit [data storage]"},                  Match::kAlias},
     {"case_MBps",       "MBps",                query::kAllKinds, 0, {"megabyte per second [byte-based]"},        Match::kAlias},
     {"case_mbps",       "mbps",                query::kAllKinds, 0, {"megabit per second [basic]"},              Match::kSymbol},
     {"case_MB_storage", "MB",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
