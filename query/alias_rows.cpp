@@ -331,7 +331,6 @@ const std::vector<AliasRow>& AliasRows() {
         {"b",           U, "bit [data storage]"},
         {"kb",          U, "kilobit [data storage]"},
         {"Kb",          U, "kilobit [data storage]"},
-        {"kbit",        U, "kilobit [data storage]"},
         {"Mb",          U, "megabit [data storage]"},
         {"Mbit",        U, "megabit [data storage]"},
         {"Gb",          U, "gigabit [data storage]"},

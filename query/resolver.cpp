@@ -386,6 +386,8 @@ public:
     }
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+    /// Names in scope within a small edit distance of the whole text, nearest first.
+    std::vector<std::string> Nearest(std::string_view text, const ResolveOptions& scope);
     void ResolveBuilt(std::string_view text, const ResolveOptions& o, std::vector<Candidate>& out);
     void Rank(const ResolveOptions& o, std::vector<Candidate>& out);
 
@@ -807,7 +809,9 @@ void Index::AddCompoundKeys() {
                 if (key.kind > Match::kPlural || key.kind == Match::kListLine) continue;
                 if (denominator && key.kind == Match::kPlural) continue;
                 const std::string_view t = key.exact;
-                if (t.empty() || t.back() == '.' ||
+                // The point spellings "sq.ft", "cu. m" are made for the volume alone.
+                if (t.empty() || t.back() == '.' || t.find("sq.") != std::string_view::npos ||
+                    t.find("cu.") != std::string_view::npos ||
                     t.find_first_of("'\"") != std::string_view::npos ||
                     std::none_of(t.begin(), t.end(), [](char c) {
                         return std::isalpha(static_cast<unsigned char>(c));
@@ -833,7 +837,7 @@ void Index::AddCompoundKeys() {
             if (one_word && !named && t.size() <= 5) {
                 if (!plural_again) r.shorts.push_back(t);
                 if (!denominator) r.longs.push_back(t);
-            } else if (!denominator || (kind_of & (1u << static_cast<unsigned>(Match::kName)))) {
+            } else if (!denominator) {
                 r.longs.push_back(t);
             }
         }
@@ -857,7 +861,9 @@ void Index::AddCompoundKeys() {
         if (a.empty() && has_symbol) a = meaning(u.symbol.substr(0, slash));
         if (b.empty() && has_symbol) b = meaning(u.symbol.substr(slash + 1));
         if (a.empty() || b.empty()) continue;
-        const Readings ra = readings(a, false), rb = readings(b, true);
+        Readings ra = readings(a, false), rb = readings(b, true);
+        // After "per", the denominator as the name writes it ("per hour", not "per h").
+        if (meaning(name_b) == b) rb.longs.push_back(name_b);
         auto add = [&](const std::string& key) {
             Fold(key, exact, folded);
             made.push_back({exact, folded, id});
@@ -1190,6 +1196,37 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
     if (o.ranked) Rank(o, out);
 }
 
+std::vector<std::string> Index::Nearest(std::string_view text, const ResolveOptions& scope) {
+    EnsureBase();
+    EnsureSubstances(scope.kinds);
+    Fold(text, exact_, folded_);
+    const std::string q = folded_;
+    // About one edit in four letters: "squaremeter", not any name at all.
+    const int limit = std::clamp(static_cast<int>(q.size() + 2) / 4, 1, 3);
+    std::vector<std::pair<int, std::uint32_t>> near;
+    std::string line;
+    for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+        if (!Accepts(entries_[e], scope)) continue;
+        int d = EditDistance(q, entries_[e].folded, limit);
+        if (d > limit && entries_[e].text.size() > entries_[e].folded.size()) {
+            // A unit's list line: "pund [troy]".
+            line.assign(entries_[e].text);
+            std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
+            d = EditDistance(q, line, limit);
+        }
+        if (d <= limit) near.emplace_back(d, e);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::string> out;
+    for (const auto& [d, e] : near) {
+        if (static_cast<int>(out.size()) >= scope.max_results) break;
+        const std::string_view t = entries_[e].text;
+        if (std::find(out.begin(), out.end(), t) == out.end()) out.emplace_back(t);
+    }
+    return out;
+}
+
 void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
                          std::vector<Candidate>& out) {
     EnsureBase();
@@ -1516,6 +1553,67 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out) {
     Index::Get().Resolve(text, options, out);
+}
+
+std::vector<std::string> ClosestForms(std::string_view text, unsigned kinds, int max,
+                                      int category_id) {
+    ResolveOptions scope;
+    scope.kinds = kinds;
+    scope.max_results = max;
+    scope.category_id = category_id;
+    return ClosestForms(text, scope);
+}
+
+std::vector<std::string> ClosestForms(std::string_view text, const ResolveOptions& scope) {
+    // Words of digits and signs ("2" of "x^2", "200") would start or lie
+    // inside names that have nothing to do with the text: they are dropped,
+    // and a text of nothing else gets no suggestion.
+    std::string words;
+    bool dropped = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto word_char = [&](std::size_t k) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            return std::isalnum(c) || c >= 0x80;
+        };
+        while (i < text.size() && !word_char(i)) ++i;
+        const std::size_t start = i;
+        bool letter = false;
+        for (; i < text.size() && word_char(i); ++i)
+            letter = letter || !std::isdigit(static_cast<unsigned char>(text[i]));
+        if (i == start) break;
+        if (!letter) {
+            dropped = true;
+            continue;
+        }
+        if (!words.empty()) words += ' ';
+        words.append(text.substr(start, i - start));
+    }
+    if (words.empty() || scope.max_results <= 0) return {};
+    ResolveOptions o = scope;
+    o.worst = Match::kTypo;
+    o.ranked = true;
+    // Equal texts (a line of two categories, a substance of both tables) count once.
+    o.max_results = scope.max_results * 3;
+    std::vector<std::string> out;
+    // A text of letters is resolved as typed, so that "mile [bri" is still a prefix.
+    for (const Candidate& c : Resolve(dropped ? std::string_view(words) : text, o))
+        if (std::find(out.begin(), out.end(), c.text) == out.end()) out.emplace_back(c.text);
+    if (out.empty()) out = Index::Get().Nearest(dropped ? std::string_view(words) : text, o);
+    if (out.size() > static_cast<std::size_t>(scope.max_results))
+        out.resize(static_cast<std::size_t>(scope.max_results));
+    return out;
+}
+
+std::string UnknownMessage(std::string_view what, std::string_view typed,
+                           const std::vector<std::string>& suggestions) {
+    std::string message = "unknown ";
+    message.append(what).append(" \"").append(typed).append("\"");
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        message += i == 0 ? "; did you mean \"" : i + 1 == suggestions.size() ? " or \"" : ", \"";
+        message.append(suggestions[i]).append("\"");
+    }
+    if (!suggestions.empty()) message += '?';
+    return message;
 }
 
 namespace exact_index {

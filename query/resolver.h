@@ -177,6 +177,27 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 /// needs (and a short string for a text that runs into a list line's brackets).
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
 
+/// Up to `max` closest accepted forms for a text that did not resolve
+/// exactly: unit list lines or names, best first. They are what Resolve ranks
+/// first for the text's words (by prefix, words, substring or typo), with its
+/// words of digits and signs left out; only when that finds nothing, the names
+/// within a small edit distance of the whole text. A text without a letter
+/// gets none. Builds the run-time index (and a density table when `kinds`
+/// asks for substances).
+std::vector<std::string> ClosestForms(std::string_view text, unsigned kinds, int max = 3,
+                                      int category_id = 0);
+/// The same inside the scope of `scope`: its kinds, category and
+/// subcategory; at most scope.max_results forms.
+std::vector<std::string> ClosestForms(std::string_view text, const ResolveOptions& scope);
+
+/// The one wording of a name that was refused, for the query reader and the
+/// command line alike: `unknown unit "mlie"; did you mean "mile [british &
+/// us]", "mile [russian]" or "mile [greek]"?`, or just `unknown unit "x"`
+/// without suggestions. `what` names the kind ("unit", "category",
+/// "substance", "subcategory of "Area"").
+std::string UnknownMessage(std::string_view what, std::string_view typed,
+                           const std::vector<std::string>& suggestions);
+
 /// The ranking rule as a comparison: true when a ranks before b. Both must
 /// come from Resolve.
 bool RanksBefore(const Candidate& a, const Candidate& b);
