@@ -35,41 +35,10 @@ struct UsageError {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-// "unknown unit "x"; closest: "a", "b", "c"": the resolver's suggestions, or,
-// when it has none, the nearest names by edit distance over the whole text.
-[[noreturn]] void FailUnknown(const std::string& what, const std::string& given,
-                              std::vector<std::string> suggestions,
-                              const std::vector<std::string>& candidates) {
-    if (suggestions.empty()) {
-        std::vector<std::pair<std::size_t, const std::string*>> ranked;
-        const std::string key = AsciiLowered(given);
-        for (const std::string& c : candidates)
-            ranked.emplace_back(EditDistance(key, AsciiLowered(c)), &c);
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (std::size_t i = 0; i < ranked.size() && i < 3; ++i)
-            suggestions.push_back(*ranked[i].second);
-    }
-    std::string message = "unknown " + what + " " + Quoted(given);
-    for (std::size_t i = 0; i < suggestions.size() && i < 3; ++i)
-        message += (i == 0 ? "; closest: " : ", ") + Quoted(suggestions[i]);
-    Fail(message);
+// A refused name, worded and with suggestions as the query reader gives them.
+[[noreturn]] void FailUnknown(std::string_view what, std::string_view given,
+                              const query::ResolveOptions& scope) {
+    Fail(query::UnknownMessage(what, given, query::ClosestForms(given, scope)));
 }
 
 // ---------------------------------------------------------------- options
@@ -167,15 +136,6 @@ bool NeedsNote(const std::vector<query::Candidate>& found) {
     return found.size() > 1 && found[1].match == found[0].match;
 }
 
-std::vector<std::string> Suggestions(const std::vector<query::Candidate>& found) {
-    std::vector<std::string> s;
-    for (const query::Candidate& c : found) {
-        if (s.size() == 3) break;
-        s.emplace_back(c.text);
-    }
-    return s;
-}
-
 struct Context {
     bool explain = false;
     std::vector<std::string> notes;  // for stderr, printed after a success
@@ -193,9 +153,8 @@ const T_category& ResolveCategory(const std::string& name, Context& ctx) {
             ctx.notes.push_back(NoteFor("--category", name, found));
         return Categories[static_cast<std::size_t>(found[0].index)];
     }
-    std::vector<std::string> names;
-    for (const T_category& c : Categories) names.push_back(c.name);
-    FailUnknown("category", name, Suggestions(found), names);
+    ro.max_results = 3;
+    FailUnknown("category", name, ro);
 }
 
 std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category) {
@@ -207,11 +166,8 @@ std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category) {
 
 int ResolveSubcategory(const T_category& category, const std::string& name, Context& ctx) {
     const std::vector<const T_subcategory*> listed = SubcategoriesOf(category);
-    std::vector<std::string> names;
-    for (const T_subcategory* s : listed) {
+    for (const T_subcategory* s : listed)
         if (s->name == name) return s->id;
-        names.push_back(s->name);
-    }
     query::ResolveOptions ro;
     ro.kinds = query::KindBit(query::Kind::kSubcategory);
     ro.max_results = 100;
@@ -225,7 +181,9 @@ int ResolveSubcategory(const T_category& category, const std::string& name, Cont
             ctx.notes.push_back(NoteFor("--subcategory", name, found));
         return found[0].subcategory_id;
     }
-    FailUnknown("subcategory of " + Quoted(category.name), name, Suggestions(found), names);
+    ro.category_id = category.id;
+    ro.max_results = 3;
+    FailUnknown("subcategory of " + Quoted(category.name), name, ro);
 }
 
 // The density table of a category, loaded on first use.
@@ -252,11 +210,8 @@ int ResolveSubstance(const T_category& category, const std::optional<std::string
     }
     const std::vector<T_substance>& table = SubstanceTable(category);
     if (!name) return WaterRow(category.id);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].name == *name) return static_cast<int>(i);
-        names.push_back(table[i].name);
-    }
     query::ResolveOptions ro;
     ro.kinds = query::KindBit(category.id == kCooking ? query::Kind::kCookingIngredient
                                                       : query::Kind::kMaterial);
@@ -267,7 +222,8 @@ int ResolveSubstance(const T_category& category, const std::optional<std::string
             ctx.notes.push_back(NoteFor("--substance", *name, found));
         return found[0].index;
     }
-    FailUnknown("substance", *name, Suggestions(found), names);
+    ro.max_results = 3;
+    FailUnknown("substance", *name, ro);
 }
 
 // A unit by its list line among the units a category line lists, else by any
@@ -287,14 +243,11 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
         if (c.exact_case && c.text == line && (first < 0 || c.index < first)) first = c.index;
     if (first >= 0) return first;
     if (Units.empty()) LoadUnits();
-    std::vector<std::string> lines;
     for (std::size_t i = 0; i < Units.size(); ++i) {
         const T_unit& u = Units[i];
-        if (u.category_id != category || (subcategory != 0 && u.subcategory_id != subcategory))
-            continue;
-        std::string l = UnitListLine(u);
-        if (l == line) return static_cast<int>(i);
-        lines.push_back(std::move(l));
+        if (u.category_id == category && (subcategory == 0 || u.subcategory_id == subcategory) &&
+            UnitListLine(u) == line)
+            return static_cast<int>(i);
     }
     query::ResolveOptions ro;
     ro.kinds = query::kUnitsOnly;
@@ -306,7 +259,8 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
         if (ctx.explain || NeedsNote(found)) ctx.notes.push_back(NoteFor(option, line, found));
         return found[0].index;
     }
-    FailUnknown("unit", line, Suggestions(found), lines);
+    ro.max_results = 3;
+    FailUnknown("unit", line, ro);
 }
 
 // The first and second unit of a category line's list, as the window selects them.

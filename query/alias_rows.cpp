@@ -100,6 +100,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"micron",      U, "micrometre (micron) [metric]"},
         {"micrometre",  U, "micrometre (micron) [metric]"},
         {"nmi",         U, "sea mile [nautical]"},
+        // only in capitals: "nm" is the nanometre (see the case rule)
+        {"NM",          U, "sea mile [nautical]"},
         {"nautical mile", U, "sea mile [nautical]"},
         {"nautical miles", U, "sea mile [nautical]"},
         {"ly",          U, "light year [astronomical]"},
@@ -148,6 +150,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"floz",        U, "fluid ounce [u.s. liquid]"},
         {"fl. oz.",     U, "fluid ounce [u.s. liquid]"},
         {"imperial gallon", U, "gallon [british liquid & dry]"},
+        {"British gallon", U, "gallon [british liquid & dry]"},
+        {"British gallons", U, "gallon [british liquid & dry]"},
         // U.S. and British (imperial) measures named by their country
         {"imperial gallons", U, "gallon [british liquid & dry]"},
         {"UK gallon",   U, "gallon [british liquid & dry]"},
@@ -228,6 +232,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"ha",          U, "hectare [metric]"},
         {"ac",          U, "acre [british & us]"},
 
+        // Flow
+        {"cfm",         U, "cubic foot per minute [british & us]"},
+
         // Fuel economy: the U.S. gallon by default
         {"mpg",         U, "miles per gallon [us]"},
         {"l/100 km",    U, "litres per 100 km [metric]"},
@@ -241,6 +248,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"torr",        U, "millimeter of mercury (torr) [mercury]"},
         {"inHg",        U, "inch of mercury [mercury]"},
         {"mbar",        U, "millibar [metric]"},
+        // all lower case, "mb" is also read as the megabit
+        {"mb",          U, "millibar [metric]"},
         {"atmosphere",  U, "physical atmosphere [atmosphere]"},
 
         // Energy and power
@@ -252,6 +261,64 @@ const std::vector<AliasRow>& AliasRows() {
         {"BTU/hr",      U, "Thermal Unit per hour [british & american]"},
         {"Cal",         U, "kilocalorie [common]"},
         {"PS",          U, "horsepower, metric [common]"},
+
+        // Torque, and the foot-pound that is also energy: the pound and the
+        // length either way round, joined by a blank or a hyphen (a middle dot
+        // folds to a blank). "lb in" is not here: "5 lb in kg" converts pounds.
+        {"ft lb",       U, "pound-force foot [british & us]"},
+        {"ft lb",       U, "Foot-Pound [british & american]"},
+        {"ft-lb",       U, "pound-force foot [british & us]"},
+        {"ft-lb",       U, "Foot-Pound [british & american]"},
+        {"ft lbs",      U, "pound-force foot [british & us]"},
+        {"ft lbs",      U, "Foot-Pound [british & american]"},
+        {"ft-lbs",      U, "pound-force foot [british & us]"},
+        {"ft-lbs",      U, "Foot-Pound [british & american]"},
+        {"ft lbf",      U, "pound-force foot [british & us]"},
+        {"ft lbf",      U, "Foot-Pound [british & american]"},
+        {"ft-lbf",      U, "pound-force foot [british & us]"},
+        {"ft-lbf",      U, "Foot-Pound [british & american]"},
+        {"lb ft",       U, "pound-force foot [british & us]"},
+        {"lb ft",       U, "Foot-Pound [british & american]"},
+        {"lb-ft",       U, "pound-force foot [british & us]"},
+        {"lb-ft",       U, "Foot-Pound [british & american]"},
+        {"lbf ft",      U, "pound-force foot [british & us]"},
+        {"lbf ft",      U, "Foot-Pound [british & american]"},
+        {"lbf-ft",      U, "pound-force foot [british & us]"},
+        {"lbf-ft",      U, "Foot-Pound [british & american]"},
+        {"foot pound",  U, "pound-force foot [british & us]"},
+        {"foot pound",  U, "Foot-Pound [british & american]"},
+        {"foot-pound",  U, "pound-force foot [british & us]"},
+        {"foot pounds", U, "pound-force foot [british & us]"},
+        {"foot pounds", U, "Foot-Pound [british & american]"},
+        {"foot-pounds", U, "pound-force foot [british & us]"},
+        {"foot-pounds", U, "Foot-Pound [british & american]"},
+        {"pound-feet",  U, "pound-force foot [british & us]"},
+        {"pound feet",  U, "pound-force foot [british & us]"},
+        {"in lb",       U, "pound-force inch [british & us]"},
+        {"in-lb",       U, "pound-force inch [british & us]"},
+        {"in lbs",      U, "pound-force inch [british & us]"},
+        {"in-lbs",      U, "pound-force inch [british & us]"},
+        {"in lbf",      U, "pound-force inch [british & us]"},
+        {"in-lbf",      U, "pound-force inch [british & us]"},
+        {"lb-in",       U, "pound-force inch [british & us]"},
+        {"lbf-in",      U, "pound-force inch [british & us]"},
+        {"inch pound",  U, "pound-force inch [british & us]"},
+        {"inch-pound",  U, "pound-force inch [british & us]"},
+        {"inch pounds", U, "pound-force inch [british & us]"},
+        {"inch-pounds", U, "pound-force inch [british & us]"},
+        {"oz-in",       U, "ounce-force inch [british & us]"},
+        {"ozf-in",      U, "ounce-force inch [british & us]"},
+        {"in-oz",       U, "ounce-force inch [british & us]"},
+        {"N m",         U, "newton meter [metric]"},
+        {"N-m",         U, "newton meter [metric]"},
+        {"newton-meter", U, "newton meter [metric]"},
+        {"newton-meters", U, "newton meter [metric]"},
+        {"N cm",        U, "newton centimeter [metric]"},
+        {"N-cm",        U, "newton centimeter [metric]"},
+        {"kgf m",       U, "kilogram-force meter [metric]"},
+        {"kgf-m",       U, "kilogram-force meter [metric]"},
+        {"kgf cm",      U, "kilogram-force centimeter [metric]"},
+        {"kgf-cm",      U, "kilogram-force centimeter [metric]"},
 
         // Time
         {"sec",         U, "second [common]"},
@@ -275,7 +342,24 @@ const std::vector<AliasRow>& AliasRows() {
         {"arcmin",      U, "minute [common]"},
         {"arcsec",      U, "second [common]"},
 
-        // Data
+        // Data: a small b is a bit, a capital B a byte, after any prefix; the
+        // catalogue's kilobyte to exbibyte count in powers of 1024
+        {"b",           U, "bit [data storage]"},
+        {"kb",          U, "kilobit [data storage]"},
+        {"Kb",          U, "kilobit [data storage]"},
+        {"Mb",          U, "megabit [data storage]"},
+        {"Mbit",        U, "megabit [data storage]"},
+        {"Gb",          U, "gigabit [data storage]"},
+        {"Tb",          U, "terabit [data storage]"},
+        {"Pb",          U, "petabit [data storage]"},
+        {"Eb",          U, "exabit [data storage]"},
+        {"kB",          U, "kilobyte [data storage]"},
+        {"KiB",         U, "kilobyte [data storage]"},
+        {"MiB",         U, "megabyte [data storage]"},
+        {"GiB",         U, "gigabyte [data storage]"},
+        {"TiB",         U, "terabyte [data storage]"},
+        {"PiB",         U, "petabyte [data storage]"},
+        {"EiB",         U, "exbibyte [data storage]"},
         {"B",           U, "byte (octet) [data storage]"},
         {"byte",        U, "byte (octet) [data storage]"},
         {"bytes",       U, "byte (octet) [data storage]"},
@@ -291,6 +375,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"GBps",        U, "gigabyte per second [byte-based]"},
         {"TBps",        U, "terabyte per second [byte-based]"},
         {"Bps",         U, "byte per second [byte-based]"},
+        {"bit/s",       U, "bit per second (baud) [basic]"},
+        {"b/s",         U, "bit per second (baud) [basic]"},
+        {"bits per second", U, "bit per second (baud) [basic]"},
 
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},

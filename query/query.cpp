@@ -230,22 +230,13 @@ std::vector<Candidate> ExactUnits(std::string_view text) {
 }
 
 std::vector<std::string> Suggest(std::string_view text, unsigned kinds) {
-    ResolveOptions o;
-    o.kinds = kinds;
-    o.max_results = 3;
-    std::vector<std::string> out;
-    for (const Candidate& c : Resolve(text, o)) out.emplace_back(c.text);
-    return out;
+    return ClosestForms(text, kinds);
 }
 
 QueryError UnknownUnit(std::string_view typed, unsigned kinds = kUnitsOnly) {
-    QueryError e{ErrorKind::kUnknownUnit, "unknown unit " + Quoted(typed), Suggest(typed, kinds)};
-    if (!e.suggestions.empty()) {
-        e.message += "; did you mean: ";
-        for (std::size_t i = 0; i < e.suggestions.size(); ++i)
-            e.message += (i ? ", " : "") + e.suggestions[i];
-    }
-    return e;
+    std::vector<std::string> suggestions = Suggest(typed, kinds);
+    std::string message = UnknownMessage("unit", typed, suggestions);
+    return QueryError{ErrorKind::kUnknownUnit, std::move(message), std::move(suggestions)};
 }
 
 // The longest run of words from `at` (at most six, not past `end`) that the
@@ -1197,15 +1188,10 @@ ReadResult Combine(Side from, Side to, std::string text) {
                               {}};
         }
         if (!substance) {
-            QueryError e{ErrorKind::kUnknownSubstance,
-                         "unknown substance " + Quoted(substance_words),
-                         Suggest(substance_words, kSubstances)};
-            if (!e.suggestions.empty()) {
-                e.message += "; did you mean: ";
-                for (std::size_t i = 0; i < e.suggestions.size(); ++i)
-                    e.message += (i ? ", " : "") + e.suggestions[i];
-            }
-            return e;
+            std::vector<std::string> suggestions = Suggest(substance_words, kSubstances);
+            std::string message = UnknownMessage("substance", substance_words, suggestions);
+            return QueryError{ErrorKind::kUnknownSubstance, std::move(message),
+                              std::move(suggestions)};
         }
     } else if (!substance_words.empty()) {
         substance_ignored = true;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "base/ascii.h"
@@ -27,10 +30,10 @@ bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
 
-// Blanks trimmed and made single; "°" (and the ordinal "º") as "o", "²" and
-// "³" as "2" and "3", so that "°C", "m²" and "m³" meet the catalogue's ASCII
-// symbols. `exact` keeps the letter case, `folded` is lower case with
-// "metre" and "litre" spelt "meter" and "liter".
+// Blanks trimmed and made single, a middle dot read as a blank; "°" (and the
+// ordinal "º") as "o", "²" and "³" (and "^2", "^3") as "2" and "3", so that
+// "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact` keeps the letter case,
+// `folded` is lower case with "metre" and "litre" spelt "meter" and "liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded) {
     // Catalogue texts are nearly all single-spaced ASCII: copy them whole.
     bool clean = !text.empty() && text.front() != ' ' && text.back() != ' ';
@@ -39,9 +42,9 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
     for (std::size_t i = 0; clean && i < text.size(); ++i) {
         const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
-        // Control characters, blanks other than single spaces, and non-ASCII
-        // bytes (a "°" to map) take the slow path.
-        if (u <= ' ' || u >= 0x80) clean = u == ' ' && text[i + 1] != ' ';
+        // Control characters, blanks other than single spaces, non-ASCII
+        // bytes (a "°" to map) and a power sign take the slow path.
+        if (u <= ' ' || u >= 0x80 || c == '^') clean = u == ' ' && text[i + 1] != ' ';
         f[i] = AsciiLower(c);
     }
     if (clean) {
@@ -51,10 +54,17 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
         bool pending_blank = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char c = text[i];
-            if (IsBlank(c)) {
+            // A middle dot joins like a blank ("N·m", "ft·lb").
+            const bool dot = static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size() &&
+                             static_cast<unsigned char>(text[i + 1]) == 0xB7;
+            if (IsBlank(c) || dot) {
                 pending_blank = !exact.empty();
+                i += dot ? 1 : 0;
                 continue;
             }
+            // "m^2" is written "m2" by the catalogue.
+            if (c == '^' && i + 1 < text.size() && (text[i + 1] == '2' || text[i + 1] == '3'))
+                continue;
             if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size()) {
                 const auto next = static_cast<unsigned char>(text[i + 1]);
                 const char mapped = (next == 0xB0 || next == 0xBA) ? 'o'
@@ -100,21 +110,40 @@ bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
     return upper && lower;
 }
 
-// "MBps" is bytes, "Mbps" bits: a key's B after a prefix letter (a byte)
-// never matches a typed lower-case b. The reverse is allowed, because the
-// storage units write their bytes "Mb", "Kb" and people type "MB", "KB".
-bool ByteCaseDecides(std::string_view typed, std::string_view key) {
-    for (std::size_t i = 1; i < typed.size() && i < key.size(); ++i)
-        if (key[i] == 'B' && typed[i] == 'b' && std::strchr("kKMGTPE", key[i - 1]) != nullptr)
-            return true;
-    return false;
+// Where a key writes a bit or a byte after a prefix ("Mb", "MB", "KiB",
+// "Mbps", "MB/s", or a bare "b", "B", "bps"): the position of that letter,
+// else npos. A b that goes on into a word ("mbar", "Mbit", "tbsp") is none.
+std::size_t DataLetterAt(std::string_view key) {
+    std::size_t at = 0;
+    if (!key.empty() && std::strchr("kKmMgGtTpPeE", key[0]) != nullptr) {
+        at = key.size() > 2 && key[1] == 'i' ? 2 : 1;
+    }
+    if (at >= key.size() || (key[at] != 'b' && key[at] != 'B')) return std::string_view::npos;
+    const std::string_view rest = key.substr(at + 1);
+    if (rest.empty() || rest.starts_with('/') || rest == "ps" || rest == "PS") return at;
+    return std::string_view::npos;
 }
+
+// "Mb" is a megabit and "MB" a megabyte: in such a key the case of the b
+// must be typed as the key writes it. The storage units' own symbols, which
+// write bytes with a small b, are indexed with a capital one (see BuildBase).
+bool ByteCaseDecides(std::string_view typed, std::string_view key) {
+    const std::size_t at = DataLetterAt(key);
+    return at != std::string_view::npos && at < typed.size() && typed[at] != key[at];
+}
+
+// Symbols that case alone tells apart, and only case: "nm" the nanometre,
+// "NM" the nautical mile, "Nm" the newton metre.
+bool CaseAlwaysDecides(std::string_view folded) { return folded == "nm"; }
 
 // Whether a key that agrees with the typed text after folding is still
 // refused: only symbols and aliases, where case can tell units apart.
 bool CaseRefuses(Match kind, std::string_view typed, std::string_view key) {
-    return (kind == Match::kSymbol || kind == Match::kAlias) && typed != key &&
-           (PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key));
+    if ((kind != Match::kSymbol && kind != Match::kAlias) || typed == key) return false;
+    if (PrefixCaseDecides(typed, key) || ByteCaseDecides(typed, key)) return true;
+    if (typed.size() != 2) return false;
+    const char folded[2] = {AsciiLower(typed[0]), AsciiLower(typed[1])};
+    return CaseAlwaysDecides({folded, 2});
 }
 
 // The unit filter of ResolveOptions, the same for both indexes.
@@ -174,6 +203,20 @@ std::string Plural(const std::string& name) {
     out.append(n.substr(head_end));
     return out;
 }
+
+// The storage units write a byte with a small b ("Mb" megabyte, "Kb"
+// kilobyte), which people read as a bit: their symbol is indexed as "MB".
+std::string ByteSymbol(const T_unit& u) {
+    std::string symbol = u.symbol;
+    if (std::string_view(u.name).ends_with("byte") && symbol.size() == 2 && symbol[1] == 'b')
+        symbol[1] = 'B';
+    return symbol;
+}
+
+// Symbols whose plural people type with an "s" ("kms", "lbs"), where that
+// plural is no other unit's symbol ("ms", "ins" and "mis" are not here).
+constexpr std::string_view kTypedPlurals[] = {"cm", "km", "mm",  "kg",  "mg", "yd", "gal", "qt",
+                                              "pt", "hr", "min", "sec", "ml", "mL", "tsp", "tbsp"};
 
 // ---------------------------------------------------------------------------
 // The index.
@@ -345,6 +388,8 @@ public:
     }
 
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+    /// Names in scope within a small edit distance of the whole text, nearest first.
+    std::vector<std::string> Nearest(std::string_view text, const ResolveOptions& scope);
     void ResolveBuilt(std::string_view text, const ResolveOptions& o, std::vector<Candidate>& out);
     void Rank(const ResolveOptions& o, std::vector<Candidate>& out);
 
@@ -386,9 +431,19 @@ private:
 
     void BuildBase();
     void AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id);
-    /// "square km", "sq km", "km2", "cubic ft", "cu ft", "ft3": area and volume
-    /// units named after an everyday length, by the length's symbol and name.
+    /// "square km", "sq km", "sqkm", "sq. km", "km2", "cubic ft", "cu ft", "ft3":
+    /// area and volume units named after an everyday length, by the length's
+    /// symbol, typed plural and name.
     void AddPowerKeys();
+    /// "µg", "μg", "ug": a micro unit by its base unit's symbol.
+    void AddMicroKeys();
+    /// "kms", "yds", "pts": the plurals people type of a few symbols.
+    void AddPluralSymbols();
+    /// "km/h", "km per hour", "m3/hr", "gallons per minute": a unit named
+    /// "A per B" by the readings of A and B.
+    void AddCompoundKeys();
+    /// The units a typed text reads exactly, as Resolve finds them.
+    void ExactUnits(std::string_view text, std::vector<std::pair<std::uint32_t, const Key*>>& out);
     std::uint32_t AddEntry(Entry e) {
         entries_.push_back(std::move(e));
         return static_cast<std::uint32_t>(entries_.size() - 1);
@@ -413,9 +468,14 @@ private:
     template <typename Visit>
     void ForKey(std::string_view text, Visit visit) {
         Fold(text, key_exact_, key_folded_);
-        for (std::size_t s = Hash(key_folded_) & (kTableSize - 1); table_[s] != kEmpty;
+        ForFolded(key_folded_, visit);
+    }
+    // The same for a text already folded.
+    template <typename Visit>
+    void ForFolded(std::string_view folded, Visit visit) {
+        for (std::size_t s = Hash(folded) & (kTableSize - 1); table_[s] != kEmpty;
              s = (s + 1) & (kTableSize - 1))
-            if (keys_[table_[s]].folded == key_folded_) visit(keys_[table_[s]]);
+            if (keys_[table_[s]].folded == folded) visit(keys_[table_[s]]);
     }
 
     static constexpr std::size_t kTableSize = 1u << 14;  // keys stay below a third of it
@@ -525,7 +585,7 @@ void Index::BuildBase() {
         key_folded_ += entries_[id].text.substr(u.name.size());
         AddFolded(key_folded_, entries_[id].text, id, Match::kListLine);
         if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
-            AddKey(u.symbol, id, Match::kSymbol);
+            AddKey(ByteSymbol(u), id, Match::kSymbol);
         const std::string plural = Plural(u.name);
         if (!plural.empty()) AddKey(plural, id, Match::kPlural);
         if (i < rows.size()) {
@@ -589,6 +649,9 @@ void Index::BuildBase() {
         for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);
     }
     AddPowerKeys();
+    AddMicroKeys();
+    AddPluralSymbols();
+    AddCompoundKeys();
 }
 
 void Index::AddPowerKeys() {
@@ -618,10 +681,18 @@ void Index::AddPowerKeys() {
         for (const Length& l : lengths) {
             if (l.name != length) continue;
             const std::string symbol(l.symbol);
+            const std::string sq(short_word.substr(0, 2));
             keys.insert(keys.end(),
                         {std::string(word) + symbol, std::string(short_word) + symbol,
-                         std::string(short_word) + std::string(length), symbol + power});
+                         std::string(short_word) + std::string(length), symbol + power,
+                         sq + ". " + symbol, sq + "." + symbol, sq + ". " + symbol + "."});
+            // "sqft", "sqm"; "cum" and "cuin" are not how volumes are written.
+            if (square) keys.push_back(sq + symbol);
             if (!l.plural.empty()) keys.push_back(std::string(short_word) + l.plural);
+            for (const std::string_view p : kTypedPlurals)
+                if (p == symbol)
+                    keys.insert(keys.end(),
+                                {std::string(short_word) + symbol + "s", sq + ". " + symbol + "s"});
         }
         for (const std::string& key : keys) {
             // A key the unit already has keeps its own kind.
@@ -629,6 +700,254 @@ void Index::AddPowerKeys() {
             ForKey(key, [&](const Key& k) { known = known || k.entry == id; });
             if (!known) AddKey(key, id, Match::kAlias);
         }
+    }
+}
+
+void Index::ExactUnits(std::string_view text,
+                       std::vector<std::pair<std::uint32_t, const Key*>>& out) {
+    out.clear();
+    ForKey(text, [&](const Key& k) {
+        if (k.entry < Units.size() && !CaseRefuses(k.kind, key_exact_, k.exact))
+            out.emplace_back(k.entry, &k);
+    });
+}
+
+void Index::AddMicroKeys() {
+    // A micro unit and its base unit share a category and a subcategory.
+    std::string exact, folded;
+    for (std::uint32_t id = 0; id < Units.size(); ++id) {
+        std::string_view base = Units[id].name;
+        if (!base.starts_with("micro")) continue;
+        base.remove_prefix(5);
+        base = base.substr(0, base.find(" ("));
+        Fold(base, exact, folded);
+        for (const T_unit& b : Units) {
+            if (b.category_id != Units[id].category_id ||
+                b.subcategory_id != Units[id].subcategory_id || b.symbol.empty() ||
+                b.symbol.find('<') != std::string::npos ||
+                entries_[static_cast<std::size_t>(&b - Units.data())].folded != folded)
+                continue;
+            std::vector<std::string> symbols = {b.symbol};
+            if (b.symbol == "l") symbols.emplace_back("L");
+            // The micro sign, the Greek small mu, and the "u" of plain keyboards.
+            for (const char* micro : {"\xC2\xB5", "\xCE\xBC", "u"})
+                for (const std::string& symbol : symbols) {
+                    const std::string key = micro + symbol;
+                    bool taken = false;
+                    ForKey(key, [&](const Key& k) {
+                        taken = taken || !CaseRefuses(k.kind, key, k.exact);
+                    });
+                    if (!taken) AddKey(key, id, Match::kAlias);
+                }
+        }
+    }
+}
+
+void Index::AddPluralSymbols() {
+    std::vector<std::pair<std::uint32_t, const Key*>> hits;
+    std::vector<std::pair<std::uint32_t, Match>> reads;
+    for (const std::string_view symbol : kTypedPlurals) {
+        ExactUnits(symbol, hits);
+        // What the symbol reads letter for letter ("gal" a gallon, not Galileo's "Gal").
+        const bool any_exact = std::any_of(
+            hits.begin(), hits.end(), [&](const auto& h) { return h.second->exact == symbol; });
+        reads.clear();
+        for (const auto& [entry, key] : hits)
+            if ((key->kind == Match::kSymbol || key->kind == Match::kAlias) &&
+                (!any_exact || key->exact == symbol))
+                reads.emplace_back(entry, key->kind);
+        const std::string plural = std::string(symbol) + "s";
+        bool other = false;
+        ForKey(plural, [&](const Key& k) {
+            other = other || std::none_of(reads.begin(), reads.end(),
+                                          [&](const auto& r) { return r.first == k.entry; });
+        });
+        if (other) continue;
+        // The plural matches as the symbol does: "gals" is the U.S. gallon first, as "gal" is.
+        for (const auto& [entry, kind] : reads) AddKey(plural, entry, kind);
+    }
+}
+
+void Index::AddCompoundKeys() {
+    constexpr int kTime = 8;
+    // The keys each unit has so far, by entry: keys_of[first[e] .. first[e + 1]).
+    std::vector<std::uint32_t> first(Units.size() + 1, 0), keys_of;
+    for (const Key& k : keys_)
+        if (k.entry < Units.size()) ++first[k.entry + 1];
+    for (std::size_t e = 0; e < Units.size(); ++e) first[e + 1] += first[e];
+    keys_of.resize(first.back());
+    {
+        std::vector<std::uint32_t> at(first.begin(), first.end() - 1);
+        for (std::uint32_t k = 0; k < keys_.size(); ++k)
+            if (keys_[k].entry < Units.size()) keys_of[at[keys_[k].entry]++] = k;
+    }
+    auto keys_of_unit = [&](std::uint32_t e) {
+        return std::span<const std::uint32_t>(keys_of.data() + first[e], first[e + 1] - first[e]);
+    };
+    std::vector<std::pair<std::uint32_t, const Key*>> hits;
+    // The units a part means: its best exact reading outside the density
+    // categories and in the lowest tier; a time when it could be one ("minute").
+    // Parts repeat ("hour", "second", "liter"): each is worked out once.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> meanings;
+    auto meaning = [&](std::string_view part) -> const std::vector<std::uint32_t>& {
+        const auto [known, added] = meanings.try_emplace(std::string(part));
+        if (!added) return known->second;
+        ExactUnits(part, hits);
+        const std::string_view exact = key_exact_;
+        std::erase_if(hits, [&](const auto& h) { return entries_[h.first].density_category; });
+        if (std::any_of(hits.begin(), hits.end(),
+                        [&](const auto& h) { return h.second->exact == exact; }))
+            std::erase_if(hits, [&](const auto& h) { return h.second->exact != exact; });
+        Match best = Match::kKey;
+        int tier = 2;
+        bool time = false;
+        for (const auto& [e, k] : hits) {
+            best = std::min(best, k->kind);
+            tier = std::min(tier, entries_[e].tier);
+            time = time || entries_[e].category_id == kTime;
+        }
+        std::vector<std::uint32_t>& m = known->second;
+        for (const auto& [e, k] : hits)
+            if (k->kind == best && entries_[e].tier == tier &&
+                (!time || entries_[e].category_id == kTime))
+                m.push_back(e);
+        std::sort(m.begin(), m.end());
+        m.erase(std::unique(m.begin(), m.end()), m.end());
+        return m;
+    };
+    // Every key of those units that means just the same: short forms (a
+    // symbol or an alias of one word) and long ones (names, plurals, aliases
+    // of several words). A trailing point or a foot or inch mark joins nothing.
+    struct Readings {
+        std::vector<std::string_view> shorts, longs;
+    };
+    std::map<std::pair<std::vector<std::uint32_t>, bool>, Readings> readings_of;
+    std::vector<std::string_view> texts;
+    auto readings = [&](const std::vector<std::uint32_t>& m, bool denominator) -> const Readings& {
+        const auto [known, added] = readings_of.try_emplace({m, denominator});
+        if (!added) return known->second;
+        Readings& r = known->second;
+        texts.clear();
+        for (const std::uint32_t e : m)
+            for (const std::uint32_t k : keys_of_unit(e)) {
+                const Key& key = keys_[k];
+                if (key.kind > Match::kPlural || key.kind == Match::kListLine) continue;
+                if (denominator && key.kind == Match::kPlural) continue;
+                const std::string_view t = key.exact;
+                // The point spellings "sq.ft", "cu. m" are made for the volume alone.
+                if (t.empty() || t.back() == '.' || t.find("sq.") != std::string_view::npos ||
+                    t.find("cu.") != std::string_view::npos ||
+                    t.find_first_of("'\"") != std::string_view::npos ||
+                    std::none_of(t.begin(), t.end(), [](char c) {
+                        return std::isalpha(static_cast<unsigned char>(c));
+                    }))
+                    continue;
+                texts.push_back(t);
+            }
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        for (const std::string_view t : texts) {
+            if (meaning(t) != m) continue;
+            // "hrs" is "hr" again: one form of each is enough after a slash or a "per".
+            const bool plural_again =
+                t.size() > 1 && t.back() == 's' &&
+                std::binary_search(texts.begin(), texts.end(), t.substr(0, t.size() - 1));
+            const bool one_word = t.find(' ') == std::string_view::npos;
+            bool named = false;
+            for (const std::uint32_t e : m)
+                for (const std::uint32_t k : keys_of_unit(e))
+                    named = named || (keys_[k].exact == t && (keys_[k].kind == Match::kName ||
+                                                              keys_[k].kind == Match::kPlural));
+            if (one_word && !named && t.size() <= 5) {
+                if (!plural_again) r.shorts.push_back(t);
+                if (!denominator) r.longs.push_back(t);
+            } else if (!denominator) {
+                r.longs.push_back(t);
+            }
+        }
+        return r;
+    };
+    // The forms made, as (exact, folded) texts in one buffer.
+    struct Made {
+        std::uint32_t exact_at, exact_size, folded_at, folded_size, entry;
+    };
+    std::vector<Made> made;
+    std::string buffer, key, exact, folded;
+    auto add = [&](std::string_view x, std::string_view joint, std::string_view y,
+                   std::uint32_t id) {
+        key.assign(x).append(joint).append(y);
+        Fold(key, exact, folded);
+        const auto at = static_cast<std::uint32_t>(buffer.size());
+        buffer.append(exact).append(folded);
+        made.push_back({at, static_cast<std::uint32_t>(exact.size()),
+                        at + static_cast<std::uint32_t>(exact.size()),
+                        static_cast<std::uint32_t>(folded.size()), id});
+    };
+    for (std::uint32_t id = 0; id < Units.size(); ++id) {
+        const T_unit& u = Units[id];
+        const std::string_view name = u.name, symbol = u.symbol;
+        const std::size_t per = name.find(" per ");
+        if (per == std::string_view::npos) continue;
+        const std::string_view name_a = name.substr(0, per), name_b = name.substr(per + 5);
+        const std::size_t slash = symbol.find('/');
+        const bool has_symbol = slash != std::string_view::npos &&
+                                symbol.find('/', slash + 1) == std::string_view::npos;
+        const std::vector<std::uint32_t>* a = &meaning(name_a);
+        const std::vector<std::uint32_t>* b = &meaning(name_b);
+        if (a->empty() && has_symbol) a = &meaning(symbol.substr(0, slash));
+        if (b->empty() && has_symbol) b = &meaning(symbol.substr(slash + 1));
+        if (a->empty() || b->empty()) continue;
+        const Readings& ra = readings(*a, false);
+        const Readings& rb = readings(*b, true);
+        for (const std::string_view x : ra.shorts)
+            for (const std::string_view y : rb.shorts) add(x, "/", y, id);
+        // After "per", the denominator as the name writes it ("per hour", not "per h").
+        if (&meaning(name_b) == b)
+            for (const std::string_view x : ra.longs) add(x, " per ", name_b, id);
+    }
+    // A form that could be read as another unit, or that two units of
+    // different names would both claim, is left out.
+    const auto exact_of = [&](const Made& m) {
+        return std::string_view(buffer).substr(m.exact_at, m.exact_size);
+    };
+    const auto folded_of = [&](const Made& m) {
+        return std::string_view(buffer).substr(m.folded_at, m.folded_size);
+    };
+    auto same_name = [&](std::uint32_t x, std::uint32_t y) {
+        return entries_[x].folded == entries_[y].folded;
+    };
+    auto clash = [](std::string_view x, std::string_view y) {
+        return !CaseRefuses(Match::kAlias, x, y) && !CaseRefuses(Match::kAlias, y, x);
+    };
+    // Forms of one folded text, chained in the order made.
+    std::unordered_map<std::string_view, std::uint32_t> head;
+    head.reserve(made.size());
+    std::vector<std::uint32_t> next(made.size(), kEmpty);
+    for (std::uint32_t x = static_cast<std::uint32_t>(made.size()); x-- > 0;) {
+        const auto [at, added] = head.try_emplace(folded_of(made[x]), x);
+        if (!added) {
+            next[x] = at->second;
+            at->second = x;
+        }
+    }
+    std::vector<bool> refused(made.size(), false);
+    for (std::uint32_t x = 0; x < made.size(); ++x) {
+        const std::string_view x_exact = exact_of(made[x]);
+        for (std::uint32_t y = head[folded_of(made[x])]; y != kEmpty && !refused[x]; y = next[y])
+            refused[x] =
+                !same_name(made[x].entry, made[y].entry) && clash(x_exact, exact_of(made[y]));
+        ForFolded(folded_of(made[x]), [&](const Key& k) {
+            if (clash(x_exact, k.exact) &&
+                (k.entry >= Units.size() || !same_name(k.entry, made[x].entry)))
+                refused[x] = true;
+        });
+    }
+    for (std::uint32_t x = 0; x < made.size(); ++x) {
+        if (refused[x]) continue;
+        bool known = false;
+        ForFolded(folded_of(made[x]),
+                  [&](const Key& k) { known = known || k.entry == made[x].entry; });
+        if (!known) AddFolded(folded_of(made[x]), exact_of(made[x]), made[x].entry, Match::kAlias);
     }
 }
 
@@ -921,6 +1240,37 @@ void Index::Resolve(std::string_view text, const ResolveOptions& o, std::vector<
         ResolveBuilt(text, o, out);
     }
     if (o.ranked) Rank(o, out);
+}
+
+std::vector<std::string> Index::Nearest(std::string_view text, const ResolveOptions& scope) {
+    EnsureBase();
+    EnsureSubstances(scope.kinds);
+    Fold(text, exact_, folded_);
+    const std::string q = folded_;
+    // About one edit in four letters: "squaremeter", not any name at all.
+    const int limit = std::clamp(static_cast<int>(q.size() + 2) / 4, 1, 3);
+    std::vector<std::pair<int, std::uint32_t>> near;
+    std::string line;
+    for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+        if (!Accepts(entries_[e], scope)) continue;
+        int d = EditDistance(q, entries_[e].folded, limit);
+        if (d > limit && entries_[e].text.size() > entries_[e].folded.size()) {
+            // A unit's list line: "pund [troy]".
+            line.assign(entries_[e].text);
+            std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
+            d = EditDistance(q, line, limit);
+        }
+        if (d <= limit) near.emplace_back(d, e);
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::string> out;
+    for (const auto& [d, e] : near) {
+        if (static_cast<int>(out.size()) >= scope.max_results) break;
+        const std::string_view t = entries_[e].text;
+        if (std::find(out.begin(), out.end(), t) == out.end()) out.emplace_back(t);
+    }
+    return out;
 }
 
 void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
@@ -1249,6 +1599,67 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out) {
     Index::Get().Resolve(text, options, out);
+}
+
+std::vector<std::string> ClosestForms(std::string_view text, unsigned kinds, int max,
+                                      int category_id) {
+    ResolveOptions scope;
+    scope.kinds = kinds;
+    scope.max_results = max;
+    scope.category_id = category_id;
+    return ClosestForms(text, scope);
+}
+
+std::vector<std::string> ClosestForms(std::string_view text, const ResolveOptions& scope) {
+    // Words of digits and signs ("2" of "x^2", "200") would start or lie
+    // inside names that have nothing to do with the text: they are dropped,
+    // and a text of nothing else gets no suggestion.
+    std::string words;
+    bool dropped = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto word_char = [&](std::size_t k) {
+            const auto c = static_cast<unsigned char>(text[k]);
+            return std::isalnum(c) || c >= 0x80;
+        };
+        while (i < text.size() && !word_char(i)) ++i;
+        const std::size_t start = i;
+        bool letter = false;
+        for (; i < text.size() && word_char(i); ++i)
+            letter = letter || !std::isdigit(static_cast<unsigned char>(text[i]));
+        if (i == start) break;
+        if (!letter) {
+            dropped = true;
+            continue;
+        }
+        if (!words.empty()) words += ' ';
+        words.append(text.substr(start, i - start));
+    }
+    if (words.empty() || scope.max_results <= 0) return {};
+    ResolveOptions o = scope;
+    o.worst = Match::kTypo;
+    o.ranked = true;
+    // Equal texts (a line of two categories, a substance of both tables) count once.
+    o.max_results = scope.max_results * 3;
+    std::vector<std::string> out;
+    // A text of letters is resolved as typed, so that "mile [bri" is still a prefix.
+    for (const Candidate& c : Resolve(dropped ? std::string_view(words) : text, o))
+        if (std::find(out.begin(), out.end(), c.text) == out.end()) out.emplace_back(c.text);
+    if (out.empty()) out = Index::Get().Nearest(dropped ? std::string_view(words) : text, o);
+    if (out.size() > static_cast<std::size_t>(scope.max_results))
+        out.resize(static_cast<std::size_t>(scope.max_results));
+    return out;
+}
+
+std::string UnknownMessage(std::string_view what, std::string_view typed,
+                           const std::vector<std::string>& suggestions) {
+    std::string message = "unknown ";
+    message.append(what).append(" \"").append(typed).append("\"");
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        message += i == 0 ? "; did you mean \"" : i + 1 == suggestions.size() ? " or \"" : ", \"";
+        message.append(suggestions[i]).append("\"");
+    }
+    if (!suggestions.empty()) message += '?';
+    return message;
 }
 
 namespace exact_index {

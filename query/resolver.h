@@ -18,18 +18,34 @@
 // thread-safe (like the catalogue tables, it belongs to one thread).
 // Cost of the first call: an exact search in the compiled index is a binary
 // search over a few thousand keys; building the exact part at run time takes
-// about 3 million instructions, some 2.5 times LoadUnits(); the first prefix,
+// about 6.5 million instructions, some 4 times LoadUnits() (nearly half of it
+// the derived "A per B" forms); the first prefix,
 // word or typo search adds the word index (about as much again), and each
 // density table its names.
 //
 // THE MATCH RULE. A text is compared with each entry's keys after folding:
 // blanks at both ends dropped, runs of blanks made one, ASCII letters lower
 // case, "metre"/"litre" read as "meter"/"liter", "°" read as "o" (so "°C"
-// folds like "oc"). Match kinds, best first:
+// folds like "oc"), "²", "³", "^2" and "^3" read as "2" and "3" ("m^2" folds
+// like "m2"), a middle dot read as a blank ("N·m" folds like "n m"). Match
+// kinds, best first:
 //   kListLine  the unit's list line as UnitListLine writes it ("mile [british & us]")
 //   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour"),
-//              or a form derived from an everyday length for an area or volume
-//              unit named after it: "square km", "sq km", "km2", "cu ft", "ft3"
+//              or a form derived while the index is built (so the compiled index holds it):
+//              - from an everyday length, for an area or volume unit named after it:
+//                "square km", "sq km", "sqkm", "sq. km", "km2", "cu ft", "ft3", "sq yds";
+//              - for a micro unit, its base unit's symbol after the micro sign, the
+//                Greek small mu or "u": "µg", "μg", "ug", "μl", "uL";
+//              - for a unit named "A per B" (or with the symbol "a/b"), each short
+//                reading of A, "/", each short reading of B ("km/h", "m3/hr", "MiB/s"),
+//                and each reading of A, " per ", B as the name writes it ("kms per
+//                hour", "cubic meters per hour"). A reading of a part is a key that
+//                reads exactly the same units as the part (outside Cooking and Weight
+//                to Volume, in the lowest tier, a time where it may be one: "minute");
+//                a form that another unit could claim is left out.
+//              A symbol's typed plural ("kms", "pts", "gals", from a short list in
+//              resolver.cpp) matches as that symbol does, as a symbol or an alias,
+//              and only where the plural is no other unit's key.
 //   kName      the name ("mile"; a category or subcategory name; a substance name)
 //   kSymbol    the unit's symbol ("mi", "km", "lb")
 //   kPlural    the plural of the name ("miles", "inches", "feet", "miles per hour")
@@ -47,9 +63,13 @@
 // A symbol or alias typed in mixed case whose first letter is an SI prefix
 // that case tells apart (M mega / m milli, P peta / p pico) matches only in
 // its own case: "Mm" is not millimeter, while "MM" and "KG" are mm and kg.
-// A symbol or alias with a B after a prefix letter (a byte: "MBps") never
-// matches a typed lower-case b ("mbps" is megabits); the storage units write
-// bytes with a small b ("Mb"), so a typed "MB" still reads as megabyte.
+// In a symbol or alias that writes a bit or a byte after a prefix letter, or
+// alone ("Mb", "MB", "KiB", "Mbps", "MB/s", "b", "B", "bps"), the b must be
+// typed in the key's case: a small b is a bit, a capital B a byte ("mbps" is
+// megabits, "MB" never a megabit, "mb" never a megabyte). The storage units
+// write their bytes "Mb", "Kb": those symbols are indexed as "MB", "KB".
+// "nm" (nanometre), "NM" (nautical mile) and "Nm" (newton metre) match only
+// letter for letter.
 // Substring matches are looked for only when the better kinds found fewer than
 // max_results candidates; typos only when nothing matched as kWords or better.
 //
@@ -176,6 +196,27 @@ std::vector<Candidate> Resolve(std::string_view text, const ResolveOptions& opti
 /// scratch buffers have grown, a resolve allocates nothing but what `out`
 /// needs (and a short string for a text that runs into a list line's brackets).
 void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
+
+/// Up to `max` closest accepted forms for a text that did not resolve
+/// exactly: unit list lines or names, best first. They are what Resolve ranks
+/// first for the text's words (by prefix, words, substring or typo), with its
+/// words of digits and signs left out; only when that finds nothing, the names
+/// within a small edit distance of the whole text. A text without a letter
+/// gets none. Builds the run-time index (and a density table when `kinds`
+/// asks for substances).
+std::vector<std::string> ClosestForms(std::string_view text, unsigned kinds, int max = 3,
+                                      int category_id = 0);
+/// The same inside the scope of `scope`: its kinds, category and
+/// subcategory; at most scope.max_results forms.
+std::vector<std::string> ClosestForms(std::string_view text, const ResolveOptions& scope);
+
+/// The one wording of a name that was refused, for the query reader and the
+/// command line alike: `unknown unit "mlie"; did you mean "mile [british &
+/// us]", "mile [russian]" or "mile [greek]"?`, or just `unknown unit "x"`
+/// without suggestions. `what` names the kind ("unit", "category",
+/// "substance", "subcategory of "Area"").
+std::string UnknownMessage(std::string_view what, std::string_view typed,
+                           const std::vector<std::string>& suggestions);
 
 /// The ranking rule as a comparison: true when a ranks before b. Both must
 /// come from Resolve.

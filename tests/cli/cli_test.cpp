@@ -95,11 +95,11 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
     // clang-format off
     const Case cases[] = {
         {{"--category", "Fuel Economie", "1"},
-         "unknown category \"Fuel Economie\"; closest: \"Fuel Economy\""},
+         "unknown category \"Fuel Economie\"; did you mean \"Fuel Economy\"?"},
         {{"--category", "Mass and Weight", "--from", "pund [troy]", "1"},
-         "unknown unit \"pund [troy]\"; closest: \"pound [troy]\""},
-        {{"--category", "Mass and Weight", "--subcategory", "Try", "1"}, "closest: \"Troy\""},
-        {{"--category", "Cooking", "--substance", "alspice", "1"}, "closest: \"allspice\""},
+         "unknown unit \"pund [troy]\"; did you mean \"pound [troy]\""},
+        {{"--category", "Mass and Weight", "--subcategory", "Try", "1"}, "did you mean \"Troy\"?"},
+        {{"--category", "Cooking", "--substance", "alspice", "1"}, "did you mean \"allspice\"?"},
         {{"--category", "Area", "--substance", "water", "1"}, "uses no substance"},
         {{"--category", "Area", "1,5"}, "not a number: \"1,5\""},
         {{"--category", "Area", "1e5000"}, "not a number"},
@@ -140,13 +140,13 @@ TEST(Cli, UnknownNamesSuggestAtMostThree) {
     Outcome o = Cli({"--category", "Mass and Weight", "--to", "pund", "1"});
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.err,
-              "quorvel-cli: unknown unit \"pund\"; closest: \"pound [u.s. & british]\", "
-              "\"pound [apothecaries]\", \"pound [troy]\"\n");
+              "quorvel-cli: unknown unit \"pund\"; did you mean \"pound [u.s. & british]\", "
+              "\"pound [apothecaries]\" or \"pound [troy]\"?\n");
     // A typo only suggests: a script never gets a guess.
     o = Cli({"--category", "lenght", "--from", "mile", "--to", "km", "10"});
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.err,
-              "quorvel-cli: unknown category \"lenght\"; closest: \"Distance and Length\"\n");
+              "quorvel-cli: unknown category \"lenght\"; did you mean \"Distance and Length\"?\n");
 }
 
 TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {

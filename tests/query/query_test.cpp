@@ -258,7 +258,7 @@ const ErrorCase kErrorCases[] = {
     {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
     {"not_a_number",   "lots mile to km",         ErrorKind::kNotANumber,   "not a number: \"lots\""},
     {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
-    {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean: mile [british & us], mile [russian], mile [greek]"},
+    {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean \"mile [british & us]\", \"mile [russian]\" or \"mile [greek]\"?"},
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/data_unit.h"
@@ -82,7 +86,7 @@ const RankCase kRankCases[] = {
     {"case_folded",     "MM",                  query::kAllKinds, 0, {"millimeter [metric]"},                     Match::kSymbol},
     {"case_Gal",        "Gal",                 query::kAllKinds, 0, {"Galileo [other]", "gallon [u.s. liquid]"}, Match::kSymbol},
     {"case_MW",         "MW",                  query::kAllKinds, 0, {"megawatt [si]"},                           Match::kSymbol},
-    {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    {"case_Mb",         "Mb",                  query::kAllKinds, 0, {"megabit [data storage]"},                  Match::kAlias},
     {"case_MBps",       "MBps",                query::kAllKinds, 0, {"megabyte per second [byte-based]"},        Match::kAlias},
     {"case_mbps",       "mbps",                query::kAllKinds, 0, {"megabit per second [basic]"},              Match::kSymbol},
     {"case_MB_storage", "MB",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
@@ -163,6 +167,178 @@ TEST(ResolveTest, OddBytesNeverBreakIt) {
     for (const std::string& t : texts) EXPECT_NO_THROW(Resolve(t));
 }
 
+// What the query reader gets for a typed unit: every exact reading, as
+// (list line, category id).
+using Readings = std::vector<std::pair<std::string, int>>;
+
+Readings ExactReadings(std::string_view typed) {
+    ResolveOptions o;
+    o.kinds = query::kUnitsOnly;
+    o.worst = Match::kKey;
+    o.ranked = false;
+    Readings r;
+    for (const Candidate& c : Resolve(typed, o)) r.emplace_back(c.text, c.category_id);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+constexpr int kArea = 4, kVolume = 3, kLength = 2, kTime = 8, kSpeed = 6, kFlow = 14,
+              kMassFlow = 15, kFuel = 21, kPressure = 9, kEnergy = 11, kTorque = 13, kStorage = 19,
+              kRate = 20, kMass = kMassAndWeight, kByVolume = kWeightToVolume;
+
+struct FormCase {
+    const char* typed;
+    Readings readings;
+};
+
+// clang-format off
+const FormCase kFormCases[] = {
+    // Powers: "^2", "^3", "²", "³" after the symbols the "square"/"cubic" forms know
+    {"m^2",     {{"square meter [metric]", kArea}}},
+    {"km^2",    {{"square kilometer [metric]", kArea}}},
+    {"ft²",     {{"square foot [british & us]", kArea}}},
+    {"in^2",    {{"square inch [british & us]", kArea}}},
+    {"m^3",     {{"cubic meter [metric]", kVolume}, {"cubic meter [metric volume]", kByVolume}}},
+    {"cm^3",    {{"cubic centimeter [metric]", kVolume}}},
+    {"yd^3",    {{"cubic yard [british & u.s.]", kVolume}, {"cubic yard [u.s. volume]", kByVolume}}},
+    {"m^4",     {}},
+    // sq and cu, joined, with a point, with a typed plural
+    {"sqm",     {{"square meter [metric]", kArea}}},
+    {"sq m",    {{"square meter [metric]", kArea}}},
+    {"sq yds",  {{"square yard [british & us]", kArea}}},
+    {"sq. ft",  {{"square foot [british & us]", kArea}}},
+    {"sq. ft.", {{"square foot [british & us]", kArea}}},
+    {"cu yd",   {{"cubic yard [british & u.s.]", kVolume}, {"cubic yard [u.s. volume]", kByVolume}}},
+    {"sq fts",  {}},
+    // Plural symbols
+    {"kms",     {{"kilometer [metric]", kLength}}},
+    {"cms",     {{"centimeter [metric]", kLength}}},
+    {"yds",     {{"yard [british & us]", kLength}}},
+    // Micro: the micro sign, the Greek small mu and "u" alike; there is no microsecond
+    {"μg",      {{"microgram [metric]", kMass}}},
+    {"μm",      {{"micrometre (micron) [metric]", kLength}}},
+    {"μl",      {{"microliter [metric]", kVolume}}},
+    {"µL",      {{"microliter [metric]", kVolume}}},
+    {"ul",      {{"microliter [metric]", kVolume}}},
+    {"μs",      {}},
+    // "A per B" and "a/b" from the catalogue's own rate names
+    {"km per hour",           {{"kilometer per hour [metric]", kSpeed}}},
+    {"kilometers per hour",   {{"kilometer per hour [metric]", kSpeed}}},
+    {"meters per second",     {{"meter per second [metric]", kSpeed}}},
+    {"ft/min",                {{"foot per minute [british & us]", kSpeed}}},
+    {"m3/h",                  {{"cubic meter per hour [metric]", kFlow}}},
+    {"m3/hr",                 {{"cubic meter per hour [metric]", kFlow}}},
+    {"m³/h",                  {{"cubic meter per hour [metric]", kFlow}}},
+    {"cubic meters per hour", {{"cubic meter per hour [metric]", kFlow}}},
+    {"l/h",                   {{"liter per hour [metric]", kFlow}}},
+    {"liters per minute",     {{"liter per minute [metric]", kFlow}}},
+    {"gal/min",               {{"U.S. gallon per minute [british & us]", kFlow}}},
+    {"gallons per minute",    {{"U.S. gallon per minute [british & us]", kFlow}}},
+    {"kg/h",                  {{"kilogram per hour [metric]", kMassFlow}}},
+    {"km/l",                  {{"km per litre [metric]", kFuel}}},
+    {"mi/gal",                {{"miles per gallon [british]", kFuel}, {"miles per gallon [us]", kFuel}}},
+    {"lb/in2",                {{"pound per square inch [british & us]", kPressure}}},
+    {"MiB/s",                 {{"megabyte per second [byte-based]", kRate}}},
+    {"kb/s",                  {{"kilobit per second [basic]", kRate}}},
+    {"KB/s",                  {{"kilobyte per second [byte-based]", kRate}}},
+    {"km/ms",                 {}},
+    // Torque, and the foot-pound of energy too
+    {"ft-lb",   {{"Foot-Pound [british & american]", kEnergy}, {"pound-force foot [british & us]", kTorque}}},
+    {"ft·lb",   {{"Foot-Pound [british & american]", kEnergy}, {"pound-force foot [british & us]", kTorque}}},
+    {"lb-ft",   {{"Foot-Pound [british & american]", kEnergy}, {"pound-force foot [british & us]", kTorque}}},
+    {"lbf ft",  {{"Foot-Pound [british & american]", kEnergy}, {"pound-force foot [british & us]", kTorque}}},
+    {"in-lbs",  {{"pound-force inch [british & us]", kTorque}}},
+    {"in lb",   {{"pound-force inch [british & us]", kTorque}}},
+    {"lb in",   {}},  // "5 lb in kg" converts pounds
+    {"N m",     {{"newton meter [metric]", kTorque}}},
+    {"N·m",     {{"newton meter [metric]", kTorque}}},
+    // Case alone decides
+    {"NM",      {{"sea mile [nautical]", kLength}}},
+    {"nm",      {{"nanometer [metric]", kLength}}},
+    {"Nm",      {{"newton meter [metric]", kTorque}}},
+    {"nM",      {}},
+    {"b",       {{"barn [metric]", kArea}, {"bit [data storage]", kStorage}}},
+    {"B",       {{"byte (octet) [data storage]", kStorage}}},
+    {"Mb",      {{"megabit [data storage]", kStorage}}},
+    {"MB",      {{"megabyte [data storage]", kStorage}}},
+    {"mb",      {{"megabit [data storage]", kStorage}, {"millibar [metric]", kPressure}}},
+    {"kb",      {{"kilobit [data storage]", kStorage}}},
+    {"Kb",      {{"kilobit [data storage]", kStorage}}},
+    {"kB",      {{"kilobyte [data storage]", kStorage}}},
+    {"KB",      {{"kilobyte [data storage]", kStorage}}},
+    {"gb",      {{"gigabit [data storage]", kStorage}}},
+    {"GB",      {{"gigabyte [data storage]", kStorage}}},
+    {"Tb",      {{"terabit [data storage]", kStorage}}},
+    {"PB",      {{"petabyte [data storage]", kStorage}}},
+    {"EB",      {{"exbibyte [data storage]", kStorage}}},
+    {"GiB",     {{"gigabyte [data storage]", kStorage}}},
+    {"mB",      {}},
+    {"mbps",    {{"megabit per second [basic]", kRate}}},
+    {"MB/s",    {{"megabyte per second [byte-based]", kRate}}},
+    {"Mb/s",    {{"megabit per second [basic]", kRate}}},
+};
+// clang-format on
+
+TEST(TypedFormsTest, ReadExactlyAsTheUnitsPeopleMean) {
+    LoadCatalogue();
+    for (const FormCase& c : kFormCases) {
+        Readings want = c.readings;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(ExactReadings(c.typed), want) << c.typed;
+    }
+}
+
+TEST(TypedFormsTest, TypedPluralsOfSymbolsReadAsTheSymbols) {
+    LoadCatalogue();
+    // "pts" is a pint and a typographic point, as "pt" is.
+    for (const char* symbol : {"pt", "qt", "kg", "ml", "tbsp", "mm"}) {
+        const Readings singular = ExactReadings(symbol);
+        EXPECT_FALSE(singular.empty()) << symbol;
+        EXPECT_EQ(ExactReadings(std::string(symbol) + "s"), singular) << symbol;
+    }
+    // "gals" ranks the U.S. gallon first, as "gal" does, and is not Galileo's "Gal".
+    EXPECT_EQ(Texts(Resolve("gals"), 1), std::vector<std::string>{"gallon [u.s. liquid]"});
+    for (const auto& [line, category] : ExactReadings("gals")) EXPECT_NE(category, 7) << line;
+}
+
+TEST(ClosestFormsTest, SuggestWhatTheWordsResemble) {
+    LoadCatalogue();
+    EXPECT_EQ(query::ClosestForms("mlie", query::kUnitsOnly),
+              (std::vector<std::string>{"mile [british & us]", "mile [russian]", "mile [greek]"}));
+    // Inside a category only; a run-together name found by its edit distance.
+    EXPECT_EQ(query::ClosestForms("pund", query::kUnitsOnly, 1, kMass),
+              std::vector<std::string>{"pound [u.s. & british]"});
+    for (const std::string& s : query::ClosestForms("pund", query::kUnitsOnly, 5, kTime))
+        EXPECT_EQ(s.find("pound"), std::string::npos) << s;
+    EXPECT_EQ(query::ClosestForms("squaremeter", query::kUnitsOnly, 1),
+              std::vector<std::string>{"square meter [metric]"});
+    // A substance in both density tables is one suggestion.
+    const auto sugar = query::ClosestForms("sugr", query::kSubstances);
+    EXPECT_EQ(sugar.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(sugar.begin(), sugar.end()).size(), sugar.size());
+}
+
+TEST(ClosestFormsTest, DigitsAndSignsPullNoNames) {
+    LoadCatalogue();
+    for (const char* text : {"200", "2^3", "--", "1/2", "", "zzzzqqqq"})
+        EXPECT_TRUE(query::ClosestForms(text, query::kAllKinds).empty()) << text;
+    // "seconds from 0 to 200 mph" starts with neither "m" nor a word of "x".
+    for (const char* text : {"m^4", "x^200"})
+        for (const std::string& s : query::ClosestForms(text, query::kUnitsOnly, 10))
+            EXPECT_EQ(s.find("200"), std::string::npos) << text << " -> " << s;
+}
+
+TEST(UnknownMessageTest, OneWordingForEveryCount) {
+    using query::UnknownMessage;
+    EXPECT_EQ(UnknownMessage("unit", "x", {}), "unknown unit \"x\"");
+    EXPECT_EQ(UnknownMessage("category", "lenght", {"Distance and Length"}),
+              "unknown category \"lenght\"; did you mean \"Distance and Length\"?");
+    EXPECT_EQ(UnknownMessage("unit", "pund", {"a", "b"}),
+              "unknown unit \"pund\"; did you mean \"a\" or \"b\"?");
+    EXPECT_EQ(UnknownMessage("substance", "s", {"a", "b", "c"}),
+              "unknown substance \"s\"; did you mean \"a\", \"b\" or \"c\"?");
+}
+
 }  // namespace
 
 namespace exact_compiled {
@@ -202,6 +378,7 @@ TEST(CompiledExactIndexTest, AnswersAsTheBuiltIndex) {
     for (const T_subcategory& s : Subcategories) texts.insert(texts.end(), {s.name, s.key});
     for (const query::AliasRow& row : query::AliasRows())
         texts.insert(texts.end(), {row.alias, Upper(row.alias)});
+    for (const FormCase& c : kFormCases) texts.insert(texts.end(), {c.typed, Upper(c.typed)});
 
     std::vector<ResolveOptions> option_sets(5);
     option_sets[0].kinds = query::kUnitsOnly;
