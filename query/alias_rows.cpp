@@ -55,9 +55,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"kt",          U, "knot [nautical]"},
         {"min/km",      U, "minute per kilometer [for runners]"},
         {"min/mi",      U, "minute per mile [for runners]"},
+        {"min/mile",    U, "minute per mile [for runners]"},
+        {"min per mile", U, "minute per mile [for runners]"},
+        {"min per km",  U, "minute per kilometer [for runners]"},
+        {"min/kilometer", U, "minute per kilometer [for runners]"},
 
         // Mass: avoirdupois abbreviations (also the kitchen and density tables' pound and ounce)
         {"lbs",         U, "pound [u.s. & british]"},
+        {"lbs",         U, "pound [u.s. mass]"},
         {"lb.",         U, "pound [u.s. & british]"},
         {"oz",          U, "ounce [u.s. & british]"},
         {"oz",          U, "fluid ounce [u.s. liquid]"},

@@ -1481,6 +1481,12 @@ std::string Plain(std::string_view text) {
         if (at == std::string::npos) continue;
         const std::size_t after = at + rate.size();
         if (after < out.size() && out[after] != ' ') continue;
+        // "seconds in a day" names the day itself.
+        const std::size_t word = out.rfind(' ', at == 0 ? 0 : at - 1);
+        const std::string before =
+            LowerAscii(out.substr(word == std::string::npos ? 0 : word + 1,
+                                  at - (word == std::string::npos ? 0 : word + 1)));
+        if (IsSeparator(before) || before == "many" || before == "of" || before == "is") continue;
         out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
     // "10lb=kg", "10lb->kg": a separator touching its words.
