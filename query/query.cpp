@@ -943,6 +943,9 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
         AddReadings(u, "fluid ounce [u.s. & british]");
     }
     if (precious) {
+        // Gold is weighed: its ounce is never a fluid ounce.
+        std::erase_if(u.readings,
+                      [](const Candidate& c) { return UnitAt(c.index).name == "fluid ounce"; });
         if (Reads(u, kMassAndWeight, "ounce")) AddReadings(u, "ounce [troy]");
         if (Reads(u, kMassAndWeight, "pound")) AddReadings(u, "pound [troy]");
     }

@@ -349,3 +349,160 @@ TEST_F(QueryTest, CommandLineWordsAreJoined) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rules that choose one reading, each with its own rows; a reader's
+// system is set per row, so the rows hold under any locale.
+struct RuleCase {
+    const char* rule;
+    query::MeasureSystem system;
+    const char* text;
+    double value;       // the answer the reader means
+    const char* noted;  // a part of read_as that says the choice; "" for none
+};
+
+constexpr auto US = query::MeasureSystem::kUS;
+constexpr auto UK = query::MeasureSystem::kUK;
+constexpr auto SI = query::MeasureSystem::kMetric;
+
+// clang-format off
+const RuleCase kRuleCases[] = {
+    {"density",    US, "8 oz to ml",                        236.5882365, "oz as u.s. liquid"},
+    {"density",    US, "2 cups of flour to tbsp",           32,          "\"flour\" left out"},
+    {"density",    US, "2 cups flour to g",                 249.8371392, "substance: flour"},
+    {"density",    US, "1 lb 8 oz to kg",                   0.680388555, ""},
+    {"one_system", US, "1 tablespoon to teaspoons",         3,           "one system"},
+    {"one_system", US, "how many fluid ounces in a cup",    8,           ""},
+    {"one_system", UK, "1 gallon to fl oz",                 160,         ""},
+    {"one_system", UK, "1 tablespoon to teaspoons",         3,           ""},
+    {"system",     US, "1 gallon to liters",                3.785411784, "gallon as u.s. liquid"},
+    {"system",     UK, "1 gallon to liters",                4.54609,     "British units"},
+    {"system",     US, "30 miles per gallon to l/100km",    7.8404833,   ""},
+    {"system",     US, "30 mpg to l/100km",                 7.8404833,   ""},
+    {"system",     UK, "30 mpg to l/100km",                 9.41605,     ""},
+    {"system",     UK, "1 ton to kg",                       1016.0469088, "ton long"},
+    {"system",     US, "1 ton to kg",                       907.18474,   "ton short"},
+    {"system",     UK, "1 cwt to lb",                       112,         ""},
+    {"system",     UK, "1 tablespoon to fl oz",             0.527926196, ""},
+    {"system",     UK, "1 tbsp sugar to g",                 12.15,       "european"},
+    {"system",     SI, "1 cup to ml",                       250,         "metric units"},
+    {"system",     SI, "1 gallon to l",                     3.785411784, ""},
+    {"named",      UK, "1 US gallon to l",                  3.785411784, ""},
+    {"named",      US, "1 pint UK to ml",                   568.26125,   ""},
+    {"named",      US, "2 metric cups to ml",               500,         ""},
+    {"convention", US, "1 oz of gold in grams",             31.1034768,  "troy"},
+    {"convention", US, "2000 Calories to kJ",               8373.6,      "kilocalorie"},
+    {"convention", US, "2000 calories to kJ",               8.3736,      ""},
+    {"convention", US, "1 barrel to liters",                119.240471196, "liquid measure before dry"},
+    {"convention", US, "how many ounces in a cup",          8,           ""},
+    {"convention", US, "1 ounces to ml",                    29.5735295625, ""},
+    {"convention", US, "8 ounces of flour to g",            226.796185,  ""},
+    {"case",       US, "5 NM to km",                        9.26,        ""},
+    {"case",       US, "5 nm to mm",                        0.000005,    ""},
+    {"case",       US, "1 MB to Mb",                        8,           "1,048,576 bytes"},
+    {"case",       US, "100 Mb to MB",                      12.5,        ""},
+    {"case",       US, "1013 mb to hPa",                    1013,        ""},
+};
+// clang-format on
+
+class RuleTest : public QueryTest, public testing::WithParamInterface<RuleCase> {
+protected:
+    void TearDown() override {
+        query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
+    }
+};
+
+TEST_P(RuleTest, ReadsWhatTheReaderMeansAndSaysSo) {
+    const RuleCase& c = GetParam();
+    query::SetReaderSystem(c.system, c.system == UK   ? "British units, --system uk"
+                                     : c.system == SI ? "metric units, --system metric"
+                                                      : "U.S. units, the default");
+    const Query q = Read(c.text);
+    if (q.from.empty()) return;
+    const long double v = query::AnswerQuery(q).value;
+    EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-7) << q.read_as;
+    EXPECT_NE(q.read_as.find(c.noted), std::string::npos) << q.read_as;
+    if (*c.noted != 0) {
+        EXPECT_TRUE(q.NeedsNote());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RuleTest, testing::ValuesIn(kRuleCases), [](const auto& test) {
+    std::string name = std::string(test.param.rule) + "_" + std::to_string(test.index);
+    return name;
+});
+
+// Where no reading says what the reader means, the query is refused.
+TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
+    const std::pair<query::MeasureSystem, const char*> cases[] = {
+        {UK, "1 cup to ml"},                // the British cup (284 ml) is not in the catalogue
+        {UK, "1 pint of water in pounds"},  // Cooking has only the U.S. pint
+        {US, "1 barrel of oil in litres"},  // the oil barrel is 42 gallons
+        {US, "1 oz of gold to cm3"},        // Weight to Volume has no troy ounce
+    };
+    for (const auto& [system, text] : cases) {
+        query::SetReaderSystem(system, "test");
+        const query::ReadResult r = query::ReadQuery(std::string(text));
+        EXPECT_TRUE(std::holds_alternative<QueryError>(r))
+            << text << " read as " << std::get<Query>(r).read_as;
+    }
+    query::SetReaderSystem(US, "U.S. units, the default");
+}
+
+TEST_F(QueryTest, EverydayFormsRead) {
+    const std::pair<const char*, double> cases[] = {
+        {"kg to lb", 2.20462262184878},
+        {"pound \u2192 kg", 0.45359237},
+        {"half a cup to ml", 118.29411825},
+        {"500 ml is how many cups", 2.11337641886519},
+        {"10lb=kg", 4.5359237},
+        {"6ft2 to cm", 187.96},
+        {"6ft2 to m2", 0.55741824},
+        {"5:30 min/km to min/mile", 8.85139198229722},
+        {"2 and a half cups to ml", 591.47059125},
+        {"100 km per hour to mph", 62.1371192237334},
+        {"1 pint of beer in ml", 473.176473},
+        {"5 lbs of potatoes in kg", 2.26796185},
+        {"a cup of coffee in ml", 236.5882365},
+        {"1 gallon of water to lbs", 8.3454043762638},
+        {"two miles to km", 3.218688},
+        {"how many seconds in a day", 86400},
+        {"70 miles an hour to km/h", 112.65408},
+        {"5/16\" in mm", 7.9375},
+    };
+    for (const auto& [text, value] : cases) {
+        const Query q = Read(text);
+        if (q.from.empty()) continue;
+        EXPECT_NEAR(static_cast<double>(query::AnswerQuery(q).value), value, value * 1e-9) << text;
+    }
+}
+
+TEST(SystemFromEnvironmentTest, ABritishOrIrishTerritoryReadsBritish) {
+    const char* saved[3] = {std::getenv("LC_MEASUREMENT"), std::getenv("LC_ALL"),
+                            std::getenv("LANG")};
+    const std::string keep[3] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "",
+                                 saved[2] ? saved[2] : ""};
+    const auto with = [](const char* measurement, const char* all, const char* lang) {
+        setenv("LC_MEASUREMENT", measurement, 1);
+        setenv("LC_ALL", all, 1);
+        setenv("LANG", lang, 1);
+        const auto s = query::SystemFromEnvironment();
+        return s ? s->first : query::MeasureSystem::kMetric;
+    };
+    EXPECT_EQ(with("", "", "en_GB.UTF-8"), UK);
+    EXPECT_EQ(with("", "", "ga_IE.UTF-8"), UK);
+    EXPECT_EQ(with("", "en_US.UTF-8", "en_GB.UTF-8"), US);
+    EXPECT_EQ(with("en_IE.UTF-8", "en_US.UTF-8", ""), UK);
+    EXPECT_EQ(with("", "", "C.UTF-8"), US);
+    EXPECT_EQ(with("", "", ""), SI);  // nothing set: no system from the environment
+    const char* names[3] = {"LC_MEASUREMENT", "LC_ALL", "LANG"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i])
+            setenv(names[i], keep[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}
+
+}  // namespace
