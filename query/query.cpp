@@ -943,9 +943,10 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
         AddReadings(u, "fluid ounce [u.s. & british]");
     }
     if (precious) {
-        // Gold is weighed: its ounce is never a fluid ounce.
-        std::erase_if(u.readings,
-                      [](const Candidate& c) { return UnitAt(c.index).name == "fluid ounce"; });
+        // Gold is weighed: an ounce of it is never a fluid ounce.
+        if (Reads(u, kMassAndWeight, "ounce"))
+            std::erase_if(u.readings,
+                          [](const Candidate& c) { return UnitAt(c.index).name == "fluid ounce"; });
         if (Reads(u, kMassAndWeight, "ounce")) AddReadings(u, "ounce [troy]");
         if (Reads(u, kMassAndWeight, "pound")) AddReadings(u, "pound [troy]");
     }
@@ -1100,6 +1101,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
     std::vector<const NamedUnit*> named;
     for (const NamedUnit& u : from.units) named.push_back(&u);
     for (const NamedUnit& u : to.units) named.push_back(&u);
+    for (const NamedUnit* u : named)
+        if (u->readings.empty()) return UnknownUnit(u->typed);
 
     const std::vector<Candidate> found = SubstancesNamed(substance_words);
     // A substance that the conversion does not need is left out, with a note,
@@ -1257,10 +1260,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
     }
     if (substance_ignored) {
         q.ambiguous = true;
-        n += "; " + Quoted(substance_words) + " left out: " +
-             (ctx.precious
-                  ? "a mass to a mass needs no density, but the metal is weighed in troy units"
-                  : "no density is needed between these units");
+        n += "; " + Quoted(substance_words) +
+             " left out: " + "no density is needed between these units";
     }
     NoteChoices(words, best, ctx, n, q.ambiguous);
     std::vector<int> sized;
