@@ -440,6 +440,7 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {UK, "1 pint of water in pounds"},  // Cooking has only the U.S. pint
         {US, "1 barrel of oil in litres"},  // the oil barrel is 42 gallons
         {US, "1 oz of gold to cm3"},        // Weight to Volume has no troy ounce
+        {US, "1 oz of gold to ml"},         // nor Cooking
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
@@ -470,6 +471,7 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"how many seconds in a day", 86400},
         {"70 miles an hour to km/h", 112.65408},
         {"5/16\" in mm", 7.9375},
+        {"1 fl oz of gold to ml", 29.5735295625},
     };
     for (const auto& [text, value] : cases) {
         const Query q = Read(text);
