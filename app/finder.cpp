@@ -100,6 +100,11 @@ void TFinder::Search(const std::string& text) {
             // fractional output) Return copies instead.
             lines.push_back("\u25B8 " + preview_answer_ +
                             (preview_.IsSimple() ? "" : "   (Return copies)"));
+            // Which gallon, which cup: the reading taken, said where it was a choice.
+            if (preview_.NeedsNote()) {
+                rows_.push_back({Row::Type::kNote, {}});
+                lines.push_back("   " + preview_.read_as);
+            }
         } else if (number_first) {
             rows_.push_back({Row::Type::kNote, {}});
             lines.push_back(std::get<query::QueryError>(read).message);

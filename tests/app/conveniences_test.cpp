@@ -138,6 +138,20 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
     EXPECT_TRUE(g_error_reports.empty());
 }
 
+// A word of several systems: the line under the answer says which was taken,
+// and Return applies the answer.
+TEST_F(ConveniencesTest, TheFinderSaysWhichVariantItTook) {
+    TSearchPopup& popup = Find("1 gallon to l");
+    ASSERT_GE(popup.Lines().size(), 2u);
+    EXPECT_NE(popup.Lines()[1].find("gallon as u.s. liquid"), std::string::npos)
+        << popup.Lines()[1];
+    EXPECT_NE(popup.Lines()[1].find("british liquid & dry"), std::string::npos);
+    EXPECT_EQ(popup.CurrentLine(), 0);
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Current(form_->InputALListBox), "gallon [u.s. liquid]");
+    ExpectShowsItsOwnState();
+}
+
 TEST_F(ConveniencesTest, CtrlReturnCopiesEscapeClosesAndNeitherChangesTheWindow) {
     const std::string answer = form_->AnswerALEdit->Text();
     TSearchPopup& popup = Find("10 mile to km", Qt::Key_K);
