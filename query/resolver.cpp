@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -26,14 +25,16 @@ namespace {
 // Folding: the form in which typed texts and keys are compared.
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
 
 // Blanks trimmed and made single, a middle dot read as a blank; "°" (and the
 // ordinal "º") as "o", "²" and "³" (and "^2", "^3") as "2" and "3", so that
-// "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact` keeps the letter case,
-// `folded` is lower case with "metre" and "litre" spelt "meter" and "liter".
+// "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact`
+// keeps the letter case, `folded` is lower case with "metre" and "litre"
+// spelt "meter" and "liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded) {
     // Catalogue texts are nearly all single-spaced ASCII: copy them whole.
     bool clean = !text.empty() && text.front() != ' ' && text.back() != ' ';
@@ -215,8 +216,8 @@ std::string ByteSymbol(const T_unit& u) {
 
 // Symbols whose plural people type with an "s" ("kms", "lbs"), where that
 // plural is no other unit's symbol ("ms", "ins" and "mis" are not here).
-constexpr std::string_view kTypedPlurals[] = {"cm", "km", "mm",  "kg",  "mg", "yd", "gal", "qt",
-                                              "pt", "hr", "min", "sec", "ml", "mL", "tsp", "tbsp"};
+constexpr std::string_view kTypedPlurals[] = {"cm", "km", "mm",  "kg",  "mg", "yd",  "gal", "qt",
+                                              "pt", "hr", "min", "sec", "ml", "tsp", "tbsp"};
 
 // ---------------------------------------------------------------------------
 // The index.
@@ -834,13 +835,11 @@ void Index::AddCompoundKeys() {
                 if (key.kind > Match::kPlural || key.kind == Match::kListLine) continue;
                 if (denominator && key.kind == Match::kPlural) continue;
                 const std::string_view t = key.exact;
-                // The point spellings "sq.ft", "cu. m" are made for the volume alone.
+                // The point spellings "sq.ft", "cu. m" stay with the squares and cubes.
                 if (t.empty() || t.back() == '.' || t.find("sq.") != std::string_view::npos ||
                     t.find("cu.") != std::string_view::npos ||
                     t.find_first_of("'\"") != std::string_view::npos ||
-                    std::none_of(t.begin(), t.end(), [](char c) {
-                        return std::isalpha(static_cast<unsigned char>(c));
-                    }))
+                    std::none_of(t.begin(), t.end(), [](char c) { return IsAsciiLetter(c); }))
                     continue;
                 texts.push_back(t);
             }
@@ -1617,15 +1616,15 @@ std::vector<std::string> ClosestForms(std::string_view text, const ResolveOption
     std::string words;
     bool dropped = false;
     for (std::size_t i = 0; i < text.size();) {
+        const auto is_digit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
         const auto word_char = [&](std::size_t k) {
-            const auto c = static_cast<unsigned char>(text[k]);
-            return std::isalnum(c) || c >= 0x80;
+            return IsAsciiLetter(text[k]) || is_digit(k) ||
+                   static_cast<unsigned char>(text[k]) >= 0x80;
         };
         while (i < text.size() && !word_char(i)) ++i;
         const std::size_t start = i;
         bool letter = false;
-        for (; i < text.size() && word_char(i); ++i)
-            letter = letter || !std::isdigit(static_cast<unsigned char>(text[i]));
+        for (; i < text.size() && word_char(i); ++i) letter = letter || !is_digit(i);
         if (i == start) break;
         if (!letter) {
             dropped = true;
