@@ -204,6 +204,23 @@ unsigned QualifierBits(std::string_view word) {
     return 0;
 }
 
+// The systems that the words of a unit name themselves: "US gallon",
+// "short ton", "dry pint", "imperial pint", "long ton"; 0 for none.
+unsigned NamedSystems(std::string_view typed) {
+    unsigned bits = 0;
+    std::size_t at = 0;
+    while (at < typed.size()) {
+        std::size_t end = typed.find(' ', at);
+        if (end == std::string_view::npos) end = typed.size();
+        const std::string w = LowerAscii(typed.substr(at, end - at));
+        bits |= QualifierBits(w);
+        if (w == "short" || w == "dry") bits |= kUSBit;
+        if (w == "long") bits |= kUKBit;
+        at = end + 1;
+    }
+    return bits;
+}
+
 // A unit named in the query, with every exact reading the resolver gave.
 struct NamedUnit {
     std::string typed;
@@ -523,6 +540,7 @@ bool IsSpoon(const std::string& name) {
 
 // Unit ids the rules single out.
 constexpr int kLongTon = 13, kShortTon = 14, kLongHundredweight = 15, kShortHundredweight = 16;
+constexpr int kTroy = 3;  // the subcategory
 constexpr int kCalorie = 480, kDryGallonByWeight = 698, kFluidGallonByWeight = 699;
 
 unsigned SystemsOf(const T_unit& u) {
@@ -548,6 +566,9 @@ unsigned SystemsOf(const T_unit& u) {
         default:
             break;
     }
+    // Flow rates name their gallon.
+    if (u.name.starts_with("U.S. gallon")) return kUSBit;
+    if (u.name.starts_with("British gallon")) return kUKBit;
     // The long ton and hundredweight are British, the short ones American.
     if (u.id == kLongTon || u.id == kLongHundredweight) return kUKBit;
     if (u.id == kShortTon || u.id == kShortHundredweight) return kUSBit;
@@ -688,8 +709,7 @@ bool IsCapitalCalorie(const NamedUnit& w) { return w.typed.starts_with("Cal"); }
 int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx) {
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
-    if (ctx.precious && u.subcategory_id == 2 &&
-        (u.name == "ounce" || u.name == "pound" || u.name == "grain"))
+    if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != kTroy)
         ++penalty;
     if (IsCapitalCalorie(*w.word) && u.id == kCalorie) ++penalty;
     const bool dry = u.subcategory_id == 24 || u.id == kDryGallonByWeight;
@@ -848,7 +868,8 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
         case kRuleYourSystem:
             return Reader().why;
         case kRuleConvention:
-            if (ctx.precious && u.subcategory_id == 3) return "precious metals weigh in troy units";
+            if (ctx.precious && u.subcategory_id == kTroy)
+                return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
             return "liquid measure before dry";
         case kRuleCase:
@@ -867,6 +888,23 @@ std::string Grouped(long double v) {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+// Units that other converters define otherwise: the note says which one this is.
+std::string Definition(const T_unit& u) {
+    switch (u.id) {
+        case 477:
+        case 478:
+        case 480:
+            return u.name +
+                   " here is the International Table one (4.1868 J a calorie; "
+                   "the thermochemical calorie is 4.184 J)";
+        case 487:
+            return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
+                   "therm is 105.4804 MJ)";
+        default:
+            return {};
+    }
 }
 
 // "megabyte here is 1,048,576 bytes": the catalogue's sizes are binary.
@@ -916,6 +954,17 @@ constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
 };
 
 void AddSiblings(NamedUnit& u) {
+    if (u.qualifier != 0 || NamedSystems(u.typed) != 0) return;
+    // "gal/min": the U.S. and the British gallon per minute.
+    std::vector<std::string> rates;
+    for (const Candidate& c : u.readings) {
+        const std::string& name = UnitAt(c.index).name;
+        for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{
+                                           "U.S. gallon per ", "British gallon per "},
+                                       {"British gallon per ", "U.S. gallon per "}})
+            if (name.starts_with(from)) rates.push_back(std::string(to) + name.substr(from.size()));
+    }
+    for (const std::string& rate : rates) AddReadings(u, rate);
     std::vector<std::string_view> names;
     for (const Candidate& c : u.readings)
         for (const auto& [name, sibling] : kSiblings)
@@ -990,6 +1039,34 @@ std::vector<Candidate> SubstancesNamed(const std::string& words) {
     return found;
 }
 
+// Names that a British reader means in their British size (GNU units reads
+// them so under a British locale): a U.S.-only reading of one is refused.
+bool HasBritishMeaning(const std::string& name) {
+    static constexpr std::string_view kNames[] = {"gallon",
+                                                  "quart",
+                                                  "pint",
+                                                  "gill",
+                                                  "fluid ounce",
+                                                  "fluid dram",
+                                                  "minim",
+                                                  "cup",
+                                                  "tablespoon",
+                                                  "teaspoon",
+                                                  "table spoon",
+                                                  "tea spoon",
+                                                  "bushel",
+                                                  "peck",
+                                                  "ton short, US",
+                                                  "hundredweight short, US",
+                                                  "miles per gallon",
+                                                  "gallons per 100 miles",
+                                                  "fluid gallon",
+                                                  "dry gallon"};
+    for (std::string_view n : kNames)
+        if (name == n) return true;
+    return name.starts_with("U.S. gallon");
+}
+
 // A reading that does not say what the reader means: refused rather than guessed.
 std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Reading& r,
                                   const Context& ctx) {
@@ -997,11 +1074,11 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         const NamedUnit& w = *words[i].word;
         const Candidate& c = *words[i].options[r.pick[i]];
         const T_unit& u = UnitAt(c.index);
-        if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != 3)
+        if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != kTroy)
             return QueryError{ErrorKind::kIncompatible,
                               "precious metals are weighed in troy units, and " +
-                                  CategoryName(r.category_id) + " has only the avoirdupois " +
-                                  u.name + "; convert the mass alone (\"1 oz t to g\")",
+                                  CategoryName(r.category_id) + " has no troy " + u.name +
+                                  "; convert the mass alone (\"1 oz t to g\")",
                               {}};
         if (u.name == "barrel" && ctx.oil)
             return QueryError{ErrorKind::kIncompatible,
@@ -1010,24 +1087,38 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                               {}};
         if (w.qualifier != 0 || ctx.reader == MeasureSystem::kMetric) continue;
         const unsigned mine = SystemBit(ctx.reader);
-        if (ctx.reader == MeasureSystem::kUK && u.name == "cup")
-            return QueryError{ErrorKind::kIncompatible,
-                              Quoted(w.typed) +
-                                  " for a British reader is the British cup of 284 ml, which "
-                                  "the catalogue lacks; say \"US cup\" (236.6 ml) or \"metric "
-                                  "cup\" (250 ml), or --system us",
-                              {"US cup", "metric cup"}};
         if (SystemsOf(u) & mine) continue;
+        const bool named = (NamedSystems(w.typed) & SystemsOf(u)) != 0;
+        if (ctx.reader == MeasureSystem::kUK && !named && HasBritishMeaning(u.name)) {
+            if (u.name == "cup")
+                return QueryError{ErrorKind::kIncompatible,
+                                  Quoted(w.typed) +
+                                      " for a British reader is the British cup of 284 ml, which "
+                                      "the catalogue lacks; say \"US cup\" (236.6 ml) or "
+                                      "\"metric cup\" (250 ml), or use --system us",
+                                  {"US cup", "metric cup"}};
+            bool elsewhere = false;
+            for (const Candidate& other : w.readings)
+                elsewhere = elsewhere || (SystemsOf(UnitAt(other.index)) & kUKBit) != 0;
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) + " reads as the British " + u.name + " (" +
+                                  Reader().why + "), which " +
+                                  (elsewhere ? CategoryName(r.category_id) + " lacks"
+                                             : std::string("the catalogue lacks")) +
+                                  "; say \"US " + w.typed +
+                                  "\" for the U.S. one, or use --system us",
+                              {}};
+        }
+        if (named) continue;
         for (const Candidate& other : w.readings) {
-            const unsigned s = SystemsOf(UnitAt(other.index));
-            if (s == kEverySystem || (s & mine) == 0) continue;
-            const std::string country = ctx.reader == MeasureSystem::kUK ? "UK" : "US";
+            const unsigned systems = SystemsOf(UnitAt(other.index));
+            if (systems == kEverySystem || (systems & mine) == 0) continue;
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(w.typed) + " reads as the " + SystemWord(mine) + " " +
                                   UnitAt(other.index).name + " (" + Reader().why + "), but " +
                                   CategoryName(r.category_id) + " has only the " +
-                                  SystemWord(SystemsOf(u)) + " one here; name it (\"" +
-                                  (ctx.reader == MeasureSystem::kUK ? "US " : "UK ") + u.name +
+                                  SystemWord(SystemsOf(u)) + " one; name it (\"" +
+                                  (ctx.reader == MeasureSystem::kUK ? "US " : "UK ") + w.typed +
                                   "\") or use --system",
                               {}};
         }
@@ -1269,7 +1360,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
         const T_unit& u = UnitAt(words[i].options[best.pick[i]]->index);
         if (std::find(sized.begin(), sized.end(), u.id) != sized.end()) continue;
         sized.push_back(u.id);
-        const std::string size = DataSize(u, q.category_id);
+        std::string size = DataSize(u, q.category_id);
+        if (size.empty()) size = Definition(u);
         if (size.empty()) continue;
         n += "; " + size;
         q.ambiguous = true;
