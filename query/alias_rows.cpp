@@ -154,6 +154,11 @@ const std::vector<AliasRow>& AliasRows() {
         {"fl oz",       U, "fluid ounce [u.s. & british]"},
         {"floz",        U, "fluid ounce [u.s. liquid]"},
         {"fl. oz.",     U, "fluid ounce [u.s. liquid]"},
+        // Cookbook letters: "c" a cup, a capital "T" a tablespoon
+        {"c",           U, "cup [cooking u.s.]"},
+        {"c",           U, "cup [u.s. & british]"},
+        {"T",           U, "tablespoon [cooking u.s.]"},
+        {"T",           U, "table spoon [u.s. & british]"},
         {"dry gallon",  U, "gallon [u.s. dry]"},
         {"dry gallons", U, "gallon [u.s. dry]"},
         {"dry quart",   U, "quart [u.s. dry]"},
@@ -256,6 +261,8 @@ const std::vector<AliasRow>& AliasRows() {
 
         // Pressure
         {"mmHg",        U, "millimeter of mercury (torr) [mercury]"},
+        {"mm Hg",       U, "millimeter of mercury (torr) [mercury]"},
+        {"in Hg",       U, "inch of mercury [mercury]"},
         {"torr",        U, "millimeter of mercury (torr) [mercury]"},
         {"inHg",        U, "inch of mercury [mercury]"},
         {"mbar",        U, "millibar [metric]"},

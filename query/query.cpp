@@ -262,6 +262,8 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
                      NamedUnit& named) {
     std::vector<Candidate>& readings = named.readings;
     named.qualifier = 0;
+    // "to", "as", "into" separate; only "in" is also a unit people mean ("10 in in cm").
+    if (t[at].kind == TokenKind::kSeparator && LowerAscii(t[at].text) != "in") return 0;
     for (std::size_t len = std::min<std::size_t>(6, end - at); len > 0; --len) {
         // A span never starts or ends with a number, and never crosses a fraction.
         if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber)
@@ -1039,6 +1041,14 @@ std::vector<Candidate> SubstancesNamed(const std::string& words) {
     return found;
 }
 
+// Two sizes of one unit: the same name, or the spelling of the other table.
+bool SameUnitName(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    for (const auto& [name, sibling] : kSiblings)
+        if (a == name && b == sibling) return true;
+    return false;
+}
+
 // Names that a British reader means in their British size (GNU units reads
 // them so under a British locale): a U.S.-only reading of one is refused.
 bool HasBritishMeaning(const std::string& name) {
@@ -1113,6 +1123,8 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         for (const Candidate& other : w.readings) {
             const unsigned systems = SystemsOf(UnitAt(other.index));
             if (systems == kEverySystem || (systems & mine) == 0) continue;
+            // Only another size of the same unit: "t" may be a tonne or a tablespoon.
+            if (!SameUnitName(UnitAt(other.index).name, u.name)) continue;
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(w.typed) + " reads as the " + SystemWord(mine) + " " +
                                   UnitAt(other.index).name + " (" + Reader().why + "), but " +

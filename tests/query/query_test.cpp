@@ -386,6 +386,9 @@ const RuleCase kRuleCases[] = {
     {"system",     UK, "1 cwt to lb",                       112,         ""},
     {"system",     UK, "1 tablespoon to fl oz",             0.527926196, ""},
     {"system",     UK, "1 tbsp sugar to g",                 12.15,       "european"},
+    {"system",     UK, "1 gal/min to l/s",                  0.0757681667, "British units"},
+    {"system",     US, "1 gal/min to l/s",                  0.0630901964, ""},
+    {"system",     UK, "1 US gallon per minute to l/s",     0.0630901964, ""},
     {"system",     SI, "1 cup to ml",                       250,         "metric units"},
     {"system",     SI, "1 gallon to l",                     3.785411784, ""},
     {"named",      UK, "1 US gallon to l",                  3.785411784, ""},
@@ -402,6 +405,8 @@ const RuleCase kRuleCases[] = {
     {"case",       US, "5 nm to mm",                        0.000005,    ""},
     {"case",       US, "1 MB to Mb",                        8,           "1,048,576 bytes"},
     {"case",       US, "100 Mb to MB",                      12.5,        ""},
+    {"case",       US, "1 m3 sand to t",                    1.602,       ""},
+    {"case",       US, "2 T to tsp",                        6,           ""},
     {"case",       US, "1013 mb to hPa",                    1013,        ""},
 };
 // clang-format on
@@ -441,6 +446,8 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 barrel of oil in litres"},  // the oil barrel is 42 gallons
         {US, "1 oz of gold to cm3"},        // Weight to Volume has no troy ounce
         {US, "1 oz of gold to ml"},         // nor Cooking
+        {UK, "1 gill to ml"},               // the catalogue's gills are U.S. ones
+        {UK, "1 gallon of water to lbs"},   // Weight to Volume's gallon is the U.S. one
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
