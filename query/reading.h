@@ -1,0 +1,157 @@
+// Choosing one reading of a query's unit words. A word such as "gallon",
+// "cup", "ton", "oz" or "mb" names units of several systems, categories or
+// conventions; the reader lists the readings that convert and takes one by
+// the rule table below, then says which it took. The second stage of reading
+// a query, after query/words.h; query.cpp puts the stages together. Internal
+// to query/.
+//
+// A reading takes a category and, for every unit word, one of its exact
+// readings in that category. Only readings that convert are listed (every
+// word must have a reading in the category; a substance only where the
+// category takes one). Among them, THE RULES decide in this order; the first
+// rule that tells two readings apart chooses, and the note names it:
+//
+//   rule             prefers
+//   1 density        no density unless a named substance gives one to a mass
+//                    against a volume ("8 oz to ml" is fluid ounces; "2 cups of
+//                    flour to tbsp" is a volume to a volume: the flour is not needed)
+//   2 one system     the unit words that name units of several systems all in
+//                    one system (a U.S. tablespoon with a U.S. teaspoon, a
+//                    British gallon with British fluid ounces)
+//   3 your system    the reader's system: U.S. by default; British under a GB or
+//                    IE locale (LC_MEASUREMENT, else LC_ALL, else LANG); the
+//                    option --system us|uk|metric. The British tablespoon and
+//                    teaspoon are the metric 15 ml and 5 ml.
+//   4 convention     gold, silver, platinum and palladium in troy units; a
+//                    Calorie with a capital C is a kilocalorie; U.S. liquid
+//                    measure before dry (gallon, quart, pint, barrel)
+//   5 case           letters typed in the case of the key (NM, MB, Mb, T)
+//   6 match          the closer match (list line, alias, name, symbol, plural, key)
+//   7 common         the common systems before specialised and historical ones
+//   8 category       Weight to Volume before Cooking; then the category's id
+//   9 order          the resolver's ranking of each word
+//
+// Readings that a word has only in context are added before the rules run:
+// an ounce against a volume may be a fluid ounce (not when a substance is
+// named); gold's ounce and pound may be troy ones; "Calories" may be
+// kilocalories; a cup, spoon or fluid ounce of one system brings its
+// namesakes of the others; a bare "ton" brings the long ton.
+//
+// Refusals rather than a guess (Refusal): for a British reader, a U.S.-only
+// size of a unit that the British measure otherwise (a cup, a gill, the
+// Cooking pint, Weight to Volume's gallon); for any reader, another system's
+// size of the same unit where the reader's exists elsewhere in the catalogue;
+// gold in a category without troy units; a barrel of oil.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/data_unit.h"
+#include "query/query.h"
+#include "query/resolver.h"
+
+namespace query {
+
+/// Bits of the systems a unit belongs to; the avoirdupois pound belongs to the
+/// U.S. and the British systems alike, a kilometre to none in particular.
+constexpr unsigned kUSBit = 1, kUKBit = 2, kMetricBit = 4, kEverySystem = 7;
+
+/// "US", "imperial", "metric"...: the system a word before or after a unit names; 0 for none.
+unsigned QualifierBits(std::string_view word);
+/// The systems the words of a unit name themselves ("US gallon", "short ton", "dry pint").
+unsigned NamedSystems(std::string_view typed);
+/// The systems of a unit (kEverySystem where none is singled out).
+unsigned SystemsOf(const T_unit& u);
+
+/// A unit named in the query, with every exact reading the resolver gave.
+struct NamedUnit {
+    std::string typed;
+    std::vector<Candidate> readings;
+    /// The systems a word such as "US" or "imperial" next to the unit named; 0: none.
+    unsigned qualifier = 0;
+};
+
+/// The exact unit readings of a text (what a query accepts as a unit).
+std::vector<Candidate> ExactUnits(std::string_view text);
+const T_unit& UnitAt(int index);
+std::string CategoryName(int id);
+
+/// The reader's system and the words that say where it came from.
+struct ReaderSetting {
+    MeasureSystem system = MeasureSystem::kUS;
+    std::string why;
+    bool set = false;
+};
+/// Read from the environment on first use; SetReaderSystem overrides it.
+ReaderSetting& Reader();
+
+bool IsPreciousMetal(std::string_view words);
+
+enum RuleIndex : std::size_t {
+    kRuleDensity,
+    kRuleOneSystem,
+    kRuleYourSystem,
+    kRuleConvention,
+    kRuleCase,
+    kRuleMatch,
+    kRuleCommon,
+    kRuleCategory,
+    kRuleOrder,
+    kRuleCount
+};
+
+/// One number per rule, smaller preferred; compared in rule order.
+using Score = std::array<int, kRuleCount>;
+
+/// One unit word of the query with its readings inside one category.
+struct WordChoice {
+    const NamedUnit* word = nullptr;
+    std::vector<const Candidate*> options;  // ranked by the resolver's rule
+    bool multi_system = false;
+};
+
+struct Reading {
+    int category_id = 0;
+    std::vector<std::size_t> pick;  // index into WordChoice::options, per word
+    Score score{};
+};
+
+struct Context {
+    MeasureSystem reader = MeasureSystem::kUS;
+    bool precious = false;
+    bool substance_named = false;
+    bool oil = false;  // "oil", "crude" or "petroleum" named: a barrel would be the oil barrel
+};
+
+/// The readings a word has only in context (see above), added to its own.
+void AddContextReadings(NamedUnit& u, bool substance_named, bool precious);
+/// Each word's readings in one category; empty when a word has none there.
+std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int category_id);
+/// The rules' score of one reading.
+Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_t>& pick,
+              int category_id, const Context& ctx);
+/// The best reading inside one category.
+Reading BestReading(const std::vector<WordChoice>& words, int category_id, const Context& ctx);
+/// A mass against a volume: the reading needs a density.
+bool MeetsVolume(const std::vector<WordChoice>& words, const Reading& r, int category_id);
+/// The rule that set word i's reading apart from its nearest rival; kRuleCount without one.
+std::size_t DecidingRule(const std::vector<WordChoice>& words, const Reading& r, std::size_t i,
+                         const Context& ctx);
+/// A reading that does not say what the reader means, refused with the reason.
+std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Reading& r,
+                                  const Context& ctx);
+/// Adds "; gallon as u.s. liquid (reason), not british liquid & dry or u.s. dry"
+/// for every word that had a choice, and sets `ambiguous` when one did.
+void NoteChoices(const std::vector<WordChoice>& words, const Reading& r, const Context& ctx,
+                 std::string& note, bool& ambiguous);
+/// "therm here is 100,000 International Table BTU...", or "" for most units.
+std::string Definition(const T_unit& u);
+/// "megabyte here is 1,048,576 bytes", or "" outside the data categories.
+std::string DataSize(const T_unit& u, int category_id);
+
+}  // namespace query

@@ -1,0 +1,306 @@
+#include "query/words.h"
+
+#include <algorithm>
+
+#include "engine/forms.h"
+#include "engine/number_text.h"
+
+namespace query {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsSeparator(std::string_view word) {
+    const std::string w = LowerAscii(word);
+    return w == "to" || w == "in" || w == "into" || w == "as" || w == "->" || w == "=" ||
+           w == "\xE2\x86\x92";  // the arrow sign
+}
+
+bool IsFraction(std::string_view w) {
+    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
+    const std::size_t slash = w.find('/');
+    if (slash == 0 || slash == std::string_view::npos || slash + 1 == w.size()) return false;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (i != slash && !IsDigit(w[i])) return false;
+    return true;
+}
+
+bool IsWholeNumber(std::string_view w) {
+    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
+    return !w.empty() && std::all_of(w.begin(), w.end(), IsDigit);
+}
+
+// The value of "3/4", "-1/2"; nothing for a zero denominator.
+std::optional<long double> FractionValue(std::string_view f) {
+    const bool negative = f[0] == '-';
+    if (f[0] == '-' || f[0] == '+') f.remove_prefix(1);
+    const std::size_t slash = f.find('/');
+    const std::optional<long double> n = ReadNumber(f.substr(0, slash));
+    const std::optional<long double> d = ReadNumber(f.substr(slash + 1));
+    if (!n || !d || *d == 0) return std::nullopt;
+    return negative ? -(*n / *d) : *n / *d;
+}
+
+// The shortest text the engine reads back as exactly this value ("0.5" for
+// 1/2); 21 significant digits always suffice for a long double.
+std::string ExactText(long double v) {
+    for (int digits = 15;; ++digits) {
+        std::string text = format_significant(v, digits);
+        if (digits >= 21 || ReadNumber(text) == v) return text;
+    }
+}
+
+std::vector<Token> Tokenize(std::string_view text) {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() &&
+               (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' &&
+               text[i] != '\r')
+            ++i;
+        if (i == start) break;
+        std::string_view w = text.substr(start, i - start);
+        if (ReadNumber(w)) {
+            tokens.push_back({std::string(w), TokenKind::kNumber});
+            continue;
+        }
+        if (IsFraction(w)) {
+            tokens.push_back({std::string(w), TokenKind::kFraction});
+            continue;
+        }
+        // A number touching its unit: "10km", "-40F", "1.75m".
+        if (IsDigit(w[0]) || ((w[0] == '-' || w[0] == '+' || w[0] == '.') && w.size() > 1)) {
+            std::size_t split = 0;
+            for (std::size_t p = w.size() - 1; p > 0; --p) {
+                if (IsDigit(w[p]) || w[p] == '.' || w[p] == '/') continue;
+                if (ReadNumber(w.substr(0, p))) {
+                    split = p;
+                    break;
+                }
+            }
+            // "1e99999" is a number too large, not 1 of a unit "e99999".
+            const bool exponent =
+                split > 0 && (w[split] == 'e' || w[split] == 'E') && split + 1 < w.size() &&
+                (IsDigit(w[split + 1]) || w[split + 1] == '-' || w[split + 1] == '+');
+            // The unit must start with a letter or a sign such as "°": "1,5"
+            // is a number in another notation, not 1 of a unit ",5".
+            const auto first = split > 0 ? static_cast<unsigned char>(w[split]) : 0;
+            const bool unit_like = (first >= 'a' && first <= 'z') ||
+                                   (first >= 'A' && first <= 'Z') || first >= 0x80 ||
+                                   first == '"' || first == '\'';
+            if (split > 0 && !exponent && unit_like) {
+                tokens.push_back({std::string(w.substr(0, split)), TokenKind::kNumber});
+                tokens.push_back({std::string(w.substr(split)), TokenKind::kWord});
+                continue;
+            }
+        }
+        tokens.push_back(
+            {std::string(w), IsSeparator(w) ? TokenKind::kSeparator : TokenKind::kWord});
+    }
+    return tokens;
+}
+
+std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) s += ' ';
+        s += tokens[i].text;
+    }
+    return s;
+}
+
+std::string Quoted(std::string_view s) {
+    std::string q = "\"";
+    q += s;
+    q += '"';
+    return q;
+}
+
+bool StartsWithWord(std::string_view lower, std::string_view word) {
+    return lower.starts_with(word) && (lower.size() == word.size() || lower[word.size()] == ' ');
+}
+
+// Everyday forms the grammar does not spell, rewritten before reading:
+// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″"), a
+// leading "convert" or "what is", a closing "?", and "a", "an" or "one" for
+// the number 1 ("a cup of flour in grams").
+std::string Plain(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"\xC2\xBD", " 1/2 "},     {"\xC2\xBC", " 1/4 "},     {"\xC2\xBE", " 3/4 "},
+        {"\xE2\x85\x93", " 1/3 "}, {"\xE2\x85\x94", " 2/3 "}, {"\xE2\x85\x9B", " 1/8 "},
+        {"\xE2\x85\x9C", " 3/8 "}, {"\xE2\x85\x9D", " 5/8 "}, {"\xE2\x85\x9E", " 7/8 "},
+        {"\xE2\x80\xB2", "'"},     {"\xE2\x80\xB3", "\""},
+    };
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [sign, plain] : kSigns)
+            if (text.substr(i).starts_with(sign)) {
+                out += plain;
+                i += sign.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) out += text[i++];
+        // A mark right after a number stands apart: "5'11\"" is 5 ' 11 ", "5/16\"" is 5/16 ".
+        const char c = out.back();
+        if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) {
+            out.insert(out.size() - 1, " ");
+            out += ' ';
+        }
+    }
+    // "100 km => mi": the arrow as some write it.
+    for (std::size_t at = out.find("=>"); at != std::string::npos; at = out.find("=>"))
+        out.replace(at, 2, " -> ");
+    // "70 miles an hour", "10 metres a second": "per".
+    for (const std::string_view rate :
+         {" an hour", " a minute", " a second", " a day", " a year"}) {
+        const std::size_t at = LowerAscii(out).find(rate);
+        if (at == std::string::npos) continue;
+        const std::size_t after = at + rate.size();
+        if (after < out.size() && out[after] != ' ') continue;
+        // "seconds in a day" names the day itself.
+        const std::size_t word = out.rfind(' ', at == 0 ? 0 : at - 1);
+        const std::string before =
+            LowerAscii(out.substr(word == std::string::npos ? 0 : word + 1,
+                                  at - (word == std::string::npos ? 0 : word + 1)));
+        if (IsSeparator(before) || before == "many" || before == "of" || before == "is") continue;
+        out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
+    }
+    // "10lb=kg", "10lb->kg": a separator touching its words.
+    for (const std::string_view sep :
+         {std::string_view("->"), std::string_view("\xE2\x86\x92"), std::string_view("=")}) {
+        for (std::size_t at = out.find(sep); at != std::string::npos;
+             at = out.find(sep, at + sep.size())) {
+            if (sep == "=" && at > 0 && out[at - 1] == '-') continue;
+            if (at + sep.size() < out.size() && out[at + sep.size()] != ' ')
+                out.insert(at + sep.size(), " ");
+            if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
+        }
+    }
+    // "5:30 min/km": minutes and seconds (or hours and minutes) as one number.
+    for (std::size_t at = out.find(':'); at != std::string::npos; at = out.find(':', at + 1)) {
+        std::size_t a = at;
+        while (a > 0 && IsDigit(out[a - 1])) --a;
+        if (a == at || at + 2 >= out.size() || !IsDigit(out[at + 1]) || !IsDigit(out[at + 2]) ||
+            (at + 3 < out.size() && out[at + 3] != ' '))
+            continue;
+        const int seconds = (out[at + 1] - '0') * 10 + (out[at + 2] - '0');
+        if (seconds >= 60) continue;
+        const long double whole = *ReadNumber(std::string_view(out).substr(a, at - a));
+        const std::string value = ExactText(whole + seconds / 60.0L);
+        out.replace(a, at + 3 - a, value);
+        at = a + value.size() - 1;
+    }
+    // A question mark asks, it names nothing: "1 mile = ? km".
+    for (std::size_t at = out.find(" ? "); at != std::string::npos; at = out.find(" ? "))
+        out.erase(at, 2);
+    while (!out.empty() && (out.back() == ' ' || out.back() == '?')) out.pop_back();
+    std::size_t start = out.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    out.erase(0, start);
+    for (const std::string_view lead :
+         {"convert", "what is", "what's", "whats", "how much is", "how much are"}) {
+        if (StartsWithWord(LowerAscii(out.substr(0, lead.size() + 1)), lead)) {
+            out.erase(0, lead.size());
+            start = out.find_first_not_of(' ');
+            out.erase(0, start == std::string::npos ? out.size() : start);
+            break;
+        }
+    }
+    // "500 ml is how many cups": the question after its quantity.
+    for (const std::string_view ask :
+         {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
+          " to how many ", " is how much ", " how many "}) {
+        const std::string low = LowerAscii(out);
+        const std::size_t at = low.find(ask);
+        if (at == std::string::npos || at == 0) continue;
+        out.replace(at, ask.size(), " to ");
+        break;
+    }
+    // "half a cup", "a half cup", "2 and a half cups".
+    for (const auto& [words, number] :
+         {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},
+          {"half an ", "1/2 "},
+          {"a half ", "1/2 "},
+          {"a quarter ", "1/4 "},
+          {"quarter of a ", "1/4 "},
+          {"a third of a ", "1/3 "}}) {
+        if (LowerAscii(out.substr(0, words.size())) == words) {
+            out.replace(0, words.size(), number);
+            break;
+        }
+    }
+    for (const auto& [words, number] :
+         {std::pair<std::string_view, std::string_view>{" and a half ", " 1/2 "},
+          {" and a quarter ", " 1/4 "},
+          {" and three quarters ", " 3/4 "}}) {
+        const std::size_t at = LowerAscii(out).find(words);
+        if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
+            out.replace(at, words.size(), number);
+    }
+    // "two miles to km": a number spelt out first.
+    static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
+        {"two", "2"},
+        {"three", "3"},
+        {"four", "4"},
+        {"five", "5"},
+        {"six", "6"},
+        {"seven", "7"},
+        {"eight", "8"},
+        {"nine", "9"},
+        {"ten", "10"},
+        {"eleven", "11"},
+        {"twelve", "12"},
+        {"twenty", "20"},
+        {"fifty", "50"},
+        {"hundred", "100"},
+        {"a hundred", "100"},
+        {"a thousand", "1000"},
+        {"a dozen", "12"},
+        {"dozen", "12"},
+        {"a million", "1000000"},
+    };
+    for (const auto& [word, digits] : kNumbers)
+        if (StartsWithWord(LowerAscii(out.substr(0, word.size() + 1)), word)) {
+            out.replace(0, word.size(), digits);
+            break;
+        }
+    // "1 million seconds", "2 thousand feet".
+    {
+        const std::size_t space = out.find(' ');
+        if (space != std::string::npos && ReadNumber(std::string_view(out).substr(0, space))) {
+            for (const auto& [word, zeros] :
+                 {std::pair<std::string_view, std::string_view>{"thousand", "e3"},
+                  {"million", "e6"},
+                  {"billion", "e9"}}) {
+                if (StartsWithWord(LowerAscii(out.substr(space + 1, word.size() + 1)), word)) {
+                    const long double n = *ReadNumber(std::string_view(out).substr(0, space));
+                    const std::string value =
+                        ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
+                    out.replace(0, space + 1 + word.size(), value);
+                    break;
+                }
+            }
+        }
+    }
+    const std::string lower = LowerAscii(out.substr(0, 4));
+    for (const std::string_view one : {"a", "an", "one"})
+        if (StartsWithWord(lower, one)) {
+            out.replace(0, one.size(), "1");
+            break;
+        }
+    return out;
+}
+
+}  // namespace query

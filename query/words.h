@@ -1,0 +1,46 @@
+// The words of a free-text query: everyday forms rewritten to the plain ones
+// the grammar reads ("half a cup" -> "1/2 cup", "10lb=kg" -> "10lb = kg",
+// "5:30 min/km" -> "5.5 min/km"), then split into tokens. The first stage of
+// reading a query; it knows no units. Internal to query/.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace query {
+
+enum class TokenKind { kWord, kNumber, kFraction, kSeparator };
+
+struct Token {
+    std::string text;
+    TokenKind kind = TokenKind::kWord;
+};
+
+/// Every split of the words is tried, so a query has at most this many.
+constexpr std::size_t kMaxWords = 40;
+
+bool IsDigit(char c);
+std::string LowerAscii(std::string_view s);
+/// "to", "in", "into", "as", "->", "=", the arrow sign.
+bool IsSeparator(std::string_view word);
+/// "3/4", "-1/2".
+bool IsFraction(std::string_view w);
+bool IsWholeNumber(std::string_view w);
+/// The value of "3/4", "-1/2"; nothing for a zero denominator.
+std::optional<long double> FractionValue(std::string_view f);
+/// The shortest text the number reader reads back as exactly this value.
+std::string ExactText(long double v);
+/// The words, a number touching its unit split off ("10km" -> 10, km).
+std::vector<Token> Tokenize(std::string_view text);
+/// tokens[from, to) joined by single blanks.
+std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t to);
+std::string Quoted(std::string_view s);
+/// `lower` starts with the whole word `word`.
+bool StartsWithWord(std::string_view lower, std::string_view word);
+/// The everyday forms rewritten; blanks at the ends dropped.
+std::string Plain(std::string_view text);
+
+}  // namespace query
