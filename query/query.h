@@ -27,48 +27,16 @@ namespace query {
 /// at most 78 characters, ending in a newline).
 extern const char* const kQueryGrammar;
 
-// kQueryGrammar reads:
-//
-//   QUERY    := FROM [SEP] TO
-//   FROM     := NUMBER UNIT [SUBSTANCE] { NUMBER UNIT }
-//               a number may touch its unit ("10km", "-40F"); several
-//               quantities of one category add up ("5 ft 3 in"); the substance
-//               may also follow "of" ("2 cups of flour")
-//   SEP      := "to" | "in" | "into" | "as" | "->" | "="    (may be left out:
-//               "10 mi km"); the last one that leaves a readable query counts,
-//               so "5 ft 3 in to cm" and "10 in in cm" read as meant
-//   TO       := UNIT [SUBSTANCE]          one unit
-//             | UNIT UNIT { UNIT }        mixed output, largest unit first
-//                                         ("and" may join them):
-//                                         whole units, the rest in the last
-//                                         ("1.75 m to ft in" -> "5 ft 8.8976... in")
-//             | [UNIT ...] 1/D UNIT       the last part rounded to the nearest
-//                                         1/D, D one of 2 4 8 16 32 64
-//                                         ("3.7 in to 1/16 in" -> "3 11/16 in")
-//   NUMBER   := as the window reads it: "1.5", "-40", ".5", "2e-3"
-//   UNIT     := a list line, name, symbol, plural, row key or alias that the
-//               resolver matches exactly ("mile", "mi", "miles", "kph", "°C",
-//               "mile [british & us]"); letter case matters only where it
-//               decides ("Mb" against "mb")
-//   SUBSTANCE:= a cooking ingredient or a material ("flour", "granulated
-//               sugar", "butter"); it selects Cooking or Weight to Volume
-//
-// Category rules: the category is one that holds every unit named. Without a
-// substance, a category other than Cooking and Weight to Volume is taken when
-// one holds them all ("5 lb in kg" is Mass and Weight, whose factors are
-// exact); among several, the one whose units matched best (match kind, then
-// the ranking rule of resolver.h). A cooking ingredient picks Cooking, a
-// material Weight to Volume (when the substance is both, the category that
-// holds the units, Cooking first). Without a substance, Cooking or Weight to
-// Volume is taken when only it holds the units (Weight to Volume first unless
-// a unit is only in Cooking); a mass against a volume then uses the water row
-// of that table, and the note says so.
+// The grammar itself is written once, in kQueryGrammar (query.cpp). Which
+// reading of the words is taken (which gallon, which category, whether a
+// substance is needed) is the rule table of query/reading.h.
 
 enum class ErrorKind {
     kEmpty,             // nothing but blanks
     kNotANumber,        // the first word is not a number ("ten mile to km")
     kUnknownUnit,       // a unit that the resolver does not match exactly
-    kIncompatible,      // units that no category holds together ("10 mile to kg")
+    kIncompatible,      // units that no category holds together ("10 mile to kg"), or
+                        // no reading that says what the reader means (a British cup)
     kUnknownSubstance,  // words left over that name no substance
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
@@ -79,10 +47,11 @@ enum class ErrorKind {
 struct QueryError {
     ErrorKind kind = ErrorKind::kSyntax;
     /// One line without "error:" or program name, e.g.
-    ///   unknown unit "mlie"; did you mean: mile [british & us], mile [russian], mile [greek]
+    ///   unknown unit "mlie"; did you mean "mile [british & us]", "mile [russian]" or
+    ///     "mile [greek]"?
     ///   "mile [british & us]" (Distance and Length) and "kilogram [metric]"
     ///     (Mass and Weight) do not convert into each other
-    ///   not a number: "ten"
+    ///   not a number: "lots"
     std::string message;
     /// Up to three list lines or names from the resolver (kUnknownUnit, kUnknownSubstance).
     std::vector<std::string> suggestions;
