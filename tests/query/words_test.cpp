@@ -1,0 +1,46 @@
+#include "query/words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Everyday forms become the plain ones the grammar reads; the rest is left alone.
+TEST(WordsTest, PlainRewritesEverydayForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10lb=kg", "10lb = kg"},
+        {"100 km => mi", "100 km  ->  mi"},
+        {"half a cup to ml", "1/2 cup to ml"},
+        {"2 and a half cups to ml", "2 1/2 cups to ml"},
+        {"500 ml is how many cups", "500 ml to cups"},
+        {"5:30 min/km to min/mile", "5.5 min/km to min/mile"},
+        {"5:75 min/km", "5:75 min/km"},  // not minutes and seconds
+        {"two miles to km", "2 miles to km"},
+        {"1 million seconds in days", "1000000 seconds in days"},
+        {"70 miles an hour to km/h", "70 miles per hour to km/h"},
+        {"how many seconds in a day", "how many seconds in a day"},
+        {"convert 5'11\" to cm", "5 ' 11 \"  to cm"},
+        {"5/16\" in mm", "5/16 \"  in mm"},
+        {"a cup of flour in grams?", "1 cup of flour in grams"},
+        {"1\u00bd cups", "1 1/2  cups"},
+    };
+    for (const auto& [typed, plain] : cases) EXPECT_EQ(query::Plain(typed), plain) << typed;
+}
+
+TEST(WordsTest, TokensSplitANumberFromItsUnitOnly) {
+    const auto kinds = [](const char* text) {
+        std::string out;
+        for (const query::Token& t : query::Tokenize(text))
+            out += (out.empty() ? "" : " ") + t.text + "/" + "wnfs"[static_cast<int>(t.kind)];
+        return out;
+    };
+    EXPECT_EQ(kinds("10km to mi"), "10/n km/w to/s mi/w");
+    EXPECT_EQ(kinds("-40F in C"), "-40/n F/w in/s C/w");
+    EXPECT_EQ(kinds("1 1/2 cups"), "1/n 1/2/f cups/w");
+    EXPECT_EQ(kinds("1e99999 m"), "1e99999/w m/w");  // a number too large, not 1 of "e99999"
+    EXPECT_EQ(kinds("1,5 m"), "1,5/w m/w");          // another notation, not 1 of ",5"
+}
+
+}  // namespace
