@@ -1,11 +1,14 @@
 #include "platform/search_popup.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/look.h"
@@ -74,7 +77,10 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     list_ = new QListWidget(frame);
     list_->setAccessibleName("Matches");
     list_->setFocusPolicy(Qt::NoFocus);
-    list_->setUniformItemSizes(true);
+    // A long line (the note of how a query was read) wraps instead of
+    // scrolling sideways, so every line stays readable at the popup's width.
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(field_);
     layout->addWidget(list_);
     widget_ = frame;
@@ -135,8 +141,21 @@ void TSearchPopup::SetLines(const std::vector<std::string>& lines, int current, 
 void TSearchPopup::Fit() {
     const int rows = std::min(list_->count(), 12);
     list_->setVisible(rows > 0);
-    const int row_height = rows > 0 ? list_->sizeHintForRow(0) : 0;
-    list_->setFixedHeight(rows * row_height + 2 * list_->frameWidth() + 2);
+    // Each line as tall as it wraps at the popup's width (the list's own hint
+    // does not know that width before it is shown).
+    const int margins =
+        widget_->layout()->contentsMargins().left() + widget_->layout()->contentsMargins().right();
+    const int text_width =
+        widget_->width() - margins - 2 * list_->frameWidth() - 8 -
+        (list_->count() > rows ? list_->verticalScrollBar()->sizeHint().width() : 0);
+    const QFontMetrics metrics(list_->font());
+    int height = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(text_width, 50), 100000),
+                                                   Qt::TextWordWrap, list_->item(row)->text());
+        height += list_->sizeHintForRow(row) + std::max(0, wrapped.height() - metrics.height());
+    }
+    list_->setFixedHeight(height + 2 * list_->frameWidth() + 2);
     widget_->adjustSize();
 }
 
