@@ -500,6 +500,14 @@ ReadResult Combine(Side from, Side to, std::string text) {
                 e.message +=
                     rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
                 e.message += CategoryName(q.category_id) + "; name one of them";
+                // "milk": plain milk is a material, weighed against metric volumes.
+                if (q.category_id == kCooking)
+                    for (const Candidate& other : found)
+                        if (other.kind == Kind::kMaterial && other.match <= Match::kKey) {
+                            e.message += ", or convert litres or millilitres of " +
+                                         Quoted(std::string(other.text)) + " (Weight to Volume)";
+                            break;
+                        }
                 return e;
             }
             q.ambiguous = true;

@@ -272,7 +272,7 @@ const ErrorCase kErrorCases[] = {
     {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
     {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
-    {"which_milk",     "1 cup of milk in grams", ErrorKind::kUnknownSubstance, "substance \"milk\" could be \"milk, powdered\" or \"milk, evaporated\" in Cooking; name one of them"},
+    {"which_milk",     "1 cup of milk in grams", ErrorKind::kUnknownSubstance, "substance \"milk\" could be \"milk, powdered\" or \"milk, evaporated\" in Cooking; name one of them, or convert litres or millilitres of \"milk (59F, 15C)\" (Weight to Volume)"},
 };
 // clang-format on
 
