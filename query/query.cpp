@@ -208,6 +208,16 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
             side.units.push_back(std::move(named));
             continue;
         }
+        // "3 feet and 4 inches", "5 ft, 3 in", "1 lb + 8 oz": joining words between quantities.
+        {
+            const std::string joint = LowerAscii(t[i].text);
+            if ((joint == "and" || joint == "+" || joint == "," || joint == "plus") &&
+                !side.units.empty() && i + 1 < end &&
+                (t[i + 1].kind == TokenKind::kNumber || t[i + 1].kind == TokenKind::kFraction)) {
+                ++i;
+                continue;
+            }
+        }
         // Words that are not a unit: the substance, up to the next number.
         if (LowerAscii(t[i].text) == "of") {
             side.substance_of = true;
@@ -421,8 +431,24 @@ ReadResult Combine(Side from, Side to, std::string text) {
     std::vector<const NamedUnit*> named;
     for (const NamedUnit& u : from.units) named.push_back(&u);
     for (const NamedUnit& u : to.units) named.push_back(&u);
-    for (const NamedUnit* u : named)
+    for (const NamedUnit* u : named) {
         if (u->readings.empty()) return UnknownUnit(u->typed);
+        // "UK cup": a system named that has no such unit.
+        bool in_system = u->qualifier == 0;
+        for (const Candidate& c : u->readings)
+            in_system = in_system || (SystemsOf(UnitAt(c.index)) & u->qualifier) != 0;
+        if (!in_system) {
+            const std::string name = UnitAt(u->readings.front().index).name;
+            return QueryError{ErrorKind::kUnknownUnit,
+                              Quoted(u->typed) + ": the catalogue has no " +
+                                  (u->qualifier == kUKBit   ? "British "
+                                   : u->qualifier == kUSBit ? "U.S. "
+                                                            : "metric ") +
+                                  name + (name == "cup" ? " (a British cup is 284 ml)" : "") +
+                                  "; name another system or leave it out",
+                              {}};
+        }
+    }
 
     const std::vector<Candidate> found = SubstancesNamed(substance_words);
     // A substance that the conversion does not need is left out, with a note,

@@ -517,6 +517,20 @@ bool HasBritishMeaning(const std::string& name) {
 // A reading that does not say what the reader means: refused rather than guessed.
 std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Reading& r,
                                   const Context& ctx) {
+    // The British cup first: it is why the other words of a query may have
+    // been read as U.S. ones.
+    if (ctx.reader == MeasureSystem::kUK)
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const NamedUnit& w = *words[i].word;
+            const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
+            if (u.name == "cup" && w.qualifier == 0 && (NamedSystems(w.typed) & SystemsOf(u)) == 0)
+                return QueryError{ErrorKind::kIncompatible,
+                                  Quoted(w.typed) +
+                                      " for a British reader is the British cup of 284 ml, which "
+                                      "the catalogue lacks; say \"US cup\" (236.6 ml) or "
+                                      "\"metric cup\" (250 ml), or use --system us",
+                                  {"US cup", "metric cup"}};
+        }
     for (std::size_t i = 0; i < words.size(); ++i) {
         const NamedUnit& w = *words[i].word;
         const Candidate& c = *words[i].options[r.pick[i]];
@@ -537,24 +551,17 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         if (SystemsOf(u) & mine) continue;
         const bool named = (NamedSystems(w.typed) & SystemsOf(u)) != 0;
         if (ctx.reader == MeasureSystem::kUK && !named && HasBritishMeaning(u.name)) {
-            if (u.name == "cup")
-                return QueryError{ErrorKind::kIncompatible,
-                                  Quoted(w.typed) +
-                                      " for a British reader is the British cup of 284 ml, which "
-                                      "the catalogue lacks; say \"US cup\" (236.6 ml) or "
-                                      "\"metric cup\" (250 ml), or use --system us",
-                                  {"US cup", "metric cup"}};
-            bool elsewhere = false;
-            for (const Candidate& other : w.readings)
-                elsewhere = elsewhere || (SystemsOf(UnitAt(other.index)) & kUKBit) != 0;
-            return QueryError{ErrorKind::kIncompatible,
-                              Quoted(w.typed) + " reads as the British " + u.name + " (" +
-                                  Reader().why + "), which " +
-                                  (elsewhere ? CategoryName(r.category_id) + " lacks"
-                                             : std::string("the catalogue lacks")) +
-                                  "; say \"US " + w.typed +
-                                  "\" for the U.S. one, or use --system us",
-                              {}};
+            bool here = false;
+            for (const Candidate* other : words[i].options)
+                here = here || (SystemsOf(UnitAt(other->index)) & kUKBit) != 0;
+            return QueryError{
+                ErrorKind::kIncompatible,
+                Quoted(w.typed) + " reads as the British " + u.name + " (" + Reader().why + "), " +
+                    (here ? std::string("which does not go with the other units' "
+                                        "system here")
+                          : "which " + CategoryName(r.category_id) + " lacks") +
+                    "; say \"US " + w.typed + "\" for the U.S. one, or use --system us",
+                {}};
         }
         if (named) continue;
         for (const Candidate& other : w.readings) {

@@ -188,6 +188,13 @@ std::string Plain(std::string_view text) {
             if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
         }
     }
+    // "1 cup (US)": a system in brackets is the system word.
+    for (const std::string_view system : {"US", "U.S.", "UK", "imperial", "metric", "us", "uk"}) {
+        const std::string bracketed = "(" + std::string(system) + ")";
+        for (std::size_t at = out.find(bracketed); at != std::string::npos;
+             at = out.find(bracketed, at))
+            out.replace(at, bracketed.size(), system);
+    }
     // "5:30 min/km": minutes and seconds (or hours and minutes) as one number.
     for (std::size_t at = out.find(':'); at != std::string::npos; at = out.find(':', at + 1)) {
         std::size_t a = at;

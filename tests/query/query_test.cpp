@@ -447,6 +447,8 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 oz of gold to cm3"},        // Weight to Volume has no troy ounce
         {US, "1 oz of gold to ml"},         // nor Cooking
         {UK, "1 gill to ml"},               // the catalogue's gills are U.S. ones
+        {UK, "how many cups in a pint"},    // the cup first, though the pint is British
+        {US, "1 UK cup to ml"},             // no British cup at all
         {UK, "1 gallon of water to lbs"},   // Weight to Volume's gallon is the U.S. one
     };
     for (const auto& [system, text] : cases) {
@@ -479,6 +481,9 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"70 miles an hour to km/h", 112.65408},
         {"5/16\" in mm", 7.9375},
         {"1 fl oz of gold to ml", 29.5735295625},
+        {"3 feet and 4 inches to cm", 101.6},
+        {"1 cup (US) to ml", 236.5882365},
+        {"10 m of water in bar", 0.98063754138},
     };
     for (const auto& [text, value] : cases) {
         const Query q = Read(text);
