@@ -52,6 +52,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"ft/s",        U, "foot per second [british & us]"},
         {"fps",         U, "foot per second [british & us]"},
         {"kn",          U, "knot [nautical]"},
+        {"mach",        U, "speed of sound in gas (mach) [other]"},
         {"kt",          U, "knot [nautical]"},
         {"min/km",      U, "minute per kilometer [for runners]"},
         {"min/mi",      U, "minute per mile [for runners]"},
