@@ -450,6 +450,10 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
     if (!HasDensity(q.category_id))
         Fail("--each-substance: category " + Quoted(CategoryName(q.category_id)) +
              " uses no substance");
+    if (q.through_density)
+        Fail("--each-substance needs units of Cooking or Weight to Volume; " +
+             Quoted(UnitListLine(UnitRowAt(static_cast<std::size_t>(q.from[0].unit)))) +
+             " is in neither");
     if (q.from.size() != 1 || q.to.size() != 1)
         Fail("--each-substance needs one quantity and one unit to convert to");
     const T_unit& in = UnitRowAt(static_cast<std::size_t>(q.from[0].unit));

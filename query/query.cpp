@@ -329,6 +329,11 @@ std::string DensityText(long double density) { return format_general(density) + 
 
 // Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q) {
+    if (q.through_density && (q.to.size() > 1 || q.fraction_denominator != 0))
+        return QueryError{ErrorKind::kSyntax,
+                          "a mixed or fractional output takes units of one category; convert "
+                          "to one unit",
+                          {}};
     const bool temperature = q.category_id == kTemperature;
     if (temperature && q.from.size() > 1)
         return QueryError{ErrorKind::kSyntax, "temperatures do not add up", {}};
@@ -405,6 +410,61 @@ std::vector<Candidate> SubstancesNamed(const std::string& words) {
     return found;
 }
 
+// The row that the substance words name in the reading's table (either table
+// for a reading through a density), or why none: words that only start
+// several names ("milk": evaporated or powdered) pick none of them, since a
+// guess would be a wrong density.
+std::variant<Candidate, QueryError> SubstanceFor(const std::vector<Candidate>& found,
+                                                 const std::string& words, int category_id,
+                                                 bool& ambiguous) {
+    const auto allowed = [&](const Candidate& c) {
+        if (category_id == kThroughDensity) return true;
+        return c.kind == (category_id == kCooking ? Kind::kCookingIngredient : Kind::kMaterial);
+    };
+    for (const Candidate& c : found) {
+        if (!allowed(c)) continue;
+        std::vector<std::string> rivals;
+        for (const Candidate& d : found)
+            if (&d != &c && d.kind == c.kind && d.match == c.match && d.exact_case == c.exact_case)
+                rivals.emplace_back(d.text);
+        if (rivals.empty()) return c;
+        if (c.match <= Match::kKey) {
+            ambiguous = true;
+            return c;
+        }
+        QueryError e{ErrorKind::kUnknownSubstance,
+                     "substance " + Quoted(words) + " could be " + Quoted(std::string(c.text)),
+                     {std::string(c.text)}};
+        for (const std::string& rival : rivals) {
+            if (e.suggestions.size() == 3) break;
+            e.message += " or " + Quoted(rival);
+            e.suggestions.push_back(rival);
+        }
+        e.message += rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
+        e.message += CategoryName(c.kind == Kind::kCookingIngredient ? kCooking : kWeightToVolume) +
+                     "; name one of them";
+        return e;
+    }
+    if (!found.empty()) {
+        const bool cooking = found.front().kind == Kind::kCookingIngredient;
+        return QueryError{ErrorKind::kNoSubstance,
+                          Quoted(words) + " names a substance of " +
+                              (cooking ? "Cooking" : "Weight to Volume") +
+                              ", which does not hold all of these units",
+                          {}};
+    }
+    std::vector<std::string> suggestions = Suggest(words, kSubstances);
+    std::string message = UnknownMessage("substance", words, suggestions);
+    return QueryError{ErrorKind::kUnknownSubstance, std::move(message), std::move(suggestions)};
+}
+
+struct Choice {
+    Reading reading;
+    std::vector<WordChoice> words;
+    std::optional<Candidate> substance;  // where a named substance gives the density
+    bool substance_ambiguous = false;
+};
+
 ReadResult Combine(Side from, Side to, std::string text) {
     Query q;
     q.text = std::move(text);
@@ -455,20 +515,39 @@ ReadResult Combine(Side from, Side to, std::string text) {
     // when the words clearly name one ("of", or a known substance).
     const bool ignorable = substance_of || !found.empty() || ctx.precious;
 
-    // Every category that holds the words, its best reading, best first.
-    std::vector<std::pair<Reading, std::vector<WordChoice>>> readings;
+    // Every category that holds the words, its best reading, best first; and
+    // a volume against a mass of the everyday categories through a named
+    // substance's density, where no density category holds them both.
+    std::vector<Choice> readings;
     bool density_feasible = false;
-    for (const T_category& c : Categories) {
-        std::vector<WordChoice> words = WordsIn(named, c.id);
+    std::optional<QueryError> substance_error;
+    std::vector<int> ids;
+    for (const T_category& c : Categories) ids.push_back(c.id);
+    if (!substance_words.empty()) ids.push_back(kThroughDensity);
+    for (const int id : ids) {
+        std::vector<WordChoice> words = WordsIn(named, id);
         if (words.empty()) continue;
-        density_feasible = density_feasible || UsesDensity(c.id);
-        Reading r = BestReading(words, c.id, ctx);
-        const bool needs_density = MeetsVolume(words, r, c.id);
-        if (!substance_words.empty() && !needs_density) {
-            const bool weighs = c.id == kMassAndWeight || c.id == 3 || UsesDensity(c.id);
+        density_feasible = density_feasible || UsesDensity(id);
+        Reading r = BestReading(words, id, ctx);
+        const bool needs_density = MeetsVolume(words, r, id);
+        Choice choice;
+        if (!substance_words.empty() && needs_density) {
+            std::variant<Candidate, QueryError> sub =
+                SubstanceFor(found, substance_words, id, choice.substance_ambiguous);
+            if (auto* e = std::get_if<QueryError>(&sub)) {
+                if (!substance_error) substance_error = *e;
+                continue;
+            }
+            choice.substance = std::get<Candidate>(sub);
+        } else if (id == kThroughDensity) {
+            continue;
+        } else if (!substance_words.empty()) {
+            const bool weighs = id == kMassAndWeight || id == 3 || UsesDensity(id);
             if (!ignorable || !weighs) continue;
         }
-        readings.emplace_back(std::move(r), std::move(words));
+        choice.reading = std::move(r);
+        choice.words = std::move(words);
+        readings.push_back(std::move(choice));
     }
     if (readings.empty()) {
         bool any = true;
@@ -477,6 +556,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
             for (const NamedUnit* u : named) any = any && Holds(*u, c.id);
             if (any) break;
         }
+        if (substance_error) return *substance_error;
         if (!any || substance_words.empty()) return Incompatible(named);
         if (found.empty()) return UnknownUnit(substance_words, kUnitsOnly | kSubstances);
         const Candidate* x = Best(*named.front());
@@ -489,70 +569,21 @@ ReadResult Combine(Side from, Side to, std::string text) {
                               {}};
         return Incompatible(named);
     }
-    std::stable_sort(readings.begin(), readings.end(),
-                     [](const auto& a, const auto& b) { return a.first.score < b.first.score; });
-    const Reading& best = readings.front().first;
-    const std::vector<WordChoice>& words = readings.front().second;
-    q.category_id = best.category_id;
+    std::stable_sort(readings.begin(), readings.end(), [](const Choice& a, const Choice& b) {
+        return a.reading.score < b.reading.score;
+    });
+    const Reading& best = readings.front().reading;
+    const std::vector<WordChoice>& words = readings.front().words;
     if (std::optional<QueryError> refused = Refusal(words, best, ctx)) return *refused;
+    q.through_density = best.category_id == kThroughDensity;
+    q.category_id = q.through_density ? kWeightToVolume : best.category_id;
 
     // The substance: needed only where a mass meets a volume.
-    const bool needs_density = MeetsVolume(words, best, q.category_id);
-    std::optional<Candidate> substance;
+    const bool needs_density = MeetsVolume(words, best, best.category_id);
+    const std::optional<Candidate>& substance = readings.front().substance;
     bool substance_ignored = false;
     if (!substance_words.empty() && needs_density) {
-        const Kind table = q.category_id == kCooking ? Kind::kCookingIngredient : Kind::kMaterial;
-        for (const Candidate& c : found) {
-            if (c.kind != table) continue;
-            substance = c;
-            std::vector<std::string> rivals;
-            for (const Candidate& d : found)
-                if (&d != &c && d.kind == c.kind && d.match == c.match &&
-                    d.exact_case == c.exact_case)
-                    rivals.emplace_back(d.text);
-            if (rivals.empty()) break;
-            // Words that only start several names ("milk": evaporated or
-            // powdered) pick none of them: a guess would be a wrong density.
-            if (c.match > Match::kKey) {
-                QueryError e{ErrorKind::kUnknownSubstance,
-                             "substance " + Quoted(substance_words) + " could be " +
-                                 Quoted(std::string(c.text)),
-                             {std::string(c.text)}};
-                for (const std::string& rival : rivals) {
-                    if (e.suggestions.size() == 3) break;
-                    e.message += " or " + Quoted(rival);
-                    e.suggestions.push_back(rival);
-                }
-                e.message +=
-                    rivals.size() + 1 > e.suggestions.size() ? " (and others) in " : " in ";
-                e.message += CategoryName(q.category_id) + "; name one of them";
-                // "milk": plain milk is a material, weighed against metric volumes.
-                if (q.category_id == kCooking)
-                    for (const Candidate& other : found)
-                        if (other.kind == Kind::kMaterial && other.match <= Match::kKey) {
-                            e.message += ", or convert litres or millilitres of " +
-                                         Quoted(std::string(other.text)) + " (Weight to Volume)";
-                            break;
-                        }
-                return e;
-            }
-            q.ambiguous = true;
-            break;
-        }
-        if (!substance && !found.empty()) {
-            const bool cooking = found.front().kind == Kind::kCookingIngredient;
-            return QueryError{ErrorKind::kNoSubstance,
-                              Quoted(substance_words) + " names a substance of " +
-                                  (cooking ? "Cooking" : "Weight to Volume") +
-                                  ", which does not hold all of these units",
-                              {}};
-        }
-        if (!substance) {
-            std::vector<std::string> suggestions = Suggest(substance_words, kSubstances);
-            std::string message = UnknownMessage("substance", substance_words, suggestions);
-            return QueryError{ErrorKind::kUnknownSubstance, std::move(message),
-                              std::move(suggestions)};
-        }
+        q.ambiguous = q.ambiguous || readings.front().substance_ambiguous;
     } else if (!substance_words.empty()) {
         substance_ignored = true;
     }
@@ -570,7 +601,13 @@ ReadResult Combine(Side from, Side to, std::string text) {
     if (std::optional<QueryError> e = CheckOutputs(q)) return *e;
 
     // The density: the named substance, else water where a mass meets a volume.
-    if (UsesDensity(q.category_id)) {
+    if (q.through_density) {
+        q.substance_table = substance->kind == Kind::kCookingIngredient
+                                ? SubstanceTable::kCooking
+                                : SubstanceTable::kMaterials;
+        q.substance = substance->index;
+        q.density = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)].density;
+    } else if (UsesDensity(q.category_id)) {
         q.substance_table =
             q.category_id == kCooking ? SubstanceTable::kCooking : SubstanceTable::kMaterials;
         if (substance) {
@@ -586,9 +623,10 @@ ReadResult Combine(Side from, Side to, std::string text) {
     // The note.
     std::vector<int> also;  // categories that fit as well as the chosen one
     for (std::size_t k = 1; k < readings.size(); ++k) {
-        const Score& s = readings[k].first.score;
-        if (std::equal(s.begin(), s.begin() + kRuleMatch + 1, best.score.begin()))
-            also.push_back(readings[k].first.category_id);
+        const Score& s = readings[k].reading.score;
+        if (readings[k].reading.category_id != kThroughDensity &&
+            std::equal(s.begin(), s.begin() + kRuleMatch + 1, best.score.begin()))
+            also.push_back(readings[k].reading.category_id);
     }
     std::string& n = q.read_as;
     n = "read as: ";
@@ -603,8 +641,10 @@ ReadResult Combine(Side from, Side to, std::string text) {
         n += UnitListLine(UnitAt(q.to[k]));
     }
     const bool category_choice =
-        readings.size() > 1 && readings[1].first.score[kRuleDensity] == best.score[kRuleDensity];
-    if (q.substance_table != SubstanceTable::kNone || category_choice)
+        readings.size() > 1 && readings[1].reading.score[kRuleDensity] == best.score[kRuleDensity];
+    if (q.through_density)
+        n += " (" + CategoryName(kThroughDensity) + ")";
+    else if (q.substance_table != SubstanceTable::kNone || category_choice)
         n += " (" + CategoryName(q.category_id) + ")";
     if (q.substance_table != SubstanceTable::kNone && q.substance >= 0) {
         const T_substance& sub = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
@@ -919,6 +959,24 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     // Several quantities add up in the last output unit.
     long double total = 0;
     std::string echo;
+    if (q.through_density) {
+        // A volume of Capacity and Volume (cubic metres) against a mass of
+        // Mass and Weight (kilograms), through kilograms per litre.
+        long double kilograms = 0;
+        for (const Quantity& x : q.from) {
+            const T_unit& u = UnitAt(x.unit);
+            kilograms += u.category_id == kMassAndWeight ? x.number * u.factor
+                                                         : x.number * u.factor * 1000 * q.density;
+            echo += (echo.empty() ? "" : " ") + format_general(x.number) + " " + u.name;
+        }
+        const T_unit& out = UnitAt(q.to.back());
+        a.value = out.category_id == kMassAndWeight ? kilograms / out.factor
+                                                    : kilograms / q.density / 1000 / out.factor;
+        a.result_text = FormatValue(q.category_id, a.value, o);
+        a.text = echo + " = " + a.result_text + " " + out.name;
+        a.value_text = format_significant(a.value);
+        return a;
+    }
     for (const Quantity& x : q.from) {
         const std::optional<long double> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
         if (!v) {

@@ -87,6 +87,12 @@ struct Query {
     int substance = -1;
     /// Kilograms per litre of that row; 1 when there is none.
     long double density = 1;
+    /// A volume of Capacity and Volume against a mass of Mass and Weight through
+    /// the named substance's density, where no density category holds both
+    /// units (a British pint of water, a cup of plain milk): category_id is
+    /// Weight to Volume, the units are those two categories' and the answer is
+    /// worked out here, not by the window's engine; never simple.
+    bool through_density = false;
     /// No substance was named and the water row was taken.
     bool substance_defaulted = false;
     /// A typed name had other equally good readings (or the category did).
@@ -108,7 +114,7 @@ struct Query {
 
     /// One quantity, one output unit, no fraction: the window could show it.
     bool IsSimple() const {
-        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0;
+        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0 && !through_density;
     }
 };
 

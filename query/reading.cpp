@@ -46,6 +46,7 @@ std::vector<Candidate> ExactUnits(std::string_view text) {
 const T_unit& UnitAt(int index) { return UnitRowAt(static_cast<std::size_t>(index)); }
 
 std::string CategoryName(int id) {
+    if (id == kThroughDensity) return "Capacity and Volume against Mass and Weight";
     const int at = FindCategory(id);
     return at >= 0 ? Categories[static_cast<std::size_t>(at)].name : std::string();
 }
@@ -102,6 +103,38 @@ unsigned SystemsOf(const T_unit& u) {
 }
 
 namespace {
+
+// Units of one name in several systems: a reading of the first adds every
+// unit named the second, so that the rules, not the alias table's order,
+// choose between the U.S., British and metric ones.
+constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
+    {"cup", "cup"},
+    {"tablespoon", "table spoon"},
+    {"table spoon", "tablespoon"},
+    {"teaspoon", "tea spoon"},
+    {"tea spoon", "teaspoon"},
+    {"fluid ounce", "fluid ounce"},
+    {"ton short, US", "ton long, UK"},
+    {"hundredweight short, US", "hundredweight long, UK"},
+};
+
+// Two sizes of one unit: the same name, the spelling of the other table, or
+// the other system's name for it ("ton short, US" and "ton long, UK").
+bool SameUnitName(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    for (const auto& [name, sibling] : kSiblings)
+        if ((a == name && b == sibling) || (a == sibling && b == name)) return true;
+    const auto gallon = [](const std::string& n) {
+        return n == "gallon" || n == "fluid gallon" || n == "dry gallon";
+    };
+    if (gallon(a) && gallon(b)) return true;
+    const auto rate = [](const std::string& n) -> std::string {
+        for (const std::string_view prefix : {"U.S. gallon per ", "British gallon per "})
+            if (n.starts_with(prefix)) return n.substr(prefix.size());
+        return {};
+    };
+    return !rate(a).empty() && rate(a) == rate(b);
+}
 
 // The reader's systems, best first.
 std::array<unsigned, 3> Preference(MeasureSystem s) {
@@ -162,6 +195,7 @@ bool IsPreciousMetal(std::string_view words) {
 namespace {
 
 bool IsVolume(const Candidate& c, int category_id) {
+    if (category_id == kThroughDensity) return c.category_id == 3;
     return UsesDensity(category_id) && UnitAt(c.index).reciprocal == 1;
 }
 
@@ -198,18 +232,27 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
         const unsigned systems = SystemsOf(UnitAt(c.index));
         (IsVolume(c, category_id) ? volume : mass) = true;
         if (w.multi_system) shared &= systems;
-        s[kRuleYourSystem] += w.multi_system ? SystemRank(systems, ctx.reader) : 0;
+        if (w.multi_system) {
+            s[kRuleYourSystem] += SystemRank(systems, ctx.reader);
+        } else if (ctx.reader != MeasureSystem::kMetric && systems != kEverySystem &&
+                   (systems & SystemBit(ctx.reader)) == 0 &&
+                   (w.family[pick[i]] & SystemBit(ctx.reader)) != 0) {
+            s[kRuleYourSystem] += 3;  // the reader's size is elsewhere
+        }
         s[kRuleConvention] += ConventionPenalty(w, c, ctx);
         s[kRuleCase] += c.exact_case ? 0 : 1;
         s[kRuleMatch] += static_cast<int>(c.match);
         s[kRuleCommon] += SystemTier(c.subcategory_id);
         s[kRuleOrder] += static_cast<int>(pick[i]);
     }
-    s[kRuleDensity] = UsesDensity(category_id) && !(mass && volume && ctx.substance_named) ? 1 : 0;
+    const bool density = UsesDensity(category_id) || category_id == kThroughDensity;
+    s[kRuleDensity] = density && !(mass && volume && ctx.substance_named) ? 1 : 0;
+    s[kRuleTable] = category_id == kThroughDensity ? 1 : 0;
     s[kRuleOneSystem] = shared == 0 ? 1 : 0;
-    s[kRuleCategory] = category_id == kWeightToVolume ? 0
-                       : category_id == kCooking      ? 1
-                                                      : 2 + category_id;
+    s[kRuleCategory] = category_id == kWeightToVolume   ? 0
+                       : category_id == kCooking        ? 1
+                       : category_id == kThroughDensity ? 2
+                                                        : 3 + category_id;
     return s;
 }
 
@@ -219,7 +262,9 @@ std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int 
         WordChoice w;
         w.word = u;
         for (const Candidate& c : u->readings) {
-            if (c.category_id != category_id) continue;
+            const bool through = category_id == kThroughDensity &&
+                                 (c.category_id == kMassAndWeight || c.category_id == 3);
+            if (c.category_id != category_id && !through) continue;
             bool seen = false;
             for (const Candidate*& o : w.options)
                 if (o->index == c.index) {
@@ -246,6 +291,16 @@ std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int 
             common &= s;
         }
         w.multi_system = all != common;
+        for (const Candidate* o : w.options) {
+            unsigned family = 0;
+            const std::string& name = UnitAt(o->index).name;
+            for (const Candidate& r : u->readings) {
+                const T_unit& other = UnitAt(r.index);
+                const unsigned systems = SystemsOf(other);
+                if (systems != kEverySystem && SameUnitName(other.name, name)) family |= systems;
+            }
+            w.family.push_back(family);
+        }
         words.push_back(std::move(w));
     }
     return words;
@@ -294,7 +349,7 @@ Reading BestReading(const std::vector<WordChoice>& words, int category_id, const
 
 // A mass against a volume: the reading needs a density.
 bool MeetsVolume(const std::vector<WordChoice>& words, const Reading& r, int category_id) {
-    if (!UsesDensity(category_id)) return false;
+    if (!UsesDensity(category_id) && category_id != kThroughDensity) return false;
     bool mass = false, volume = false;
     for (std::size_t i = 0; i < words.size(); ++i)
         (IsVolume(*words[i].options[r.pick[i]], category_id) ? volume : mass) = true;
@@ -337,6 +392,8 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
                 return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
             return "liquid measure before dry";
+        case kRuleTable:
+            return "the density table's own unit";
         case kRuleCase:
             return "letter case";
         case kRuleMatch:
@@ -406,19 +463,6 @@ bool Reads(const NamedUnit& u, int category_id, std::string_view name) {
     return false;
 }
 
-// Units of one name in several systems: a reading of the first adds every
-// unit named the second, so that the rules, not the alias table's order,
-// choose between the U.S., British and metric ones.
-constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
-    {"cup", "cup"},
-    {"tablespoon", "table spoon"},
-    {"table spoon", "tablespoon"},
-    {"teaspoon", "tea spoon"},
-    {"tea spoon", "teaspoon"},
-    {"fluid ounce", "fluid ounce"},
-    {"ton short, US", "ton long, UK"},
-};
-
 void AddSiblings(NamedUnit& u) {
     if (u.qualifier != 0 || NamedSystems(u.typed) != 0) return;
     // "gal/min": the U.S. and the British gallon per minute.
@@ -475,14 +519,6 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
 }
 
 namespace {
-
-// Two sizes of one unit: the same name, or the spelling of the other table.
-bool SameUnitName(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    for (const auto& [name, sibling] : kSiblings)
-        if (a == name && b == sibling) return true;
-    return false;
-}
 
 // Names that a British reader means in their British size (GNU units reads
 // them so under a British locale): a U.S.-only reading of one is refused.

@@ -21,15 +21,23 @@
 //   3 your system    the reader's system: U.S. by default; British under a GB or
 //                    IE locale (LC_MEASUREMENT, else LC_ALL, else LANG); the
 //                    option --system us|uk|metric. The British tablespoon and
-//                    teaspoon are the metric 15 ml and 5 ml.
+//                    teaspoon are the metric 15 ml and 5 ml. A size of another
+//                    system ranks last where the reader's size of the same
+//                    unit exists in another category (a British reader's
+//                    pint of water is the British pint, worked out through
+//                    the density, not Cooking's U.S. pint).
 //   4 convention     gold, silver, platinum and palladium in troy units; a
 //                    Calorie with a capital C is a kilocalorie; U.S. liquid
 //                    measure before dry (gallon, quart, pint, barrel)
 //   5 case           letters typed in the case of the key (NM, MB, Mb, T)
-//   6 match          the closer match (list line, alias, name, symbol, plural, key)
-//   7 common         the common systems before specialised and historical ones
-//   8 category       Weight to Volume before Cooking; then the category's id
-//   9 order          the resolver's ranking of each word
+//   6 table          a density category's own units before a volume and a
+//                    mass worked out through the density (a U.S. pint of
+//                    water in Cooking, as the window shows it)
+//   7 match          the closer match (list line, alias, name, symbol, plural, key)
+//   8 common         the common systems before specialised and historical ones
+//   9 category       Weight to Volume, then Cooking, then through the density;
+//                    then the category's id
+//  10 order          the resolver's ranking of each word
 //
 // Readings that a word has only in context are added before the rules run:
 // an ounce against a volume may be a fluid ounce (not when a substance is
@@ -56,6 +64,10 @@
 #include "query/resolver.h"
 
 namespace query {
+
+/// The pseudo-category of a volume (Capacity and Volume) against a mass (Mass
+/// and Weight) through a named substance's density.
+constexpr int kThroughDensity = -1;
 
 /// Bits of the systems a unit belongs to; the avoirdupois pound belongs to the
 /// U.S. and the British systems alike, a kilometre to none in particular.
@@ -98,6 +110,7 @@ enum RuleIndex : std::size_t {
     kRuleYourSystem,
     kRuleConvention,
     kRuleCase,
+    kRuleTable,
     kRuleMatch,
     kRuleCommon,
     kRuleCategory,
@@ -112,6 +125,9 @@ using Score = std::array<int, kRuleCount>;
 struct WordChoice {
     const NamedUnit* word = nullptr;
     std::vector<const Candidate*> options;  // ranked by the resolver's rule
+    /// Per option: the systems of every size of that unit the word names in
+    /// any category (a Cooking pint's family holds the British pint too).
+    std::vector<unsigned> family;
     bool multi_system = false;
 };
 

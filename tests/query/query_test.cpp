@@ -263,7 +263,7 @@ const ErrorCase kErrorCases[] = {
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
-    {"substance_elsewhere", "1 cup of beer in kg", ErrorKind::kNoSubstance,  "\"beer\" names a substance of Weight to Volume, which does not hold all of these units"},
+    {"substance_elsewhere", "1 tea spoon of basalt in kg", ErrorKind::kNoSubstance,  "\"basalt\" names a substance of Weight to Volume, which does not hold all of these units"},
     {"two_numbers",    "5 ft 11 12 to cm",       ErrorKind::kSyntax,       "\"11\" needs a unit"},
     {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
@@ -272,7 +272,7 @@ const ErrorCase kErrorCases[] = {
     {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
     {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
-    {"which_milk",     "1 cup of milk in grams", ErrorKind::kUnknownSubstance, "substance \"milk\" could be \"milk, powdered\" or \"milk, evaporated\" in Cooking; name one of them, or convert litres or millilitres of \"milk (59F, 15C)\" (Weight to Volume)"},
+    {"which_chocolate", "1 cup of chocolate in grams", ErrorKind::kUnknownSubstance, "substance \"chocolate\" could be \"chocolate chips\" or \"chocolate, grated\" or \"chocolate, melted\" (and others) in Cooking; name one of them"},
 };
 // clang-format on
 
@@ -401,6 +401,12 @@ const RuleCase kRuleCases[] = {
     {"convention", US, "how many ounces in a cup",          8,           ""},
     {"convention", US, "1 ounces to ml",                    29.5735295625, ""},
     {"convention", US, "8 ounces of flour to g",            226.796185,  ""},
+    {"density",    UK, "1 pint of water in pounds",         1.25280160687, "Capacity and Volume against Mass and Weight"},
+    {"density",    UK, "1 gallon of water to lbs",          10.0224135, ""},
+    {"density",    US, "1 pint of water in pounds",         1.04317554703, ""},
+    {"density",    US, "1 quart of water to lbs",           2.08635111300, "substance: water"},
+    {"density",    US, "1 cup milk to g",                   244.159060068, "milk (59F, 15C)"},
+    {"convention", US, "1 oz of gold to ml",                1.60991080745, "troy"},
     {"case",       US, "5 NM to km",                        9.26,        ""},
     {"case",       US, "5 nm to mm",                        0.000005,    ""},
     {"case",       US, "1 MB to Mb",                        8,           "1,048,576 bytes"},
@@ -442,14 +448,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RuleTest, testing::ValuesIn(kRuleCases), [](cons
 TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
     const std::pair<query::MeasureSystem, const char*> cases[] = {
         {UK, "1 cup to ml"},                // the British cup (284 ml) is not in the catalogue
-        {UK, "1 pint of water in pounds"},  // Cooking has only the U.S. pint
         {US, "1 barrel of oil in litres"},  // the oil barrel is 42 gallons
-        {US, "1 oz of gold to cm3"},        // Weight to Volume has no troy ounce
-        {US, "1 oz of gold to ml"},         // nor Cooking
         {UK, "1 gill to ml"},               // the catalogue's gills are U.S. ones
         {UK, "how many cups in a pint"},    // the cup first, though the pint is British
         {US, "1 UK cup to ml"},             // no British cup at all
-        {UK, "1 gallon of water to lbs"},   // Weight to Volume's gallon is the U.S. one
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
