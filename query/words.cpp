@@ -174,7 +174,9 @@ std::string Plain(std::string_view text) {
         const std::string before =
             LowerAscii(out.substr(word == std::string::npos ? 0 : word + 1,
                                   at - (word == std::string::npos ? 0 : word + 1)));
-        if (IsSeparator(before) || before == "many" || before == "of" || before == "is") continue;
+        if (IsSeparator(before) || before == "many" || before == "of" || before == "is" ||
+            before == "and")
+            continue;
         out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
     // "10lb=kg", "10lb->kg": a separator touching its words.
@@ -307,6 +309,25 @@ std::string Plain(std::string_view text) {
             out.replace(0, one.size(), "1");
             break;
         }
+    // "1 hour and a half": the half of the unit just named ("1 1/2 hour").
+    if (const std::size_t at = LowerAscii(out).find(" and a half"); at != std::string::npos) {
+        const std::size_t unit = out.rfind(' ', at - 1);
+        const std::size_t number =
+            unit == std::string::npos || unit == 0 ? std::string::npos : out.rfind(' ', unit - 1);
+        const std::size_t from = number == std::string::npos ? 0 : number + 1;
+        if (unit != std::string::npos && unit > from &&
+            std::all_of(out.begin() + static_cast<std::ptrdiff_t>(from),
+                        out.begin() + static_cast<std::ptrdiff_t>(unit), IsDigit)) {
+            const std::string word = out.substr(unit + 1, at - unit - 1);
+            out.replace(unit, at + 11 - unit, " 1/2 " + word);
+        }
+    }
+    // "1 day and an hour": the article after "and" is the number 1.
+    for (const std::string_view article : {" and a ", " and an "}) {
+        for (std::size_t at = LowerAscii(out).find(article); at != std::string::npos;
+             at = LowerAscii(out).find(article, at + 1))
+            out.replace(at, article.size(), " and 1 ");
+    }
     return out;
 }
 

@@ -14,6 +14,8 @@ TEST(WordsTest, PlainRewritesEverydayForms) {
         {"100 km => mi", "100 km  ->  mi"},
         {"half a cup to ml", "1/2 cup to ml"},
         {"2 and a half cups to ml", "2 1/2 cups to ml"},
+        {"an hour and a half in minutes", "1 1/2 hour in minutes"},
+        {"1 day and an hour in minutes", "1 day and 1 hour in minutes"},
         {"500 ml is how many cups", "500 ml to cups"},
         {"5:30 min/km to min/mile", "5.5 min/km to min/mile"},
         {"5:75 min/km", "5:75 min/km"},  // not minutes and seconds
