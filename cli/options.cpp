@@ -58,8 +58,9 @@ constexpr std::array kTable{
     OptionRow{OptionId::kBatch,         "--batch",          0,   "",      K::kNone,        "",
                "one query per line from stdin",
                "read one query per line from standard input and print exactly one line per "
-               "line read: the answer, or \"error: ...\" in its place; blank lines and lines "
-               "starting with # are printed as they are; with --category each line is a NUMBER"},
+               "line read: the answer, or \"error: ...\" in its place, as soon as the line is "
+               "read; blank lines and lines starting with # are printed as they are; with "
+               "--category each line is a NUMBER"},
     OptionRow{OptionId::kFind,          "--find",           0,   "TEXT",  K::kText,        "",
                "what a name can mean",
                "print the units, categories, subcategories and substances that TEXT names, best "

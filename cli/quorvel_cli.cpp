@@ -675,9 +675,13 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         } else {
             query_line(start);
         }
-        if (buffer.size() >= 1 << 16) {
+        // A filter answers each line as it comes: whatever is gathered goes
+        // out as soon as the input has nothing more ready (a slow producer, a
+        // terminal, a coprocess), while a file keeps its large writes.
+        if (buffer.size() >= 1 << 16 || in.rdbuf()->in_avail() <= 0) {
             out << buffer;
             buffer.clear();
+            if (in.rdbuf()->in_avail() <= 0) out.flush();
         }
     }
     out << buffer;
