@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
@@ -569,6 +570,30 @@ bool WriteExact(Exact& e, const std::string& number, const Settings& s, std::str
     return refused;
 }
 
+// The longest line --batch reads; a longer one is an error for that line
+// alone, so that one huge line cannot take the memory of a whole file.
+constexpr std::size_t kMaxLine = 1 << 16;
+
+enum class LineRead { kLine, kTooLong, kEnd };
+
+// One line into `line`, without its newline; a line over kMaxLine bytes is
+// skipped to its end.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    static char chunk[kMaxLine + 1];
+    in.getline(chunk, sizeof chunk);
+    const std::streamsize got = in.gcount();
+    if (got == 0 && in.eof()) return LineRead::kEnd;
+    if (in.fail() && !in.eof()) {
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return LineRead::kTooLong;
+    }
+    // gcount counts the newline it took; a last line without one has none.
+    line.assign(chunk, static_cast<std::size_t>(in.eof() ? got : got - 1));
+    in.clear(in.rdstate() & ~std::ios::failbit);
+    return LineRead::kLine;
+}
+
 // --batch: one output line per input line.
 int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in, std::ostream& out,
              std::ostream& err) {
@@ -659,11 +684,14 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             readings.insert_or_assign(key, std::move(r));
         }
     };
-    while (std::getline(in, line)) {
+    for (LineRead read = ReadLine(in, line); read != LineRead::kEnd; read = ReadLine(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') {
+        if (read == LineRead::kTooLong) {
+            line.clear();
+            error_line("a line longer than " + std::to_string(kMaxLine) + " bytes");
+        } else if (start == std::string::npos || line[start] == '#') {
             buffer += line;
             buffer += '\n';
         } else if (exact) {

@@ -366,6 +366,23 @@ TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
     }
 }
 
+// One huge line is an error for that line alone; the lines around it go on,
+// a line of exactly the limit still reads, and a last line needs no newline.
+TEST(CliQuery, BatchBoundsALineAndGoesOn) {
+    const std::string limit(65536 - 9, ' ');  // "2 m to ft" and these: 65536 bytes
+    const std::string input = "1 m to ft\n" + std::string(100000, 'x') + "\n# after\n" +
+                              "2 m to ft" + limit + "\n3 m to ft\r\n4 m to ft";
+    const Outcome o = Cli({"--batch"}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              "1 meter = 3.28083989501312 foot\n"
+              "error: a line longer than 65536 bytes\n"
+              "# after\n"
+              "2 meter = 6.56167979002625 foot\n"
+              "3 meter = 9.84251968503937 foot\n"
+              "4 meter = 13.1233595800525 foot\n");
+}
+
 TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
     const std::string input =
         "10 mile to km\n"
