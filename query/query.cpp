@@ -94,7 +94,7 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
     std::vector<Candidate>& readings = named.readings;
     named.qualifier = 0;
     // "to", "as", "into" separate; only "in" is also a unit people mean ("10 in in cm").
-    if (t[at].kind == TokenKind::kSeparator && LowerAscii(t[at].text) != "in") return 0;
+    if (t[at].kind == TokenKind::kSeparator && AsciiLowered(t[at].text) != "in") return 0;
     for (std::size_t len = std::min<std::size_t>(6, end - at); len > 0; --len) {
         // A span never starts or ends with a number, and never crosses a fraction.
         if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber)
@@ -210,7 +210,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
         }
         // "3 feet and 4 inches", "5 ft, 3 in", "1 lb + 8 oz": joining words between quantities.
         {
-            const std::string joint = LowerAscii(t[i].text);
+            const std::string joint = AsciiLowered(t[i].text);
             if ((joint == "and" || joint == "+" || joint == "," || joint == "plus") &&
                 !side.units.empty() && i + 1 < end &&
                 (t[i + 1].kind == TokenKind::kNumber || t[i + 1].kind == TokenKind::kFraction)) {
@@ -219,7 +219,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
             }
         }
         // Words that are not a unit: the substance, up to the next number.
-        if (LowerAscii(t[i].text) == "of") {
+        if (AsciiLowered(t[i].text) == "of") {
             side.substance_of = true;
             ++i;
         }
@@ -245,7 +245,7 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
     Side side;
     std::size_t i = begin;
     while (i < end) {
-        const std::string lower = LowerAscii(t[i].text);
+        const std::string lower = AsciiLowered(t[i].text);
         if (!side.units.empty() && (lower == "and" || lower == "+" || lower == ",")) {
             ++i;
             continue;
@@ -482,7 +482,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
     ctx.precious = IsPreciousMetal(substance_words);
     ctx.substance_named = !substance_words.empty();
     {
-        const std::string w = LowerAscii(substance_words);
+        const std::string w = AsciiLowered(substance_words);
         ctx.oil = w.find("oil") != std::string::npos || w.find("crude") != std::string::npos ||
                   w.find("petroleum") != std::string::npos;
     }
@@ -883,7 +883,7 @@ ReadResult ReadPlain(const std::string& text) {
 // flour to grams"), split at the first "in" (or "are in", "make", ...) that
 // leaves a readable query. Nothing when the text is not such a question.
 std::optional<ReadResult> ReadQuestion(const std::string& text) {
-    const std::string lower = LowerAscii(text);
+    const std::string lower = AsciiLowered(text);
     if (!lower.starts_with("how many ")) return std::nullopt;
     const std::string rest = text.substr(9);
     const std::string rest_lower = lower.substr(9);

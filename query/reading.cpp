@@ -10,7 +10,7 @@ namespace query {
 
 // "US gallon", "imperial pint", "metric cup": a word before the unit that names its system.
 unsigned QualifierBits(std::string_view word) {
-    const std::string w = LowerAscii(word);
+    const std::string w = AsciiLowered(word);
     if (w == "us" || w == "u.s." || w == "american" || w == "usa") return kUSBit;
     if (w == "uk" || w == "british" || w == "imperial" || w == "brit" || w == "english")
         return kUKBit;
@@ -26,7 +26,7 @@ unsigned NamedSystems(std::string_view typed) {
     while (at < typed.size()) {
         std::size_t end = typed.find(' ', at);
         if (end == std::string_view::npos) end = typed.size();
-        const std::string w = LowerAscii(typed.substr(at, end - at));
+        const std::string w = AsciiLowered(typed.substr(at, end - at));
         bits |= QualifierBits(w);
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
@@ -186,7 +186,7 @@ const char* SystemWord(unsigned bits) {
 }  // namespace
 
 bool IsPreciousMetal(std::string_view words) {
-    const std::string w = LowerAscii(words);
+    const std::string w = AsciiLowered(words);
     for (const std::string_view metal : {"gold", "silver", "platinum", "palladium"})
         if (w == metal || w.starts_with(std::string(metal) + " ")) return true;
     return false;
@@ -481,7 +481,7 @@ void AddSiblings(NamedUnit& u) {
             if (UnitAt(c.index).name == name &&
                 std::find(names.begin(), names.end(), sibling) == names.end())
                 names.push_back(sibling);
-    const std::string typed = LowerAscii(u.typed);
+    const std::string typed = AsciiLowered(u.typed);
     for (const std::string_view sibling : names) {
         // "short ton" says which ton; only a bare "ton" may be the long one.
         if (sibling != "ton long, UK")
@@ -682,7 +682,7 @@ void SetReaderSystem(MeasureSystem system, std::string why) {
 }
 
 std::optional<MeasureSystem> SystemNamed(std::string_view name) {
-    const std::string n = LowerAscii(name);
+    const std::string n = AsciiLowered(name);
     if (n == "us" || n == "u.s." || n == "usa") return MeasureSystem::kUS;
     if (n == "uk" || n == "british" || n == "imperial" || n == "gb") return MeasureSystem::kUK;
     if (n == "metric" || n == "si") return MeasureSystem::kMetric;

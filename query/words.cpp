@@ -9,15 +9,8 @@ namespace query {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string LowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool IsSeparator(std::string_view word) {
-    const std::string w = LowerAscii(word);
+    const std::string w = AsciiLowered(word);
     return w == "to" || w == "in" || w == "into" || w == "as" || w == "->" || w == "=" ||
            w == "\xE2\x86\x92";  // the arrow sign
 }
@@ -165,15 +158,15 @@ std::string Plain(std::string_view text) {
     // "70 miles an hour", "10 metres a second": "per".
     for (const std::string_view rate :
          {" an hour", " a minute", " a second", " a day", " a year"}) {
-        const std::size_t at = LowerAscii(out).find(rate);
+        const std::size_t at = AsciiLowered(out).find(rate);
         if (at == std::string::npos) continue;
         const std::size_t after = at + rate.size();
         if (after < out.size() && out[after] != ' ') continue;
         // "seconds in a day" names the day itself.
         const std::size_t word = out.rfind(' ', at == 0 ? 0 : at - 1);
         const std::string before =
-            LowerAscii(out.substr(word == std::string::npos ? 0 : word + 1,
-                                  at - (word == std::string::npos ? 0 : word + 1)));
+            AsciiLowered(out.substr(word == std::string::npos ? 0 : word + 1,
+                                    at - (word == std::string::npos ? 0 : word + 1)));
         if (IsSeparator(before) || before == "many" || before == "of" || before == "is" ||
             before == "and")
             continue;
@@ -220,7 +213,7 @@ std::string Plain(std::string_view text) {
     out.erase(0, start);
     for (const std::string_view lead :
          {"convert", "what is", "what's", "whats", "how much is", "how much are"}) {
-        if (StartsWithWord(LowerAscii(out.substr(0, lead.size() + 1)), lead)) {
+        if (StartsWithWord(AsciiLowered(out.substr(0, lead.size() + 1)), lead)) {
             out.erase(0, lead.size());
             start = out.find_first_not_of(' ');
             out.erase(0, start == std::string::npos ? out.size() : start);
@@ -231,7 +224,7 @@ std::string Plain(std::string_view text) {
     for (const std::string_view ask :
          {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
           " to how many ", " is how much ", " how many "}) {
-        const std::string low = LowerAscii(out);
+        const std::string low = AsciiLowered(out);
         const std::size_t at = low.find(ask);
         if (at == std::string::npos || at == 0) continue;
         out.replace(at, ask.size(), " to ");
@@ -245,7 +238,7 @@ std::string Plain(std::string_view text) {
           {"a quarter ", "1/4 "},
           {"quarter of a ", "1/4 "},
           {"a third of a ", "1/3 "}}) {
-        if (LowerAscii(out.substr(0, words.size())) == words) {
+        if (AsciiLowered(out.substr(0, words.size())) == words) {
             out.replace(0, words.size(), number);
             break;
         }
@@ -254,7 +247,7 @@ std::string Plain(std::string_view text) {
          {std::pair<std::string_view, std::string_view>{" and a half ", " 1/2 "},
           {" and a quarter ", " 1/4 "},
           {" and three quarters ", " 3/4 "}}) {
-        const std::size_t at = LowerAscii(out).find(words);
+        const std::size_t at = AsciiLowered(out).find(words);
         if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
             out.replace(at, words.size(), number);
     }
@@ -281,7 +274,7 @@ std::string Plain(std::string_view text) {
         {"a million", "1000000"},
     };
     for (const auto& [word, digits] : kNumbers)
-        if (StartsWithWord(LowerAscii(out.substr(0, word.size() + 1)), word)) {
+        if (StartsWithWord(AsciiLowered(out.substr(0, word.size() + 1)), word)) {
             out.replace(0, word.size(), digits);
             break;
         }
@@ -293,7 +286,7 @@ std::string Plain(std::string_view text) {
                  {std::pair<std::string_view, std::string_view>{"thousand", "e3"},
                   {"million", "e6"},
                   {"billion", "e9"}}) {
-                if (StartsWithWord(LowerAscii(out.substr(space + 1, word.size() + 1)), word)) {
+                if (StartsWithWord(AsciiLowered(out.substr(space + 1, word.size() + 1)), word)) {
                     const long double n = *ReadNumber(std::string_view(out).substr(0, space));
                     const std::string value =
                         ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
@@ -303,14 +296,14 @@ std::string Plain(std::string_view text) {
             }
         }
     }
-    const std::string lower = LowerAscii(out.substr(0, 4));
+    const std::string lower = AsciiLowered(out.substr(0, 4));
     for (const std::string_view one : {"a", "an", "one"})
         if (StartsWithWord(lower, one)) {
             out.replace(0, one.size(), "1");
             break;
         }
     // "1 hour and a half": the half of the unit just named ("1 1/2 hour").
-    if (const std::size_t at = LowerAscii(out).find(" and a half"); at != std::string::npos) {
+    if (const std::size_t at = AsciiLowered(out).find(" and a half"); at != std::string::npos) {
         const std::size_t unit = out.rfind(' ', at - 1);
         const std::size_t number =
             unit == std::string::npos || unit == 0 ? std::string::npos : out.rfind(' ', unit - 1);
@@ -324,8 +317,8 @@ std::string Plain(std::string_view text) {
     }
     // "1 day and an hour": the article after "and" is the number 1.
     for (const std::string_view article : {" and a ", " and an "}) {
-        for (std::size_t at = LowerAscii(out).find(article); at != std::string::npos;
-             at = LowerAscii(out).find(article, at + 1))
+        for (std::size_t at = AsciiLowered(out).find(article); at != std::string::npos;
+             at = AsciiLowered(out).find(article, at + 1))
             out.replace(at, article.size(), " and 1 ");
     }
     return out;

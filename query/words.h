@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.h"
+
 namespace query {
 
 enum class TokenKind { kWord, kNumber, kFraction, kSeparator };
@@ -23,7 +25,6 @@ struct Token {
 constexpr std::size_t kMaxWords = 40;
 
 bool IsDigit(char c);
-std::string LowerAscii(std::string_view s);
 /// "to", "in", "into", "as", "->", "=", the arrow sign.
 bool IsSeparator(std::string_view word);
 /// "3/4", "-1/2".
