@@ -153,7 +153,10 @@ void TSearchPopup::Fit() {
     for (int row = 0; row < rows; ++row) {
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(text_width, 50), 100000),
                                                    Qt::TextWordWrap, list_->item(row)->text());
-        height += list_->sizeHintForRow(row) + std::max(0, wrapped.height() - metrics.height());
+        // Whole extra lines only: a sign from a fallback font may stand a
+        // little taller than the list's font without wrapping anything.
+        const int lines = std::max(1, wrapped.height() / metrics.lineSpacing());
+        height += list_->sizeHintForRow(row) + (lines - 1) * metrics.lineSpacing();
     }
     list_->setFixedHeight(height + 2 * list_->frameWidth() + 2);
     widget_->adjustSize();
