@@ -126,6 +126,27 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
     return 0;
 }
 
+// "not a number: "lots""; digits grouped by commas ("1,000") are named in the
+// form that reads, since a comma could as well be a decimal one.
+QueryError NotANumber(const std::string& text) {
+    QueryError e{ErrorKind::kNotANumber, "not a number: " + Quoted(text), {}};
+    // 1 to 3 digits, then groups of a comma and 3 digits to the end.
+    const std::size_t comma = text.find(',');
+    bool grouped = comma >= 1 && comma <= 3 && (text.size() - comma) % 4 == 0;
+    std::string digits = text.substr(0, comma == std::string::npos ? 0 : comma);
+    for (std::size_t at = comma; grouped && at < text.size(); at += 4) {
+        grouped = text[at] == ',' && IsDigit(text[at + 1]) && IsDigit(text[at + 2]) &&
+                  IsDigit(text[at + 3]);
+        digits += text.substr(at + 1, 3);
+    }
+    if (grouped &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(comma), IsDigit)) {
+        e.message += "; write " + digits + " without the comma";
+        e.suggestions.push_back(digits);
+    }
+    return e;
+}
+
 using SideResult = std::variant<Side, QueryError>;
 
 // The unit a bare last number counts in after this one, as people say
@@ -146,7 +167,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
     Side side;
     std::size_t i = begin;
     if (t[i].kind != TokenKind::kNumber && t[i].kind != TokenKind::kFraction)
-        return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[i].text), {}};
+        return NotANumber(t[i].text);
     while (i < end) {
         if (t[i].kind == TokenKind::kNumber || t[i].kind == TokenKind::kFraction) {
             Quantity q;
@@ -684,7 +705,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
         return QueryError{
             ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
     if (t[0].kind != TokenKind::kNumber && t[0].kind != TokenKind::kFraction)
-        return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(t[0].text), {}};
+        return NotANumber(t[0].text);
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {
         SideResult from = ReadFrom(t, 0, from_end);
         if (auto* e = std::get_if<QueryError>(&from)) return *e;

@@ -257,6 +257,7 @@ struct ErrorCase {
 const ErrorCase kErrorCases[] = {
     {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
     {"not_a_number",   "lots mile to km",         ErrorKind::kNotANumber,   "not a number: \"lots\""},
+    {"grouped_digits", "1,000 ft to m",          ErrorKind::kNotANumber,   "not a number: \"1,000\"; write 1000 without the comma"},
     {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
     {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean \"mile [british & us]\", \"mile [russian]\" or \"mile [greek]\"?"},
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
