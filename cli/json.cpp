@@ -1,9 +1,50 @@
 #include "cli/json.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The bytes a JSON string holds as they are: printable ASCII but for " and \.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// Whether none of eight bytes needs escaping, tested on all of them at once:
+// a byte below 0x20, from 0x7F up, or equal to '"' or '\\'.
+constexpr bool AllPlain(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+    auto has_zero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+    const bool control = ((w - kOnes * 0x20) & ~w & kHigh) != 0;
+    // Adding 1 sets the high bit of 0x7F; the bytes from 0x80 have it already
+    // (and a carry out of 0xFF only follows a byte that is caught anyway).
+    const bool high = (((w + kOnes) | w) & kHigh) != 0;
+    return !control && !high && !has_zero(w ^ (kOnes * '"')) && !has_zero(w ^ (kOnes * '\\'));
+}
+
+}  // namespace
+
 void AppendJson(std::string& out, std::string_view text) {
     static const char* const kHex = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII, the common case, is copied at once.
+        std::size_t plain = i;
+        for (std::uint64_t word = 0; plain + 8 <= text.size(); plain += 8) {
+            std::memcpy(&word, text.data() + plain, 8);
+            if (!AllPlain(word)) break;
+        }
+        while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) ++plain;
+        if (plain != i) {
+            out.append(text.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -52,4 +93,15 @@ std::string JsonString(std::string_view text) {
     std::string out;
     AppendJson(out, text);
     return out;
+}
+
+void AppendJsonNumber(std::string& out, long double value) {
+    const double d = static_cast<double>(value);
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, d);
+    out.append(text, r.ptr);
 }

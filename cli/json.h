@@ -2,6 +2,7 @@
 // objects written field by field straight into the output buffer.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,43 @@ void AppendJson(std::string& out, std::string_view text);
 /// The same as a new string.
 std::string JsonString(std::string_view text);
 
+/// Appends `value` as a JSON number: the shortest text that reads back to the
+/// same double, or null when the double is not finite (NaN, infinite, or
+/// beyond the double's range), since JSON has no such numbers.
+void AppendJsonNumber(std::string& out, long double value);
+
 // One JSON object, written field by field.
 class JsonObject {
 public:
     explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+    /// Fields to be spliced into another object by Fields(): no braces.
+    enum Continued { kContinued };
+    JsonObject(std::string& out, Continued) : out_(out) {}
+    /// Fields written by a kContinued object, after this object's own.
+    JsonObject& Fields(std::string_view fields) {
+        if (fields.empty()) return *this;
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += fields;
+        return *this;
+    }
     JsonObject& Text(std::string_view key, std::string_view value) {
         Key(key);
         AppendJson(out_, value);
+        return *this;
+    }
+    /// null for an empty text: "there is none", never "".
+    JsonObject& TextOrNull(std::string_view key, std::string_view value) {
+        return value.empty() ? Null(key) : Text(key, value);
+    }
+    JsonObject& Number(std::string_view key, long double value) {
+        Key(key);
+        AppendJsonNumber(out_, value);
+        return *this;
+    }
+    JsonObject& Integer(std::string_view key, long long value) {
+        Key(key);
+        out_ += std::to_string(value);
         return *this;
     }
     JsonObject& Bool(std::string_view key, bool value) {
@@ -39,11 +70,17 @@ public:
     void Close() { out_ += '}'; }
 
 private:
+    // Keys are the program's own words, which need no escaping.
     void Key(std::string_view key) {
         if (!first_) out_ += ',';
         first_ = false;
-        AppendJson(out_, key);
-        out_ += ':';
+        char text[64];
+        const std::size_t size = std::min(key.size(), sizeof text - 3);
+        text[0] = '"';
+        key.copy(text + 1, size);
+        text[size + 1] = '"';
+        text[size + 2] = ':';
+        out_.append(text, size + 3);
     }
     std::string& out_;
     bool first_ = true;

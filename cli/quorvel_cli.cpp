@@ -15,6 +15,7 @@
 #include "cli/docs.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/records.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
 #include "engine/forms.h"
@@ -284,60 +285,13 @@ std::pair<int, int> DefaultUnits(int category, int subcategory) {
 struct Settings {
     int format_line = kFormatAuto;
     int decimals = kDefaultDecimals;
+    /// --precision was given: it also writes a mixed output's last part.
+    bool precision_given = false;
     bool all = false;
     bool json = false;
 };
 
-std::string SubcategoryName(int id) {
-    const int at = FindSubcategory(id);
-    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
-}
-
-std::string CategoryName(int id) {
-    const int at = FindCategory(id);
-    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
-}
-
-const T_substance* SubstanceOf(const query::Query& q) {
-    if (q.substance < 0) return nullptr;
-    const std::vector<T_substance>& table =
-        q.substance_table == query::SubstanceTable::kCooking ? CookingIngredients : Materials;
-    return static_cast<std::size_t>(q.substance) < table.size()
-               ? &table[static_cast<std::size_t>(q.substance)]
-               : nullptr;
-}
-
-// The listing's unit lines as (system, label, value): the labels are those the
-// engine writes for the same units, in the same order.
-void AppendListingJson(std::string& out, const std::vector<std::string>& listing, int category,
-                       int subcategory) {
-    out += '[';
-    std::size_t line = 1;  // past the first line "10 mile = "
-    bool first = true;
-    std::string system;
-    for (const T_unit& u : Units) {
-        if (u.category_id != category || (subcategory != 0 && u.subcategory_id != subcategory))
-            continue;
-        // A heading comes as an empty line and the subcategory's name.
-        while (line < listing.size() && !listing[line].starts_with("   ")) {
-            if (!listing[line].empty()) system = listing[line];
-            ++line;
-        }
-        if (line >= listing.size()) break;
-        std::string label = u.name;
-        if (!u.symbol.empty()) label += "(" + u.symbol + ")";
-        const std::size_t value_at = 3 + std::max<std::size_t>(label.size(), 40) + 1;
-        const std::string& text = listing[line++];
-        if (!first) out += ',';
-        first = false;
-        JsonObject(out)
-            .Text("system", system)
-            .Text("label", label)
-            .Text("value", value_at <= text.size() ? std::string_view(text).substr(value_at) : "")
-            .Close();
-    }
-    out += ']';
-}
+using records::CategoryName;
 
 // The query as the engine reads it, for a conversion named by the exact options.
 query::Query QueryOf(const ConversionState& state, int input, int output, int substance) {
@@ -363,91 +317,68 @@ query::Query QueryOf(const ConversionState& state, int input, int output, int su
     return q;
 }
 
-// The value as the answer line writes it: between " = " and the unit's name.
-std::string ResultText(const std::string& answer, const ConversionState& state) {
-    const std::optional<long double> number = ReadNumber(state.number_text);
-    if (!number) return "";
-    const std::size_t head = format_general(*number).size() + 1 + state.input.name.size() + 3;
-    const std::size_t tail = 1 + state.output.name.size();
-    return answer.size() >= head + tail ? answer.substr(head, answer.size() - head - tail) : "";
-}
-
-// One answer as a JSON object.
-void AppendAnswerJson(std::string& out, const query::Query& q, const query::Answer& a,
-                      const std::vector<std::string>& listing, bool with_listing) {
-    JsonObject o(out);
-    o.Text("query", q.text);
-    o.Text("read_as",
-           std::string_view(q.read_as).substr(q.read_as.starts_with("read as: ") ? 9 : 0));
-    o.Text("category", CategoryName(q.category_id));
-    o.Text("subcategory", SubcategoryName(q.subcategory_id));
-    o.Text("from",
-           q.from.empty() ? "" : UnitListLine(UnitRowAt(static_cast<std::size_t>(q.from[0].unit))));
-    o.Text("to",
-           q.to.empty() ? "" : UnitListLine(UnitRowAt(static_cast<std::size_t>(q.to.back()))));
-    if (const T_substance* s = SubstanceOf(q)) {
-        o.Text("substance", s->name);
-        o.Text("density", format_general(s->density));
-    } else {
-        o.Null("substance");
-    }
-    o.Text("number", q.from.empty() ? "" : q.from[0].number_text);
-    if (a.refused)
-        o.Null("value");
-    else
-        o.Text("value", a.value_text);
-    o.Text("result", a.result_text);
-    o.Text("answer", a.text);
-    o.Bool("refused", a.refused);
-    if (with_listing) {
-        o.Raw("listing");
-        AppendListingJson(out, listing, q.category_id, q.subcategory_id);
-    }
-    o.Close();
-    out += '\n';
-}
-
 query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
     query::AnswerOptions ao;
     ao.format_line = s.format_line;
     ao.decimals = s.decimals;
+    ao.last_part_decimals = s.precision_given ? s.decimals : -1;
     ao.with_listing = listing;
     return ao;
 }
 
-// Writes a read query's answer (text or JSON); returns whether it was refused.
-bool WriteQueryAnswer(const query::Query& q, const Settings& s, std::string& out) {
+// The engine's lines for the answer and, with --all, every unit.
+void AppendLines(std::string& out, const Conversion& c) {
+    out += c.answer;
+    out += '\n';
+    for (const std::string& line : c.listing) {
+        out += line;
+        out += '\n';
+    }
+}
+
+// Writes a read query's answer, as text or as a JSON record, and returns the
+// refusal when there is one. A refusal is not an answer: in text it is left
+// to the caller to report where errors go; a JSON record carries it.
+// `reading`: the record's fields that follow from the reading, when known.
+std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Settings& s,
+                                            records::LineNumber line, std::string& out,
+                                            std::string_view reading = {}) {
     if (!s.json && q.IsSimple()) {
         // The window's answer line is all that is printed: the value's other
         // texts, which cost as much again to write, are left out.
         const std::optional<Conversion> c = Convert(query::StateOf(q, AnswerOptionsOf(s, s.all)));
         if (c) {
-            out += c->answer;
-            out += '\n';
-            for (const std::string& line : c->listing) {
-                out += line;
-                out += '\n';
-            }
-            return c->answer == kBelowAbsoluteZeroAnswer;
+            if (c->answer == kBelowAbsoluteZeroAnswer) return c->answer;
+            AppendLines(out, *c);
+            return std::nullopt;
         }
     }
-    const query::Answer a = query::AnswerQuery(q, AnswerOptionsOf(s, s.all));
+    const query::AnswerOptions options = AnswerOptionsOf(s, s.all && q.IsSimple());
+    const query::Answer a = query::AnswerQuery(q, options);
     if (s.json) {
-        AppendAnswerJson(out, q, a, a.listing, s.all && q.IsSimple());
-    } else {
+        const std::string fields = reading.empty() ? records::AnswerReading(q) : std::string();
+        if (reading.empty()) reading = fields;
+        if (options.with_listing) {
+            const ConversionState state = query::StateOf(q, options);
+            records::AppendAnswer(out, line, q, a, reading, &state, &a.listing);
+        } else {
+            records::AppendAnswer(out, line, q, a, reading);
+        }
+    } else if (!a.refused) {
         out += a.text;
         out += '\n';
         if (s.all)
-            for (const std::string& line : a.listing) {
-                out += line;
+            for (const std::string& l : a.listing) {
+                out += l;
                 out += '\n';
             }
     }
-    return a.refused;
+    if (a.refused) return a.text;
+    return std::nullopt;
 }
 
 // --each-substance: the query's conversion once per row of its density table.
-bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
+void WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
     if (!HasDensity(q.category_id))
         Fail("--each-substance: category " + Quoted(CategoryName(q.category_id)) +
              " uses no substance");
@@ -467,42 +398,21 @@ bool WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
     if (cooking ? CookingIngredients.empty() : Materials.empty())
         cooking ? LoadCookingIngredients() : LoadMaterials();
     const std::vector<T_substance>& table = cooking ? CookingIngredients : Materials;
-    q.substance_table =
+    const query::SubstanceTable which =
         cooking ? query::SubstanceTable::kCooking : query::SubstanceTable::kMaterials;
-    q.substance_defaulted = false;
-    ConversionState state;
-    state.category_id = q.category_id;
-    state.subcategory_id = q.subcategory_id;
-    state.input = in;
-    state.output = to;
-    state.number_text = q.from[0].number_text;
-    state.format_line = s.format_line;
-    state.decimals = s.decimals;
-    state.with_listing = false;
-    if (s.json) out += '[';
+    const query::AnswerOptions options = AnswerOptionsOf(s, false);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        q.substance = static_cast<int>(i);
-        q.density = state.density = table[i].density;
-        const std::optional<Conversion> c = Convert(state);
-        const std::string result = c ? ResultText(c->answer, state) : "";
+        query::UseSubstance(q, which, static_cast<int>(i));
+        const query::Answer a = query::AnswerQuery(q, options);
         if (s.json) {
-            if (i != 0) out += ',';
-            JsonObject(out)
-                .Text("substance", table[i].name)
-                .Text("density", format_general(table[i].density))
-                .Text("value", format_significant(ConvertedValue(state).value_or(0)))
-                .Text("result", result)
-                .Text("answer", c ? c->answer : "")
-                .Close();
+            records::AppendAnswer(out, std::nullopt, q, a);
         } else {
             out += table[i].name;
             out += '\t';
-            out += result;
+            out += a.result_text;
             out += '\n';
         }
     }
-    if (s.json) out += "]\n";
-    return false;
 }
 
 // ---------------------------------------------------------------- modes
@@ -543,31 +453,20 @@ Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
     return e;
 }
 
-// One exact conversion; returns whether it was refused. Fails on a number
-// that does not read.
-bool WriteExact(Exact& e, const std::string& number, const Settings& s, std::string& out) {
+// One exact conversion; returns the refusal, if any (see WriteQueryAnswer).
+// Fails on a number that does not read.
+std::optional<std::string> WriteExact(Exact& e, const std::string& number, const Settings& s,
+                                      records::LineNumber line, std::string& out) {
     e.state.number_text = number;
+    if (s.json) {
+        if (!ReadNumber(number)) Fail("not a number: " + Quoted(number));
+        return WriteQueryAnswer(QueryOf(e.state, e.input, e.output, e.substance), s, line, out);
+    }
     const std::optional<Conversion> result = Convert(e.state);
     if (!result) Fail("not a number: " + Quoted(number));
-    const bool refused = result->answer == kBelowAbsoluteZeroAnswer;
-    if (s.json) {
-        const query::Query q = QueryOf(e.state, e.input, e.output, e.substance);
-        query::Answer a;
-        a.text = result->answer;
-        a.refused = refused;
-        a.value = ConvertedValue(e.state).value_or(0);
-        a.result_text = ResultText(result->answer, e.state);
-        AppendAnswerJson(out, q, a, result->listing, s.all);
-        return refused;
-    }
-    out += result->answer;
-    out += '\n';
-    if (s.all)
-        for (const std::string& line : result->listing) {
-            out += line;
-            out += '\n';
-        }
-    return refused;
+    if (result->answer == kBelowAbsoluteZeroAnswer) return result->answer;
+    AppendLines(out, *result);
+    return std::nullopt;
 }
 
 // The longest line --batch reads; a longer one is an error for that line
@@ -601,6 +500,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         Fail("--batch reads its queries from standard input, not from " + Quoted(o.positional[0]));
     std::optional<Exact> exact;
     if (o[OptionId::kCategory]) exact = ReadExact(o, s, ctx);
+    const std::string substance = exact ? "" : o[OptionId::kSubstance].value_or("");
     for (const std::string& note : ctx.notes) err << "quorvel-cli: " << note << '\n';
     ctx.notes.clear();
 
@@ -611,6 +511,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         std::string word;  // the leading number as the reading's texts hold it
         /// The engine state of a simple query, for answers that need nothing else.
         std::optional<ConversionState> state;
+        /// With --json: the record's fields that follow from the reading.
+        std::string fields;
     };
     std::unordered_map<std::string, Reading> readings;
     const bool plain = !s.json && !ctx.explain;
@@ -619,16 +521,22 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
     std::size_t number = 0;
     auto error_line = [&](const std::string& message) {
         failed = true;
-        if (s.json) {
-            JsonObject(buffer).Text("query", line).Text("error", message).Close();
-            buffer += '\n';
-        } else {
+        if (s.json)
+            records::AppendError(buffer, number, line, message);
+        else
             buffer += "error: " + message + "\n";
-        }
     };
-    auto answer = [&](const query::Query& q) {
+    // A refused conversion: a JSON record says so itself; a text line says why in its place.
+    auto refused = [&](const std::optional<std::string>& refusal) {
+        if (!refusal) return;
+        if (s.json)
+            failed = true;
+        else
+            error_line(*refusal);
+    };
+    auto answer = [&](const query::Query& q, std::string_view fields = {}) {
         if (ctx.explain) err << "quorvel-cli: line " << number << ": " << q.read_as << '\n';
-        failed |= WriteQueryAnswer(q, s, buffer);
+        refused(WriteQueryAnswer(q, s, number, buffer, fields));
     };
     // A line the cache answers; false when it must be read in full.
     auto reuse = [&](Reading& r, std::string_view word) {
@@ -636,13 +544,10 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);
             if (!c) return false;  // not a number: the reader says why
-            buffer += c->answer;
-            buffer += '\n';
-            for (const std::string& l : c->listing) {
-                buffer += l;
-                buffer += '\n';
-            }
-            failed |= c->answer == kBelowAbsoluteZeroAnswer;
+            if (c->answer == kBelowAbsoluteZeroAnswer)
+                error_line(c->answer);
+            else
+                AppendLines(buffer, *c);
             return true;
         }
         const std::optional<long double> lead = ReadNumber(word);
@@ -653,7 +558,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         q.text.replace(0, r.word.size(), word);
         q.read_as.replace(9, r.word.size(), word);
         r.word = word;
-        answer(q);
+        answer(q, r.fields);
         return true;
     };
     auto query_line = [&](std::size_t start) {
@@ -665,7 +570,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             if (auto hit = readings.find(key); hit != readings.end() && reuse(hit->second, word))
                 return;
         }
-        auto read = query::ReadQuery(std::string_view(line).substr(start));
+        auto read = query::ReadQuery(std::string_view(line).substr(start), substance);
         if (auto* e = std::get_if<query::QueryError>(&read)) {
             error_line(e->message.empty() ? "cannot read the query" : e->message);
             return;
@@ -678,7 +583,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         if (!key.empty() && readings.size() < 4096 && !q.from.empty() &&
             q.from[0].number_text == first && q.text.starts_with(first + " ") &&
             q.read_as.starts_with("read as: " + first + " ")) {
-            Reading r{std::move(q), first, std::nullopt};
+            Reading r{std::move(q), first, std::nullopt, {}};
+            if (s.json) r.fields = records::AnswerReading(r.query);
             if (plain && r.query.IsSimple())
                 r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
             readings.insert_or_assign(key, std::move(r));
@@ -692,11 +598,15 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             line.clear();
             error_line("a line longer than " + std::to_string(kMaxLine) + " bytes");
         } else if (start == std::string::npos || line[start] == '#') {
-            buffer += line;
-            buffer += '\n';
+            if (s.json) {
+                records::AppendPassedOver(buffer, number, line, start == std::string::npos);
+            } else {
+                buffer += line;
+                buffer += '\n';
+            }
         } else if (exact) {
             try {
-                failed |= WriteExact(*exact, line, s, buffer);
+                refused(WriteExact(*exact, line, s, number, buffer));
             } catch (const UsageError& e) {
                 error_line(e.message);
             }
@@ -728,7 +638,11 @@ void RunFind(const std::string& text, const Settings& s, std::string& out) {
     const std::vector<query::Candidate> found = query::Resolve(text, ro);
     if (found.empty()) Fail("nothing matches " + Quoted(text));
     for (const query::Candidate& c : found) {
-        std::string category, symbol, density, table;
+        if (s.json) {
+            records::AppendMatch(out, c);
+            continue;
+        }
+        std::string category, symbol, density;
         switch (c.kind) {
             case query::Kind::kUnit:
                 category = CategoryName(c.category_id);
@@ -741,23 +655,14 @@ void RunFind(const std::string& text, const Settings& s, std::string& out) {
                 category = CategoryName(c.category_id);
                 break;
             case query::Kind::kCookingIngredient:
-                category = table = CategoryName(kCooking);
+                category = CategoryName(kCooking);
                 density =
                     format_general(CookingIngredients[static_cast<std::size_t>(c.index)].density);
                 break;
             case query::Kind::kMaterial:
-                category = table = CategoryName(kWeightToVolume);
+                category = CategoryName(kWeightToVolume);
                 density = format_general(Materials[static_cast<std::size_t>(c.index)].density);
                 break;
-        }
-        if (s.json) {
-            JsonObject o(out);
-            o.Text("text", c.text).Text("kind", KindText(c.kind)).Text("category", category);
-            if (c.kind == query::Kind::kUnit) o.Text("symbol", symbol);
-            if (!density.empty()) o.Text("table", table).Text("density_kg_per_l", density);
-            o.Text("why", c.Why()).Close();
-            out += '\n';
-            continue;
         }
         // list line, kind, category, symbol or density, why
         out += std::string(c.text) + '\t' + KindText(c.kind) + '\t' + category + '\t' +
@@ -765,10 +670,29 @@ void RunFind(const std::string& text, const Settings& s, std::string& out) {
     }
 }
 
-void RunList(const Options& o, Context& ctx, std::string& out) {
+// --list: one name per line, or one record per name with --json.
+void RunList(const Options& o, const Settings& s, Context& ctx, std::string& out) {
     const std::string& what = *o[OptionId::kList];
+    auto category_line = [&](const T_category& c) {
+        if (s.json)
+            records::AppendCategory(out, c);
+        else
+            out += c.name + '\n';
+    };
+    auto subcategory_line = [&](const T_subcategory& sub, std::string_view category) {
+        if (s.json)
+            records::AppendSubcategory(out, sub, category);
+        else
+            out += sub.name + '\n';
+    };
+    auto substance_line = [&](const T_substance& sub, int category_id) {
+        if (s.json)
+            records::AppendSubstance(out, sub, category_id);
+        else
+            out += sub.name + '\n';
+    };
     if (what == "categories") {
-        for (const T_category& c : Categories) out += c.name + '\n';
+        for (const T_category& c : Categories) category_line(c);
         return;
     }
     const bool known = what == "units" || what == "substances" || what == "subcategories";
@@ -776,19 +700,27 @@ void RunList(const Options& o, Context& ctx, std::string& out) {
         if (!known) Fail("--list " + what + " needs --category NAME");
         // Without a category: every name of that kind, for completions.
         if (what == "subcategories") {
-            for (const T_subcategory& s : Subcategories) out += s.name + '\n';
+            for (const T_subcategory& sub : Subcategories) subcategory_line(sub, "");
         } else if (what == "substances") {
             LoadCookingIngredients();
             LoadMaterials();
-            for (const T_substance& s : CookingIngredients) out += s.name + '\n';
-            for (const T_substance& s : Materials) out += s.name + '\n';
+            for (const T_substance& sub : CookingIngredients) substance_line(sub, kCooking);
+            for (const T_substance& sub : Materials) substance_line(sub, kWeightToVolume);
         } else {
             LoadUnitTables();
             std::string previous;
+            int previous_category = -1;
             for (const T_unit& u : SortedUnits) {
                 std::string line = UnitListLine(u);
-                if (line != previous) out += line + '\n';
+                // A text line names a unit once; a record is a unit of one category.
+                if (line != previous || (s.json && u.category_id != previous_category)) {
+                    if (s.json)
+                        records::AppendUnit(out, u);
+                    else
+                        out += line + '\n';
+                }
                 previous = std::move(line);
+                previous_category = u.category_id;
             }
         }
         return;
@@ -798,19 +730,25 @@ void RunList(const Options& o, Context& ctx, std::string& out) {
                                 ? ResolveSubcategory(category, *o[OptionId::kSubcategory], ctx)
                                 : 0;
     if (what == "substances") {
-        for (const T_substance& s : SubstanceTable(category)) out += s.name + '\n';
+        for (const T_substance& sub : SubstanceTable(category)) substance_line(sub, category.id);
         return;
     }
     if (what == "subcategories") {
-        for (const T_subcategory* s : SubcategoriesOf(category)) out += s->name + '\n';
+        for (const T_subcategory* sub : SubcategoriesOf(category))
+            subcategory_line(*sub, category.name);
         return;
     }
     if (what != "units")
         Fail("unknown list " + Quoted(what) +
              "; use categories, subcategories, units or substances");
     LoadUnitTables();
-    for (std::int32_t at : ListedUnits(category.id, subcategory))
-        out += UnitListLine(SortedUnits[static_cast<std::size_t>(at)]) + '\n';
+    for (std::int32_t at : ListedUnits(category.id, subcategory)) {
+        const T_unit& u = SortedUnits[static_cast<std::size_t>(at)];
+        if (s.json)
+            records::AppendUnit(out, u);
+        else
+            out += UnitListLine(u) + '\n';
+    }
 }
 
 // The --category given, or else the one category that holds both --from and
@@ -848,6 +786,7 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     Settings s;
     s.format_line = FormatLineOf(o[OptionId::kFormat]);
     s.decimals = PrecisionOf(o[OptionId::kPrecision]);
+    s.precision_given = o[OptionId::kPrecision].has_value();
     if (const std::optional<std::string>& system = o[OptionId::kSystem]) {
         const query::MeasureSystem named =
             query::SystemNamed(*system).value_or(query::MeasureSystem::kUS);
@@ -861,7 +800,7 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     LoadCategoryTables();
 
     if (o[OptionId::kList]) {
-        RunList(o, ctx, buffer);
+        RunList(o, s, ctx, buffer);
         return finish(kExitOk);
     }
     if (o[OptionId::kFind]) {
@@ -875,9 +814,18 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         return RunBatch(o, s, ctx, in, out, err);
     }
 
+    // A refusal is not a result: it goes where errors go, and stdout stays empty.
+    auto refused = [&](const std::optional<std::string>& refusal) {
+        if (!refusal) return finish(kExitOk);
+        buffer.clear();
+        ctx.notes.push_back(*refusal);
+        return finish(kExitRefused);
+    };
+    // --substance alone goes with a query as well as with the exact options.
     const bool exact_options = o[OptionId::kCategory] || o[OptionId::kSubcategory] ||
-                               o[OptionId::kFrom] || o[OptionId::kTo] || o[OptionId::kSubstance];
-    if (exact_options || (o.positional.size() == 1 && ReadNumber(o.positional[0]))) {
+                               o[OptionId::kFrom] || o[OptionId::kTo];
+    const bool one_number = o.positional.size() == 1 && ReadNumber(o.positional[0]);
+    if (exact_options || one_number) {
         if (o.positional.size() > 1)
             Fail("more than one NUMBER: " + Quoted(o.positional[0]) + " and " +
                  Quoted(o.positional[1]));
@@ -902,13 +850,12 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
             WriteEachSubstance(QueryOf(e.state, e.input, e.output, e.substance), s, buffer);
             return finish(kExitOk);
         }
-        const bool refused = WriteExact(e, o.positional[0], s, buffer);
-        return finish(refused ? kExitRefused : kExitOk);
+        return refused(WriteExact(e, o.positional[0], s, std::nullopt, buffer));
     }
     if (o.positional.empty())
         Fail("missing --category NAME (see --help), or give a query such as \"10 mile to km\"");
 
-    auto r = query::ReadQuery(o.positional);
+    auto r = query::ReadQuery(o.positional, o[OptionId::kSubstance].value_or(""));
     if (auto* e = std::get_if<query::QueryError>(&r))
         Fail(e->message.empty() ? "cannot read the query (see --help)" : e->message);
     const query::Query& q = std::get<query::Query>(r);
@@ -919,8 +866,7 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
         return finish(kExitOk);
     }
     if (ctx.explain || q.NeedsNote()) ctx.notes.push_back(q.read_as);
-    const bool refused = WriteQueryAnswer(q, s, buffer);
-    return finish(refused ? kExitRefused : kExitOk);
+    return refused(WriteQueryAnswer(q, s, std::nullopt, buffer));
 }
 
 }  // namespace

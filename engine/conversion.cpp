@@ -107,28 +107,36 @@ Conversion WeightVolume(const ConversionState& s, long double number, const std:
 std::optional<Conversion> Convert(const ConversionState& state) {
     const std::optional<long double> number = ReadNumber(state.number_text);
     if (!number) return std::nullopt;
-    const std::string echo = format_general(*number);
+    return Convert(state, *number);
+}
+
+Conversion Convert(const ConversionState& state, long double number) {
+    const std::string echo = format_general(number);
     switch (state.category_id) {
         case kTemperature:
-            return Temperature(state, *number, echo);
+            return Temperature(state, number, echo);
         default:
-            if (UsesDensity(state.category_id)) return WeightVolume(state, *number, echo);
-            return Linear(state, *number, echo);
+            if (UsesDensity(state.category_id)) return WeightVolume(state, number, echo);
+            return Linear(state, number, echo);
     }
 }
 
 std::optional<long double> ConvertedValue(const ConversionState& state) {
     const std::optional<long double> number = ReadNumber(state.number_text);
     if (!number) return std::nullopt;
+    return ConvertedValue(state, *number);
+}
+
+std::optional<long double> ConvertedValue(const ConversionState& state, long double number) {
     switch (state.category_id) {
         case kTemperature:
-            return convert_temp_value(*number, state.input.factor, state.output.factor);
+            return convert_temp_value(number, state.input.factor, state.output.factor);
         case kCooking:
         case kWeightToVolume:
-            return result_value(0, *number, VolumeRatio(state.input, state.output, state.density));
+            return result_value(0, number, VolumeRatio(state.input, state.output, state.density));
         default:
             const LinearStep step = LinearRatio(state.input, state.output);
-            return result_value(step.mode, *number, step.ratio);
+            return result_value(step.mode, number, step.ratio);
     }
 }
 

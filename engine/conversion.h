@@ -36,11 +36,15 @@ struct Conversion {
 
 /// Nothing when the number text is not a number: the caller keeps what it showed.
 std::optional<Conversion> Convert(const ConversionState& state);
+/// The same for the number ReadNumber reads from state.number_text, already read.
+Conversion Convert(const ConversionState& state, long double number);
 
 /// The number the answer line writes, before formatting (a temperature after its
 /// rounding to 7 decimals). Nothing when the number text is not a number or a
 /// temperature lies below absolute zero. Same arithmetic as Convert, step for step.
 std::optional<long double> ConvertedValue(const ConversionState& state);
+/// The same for the number ReadNumber reads from state.number_text, already read.
+std::optional<long double> ConvertedValue(const ConversionState& state, long double number);
 
 /// The text of a unit in the unit lists: name, " [", subcategory key, "]".
 std::string UnitListLine(const T_unit& unit);

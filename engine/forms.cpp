@@ -7,9 +7,53 @@
 #include "engine/number_text.h"
 #include "engine/temperature.h"
 
+namespace {
+
+// 18 significant digits as the library's general format writes them
+// ("%.18Lg"), from the engine's own exact expansion, which is several times
+// faster than the library's: a batch writes one for every answer.
+std::string Significant18(long double value) {
+    std::string out;
+    if (std::signbit(value)) out += '-';
+    if (value == 0) return out + "0";
+    const Digits18 x = expand18(value);
+    int count = 18;
+    while (count > 1 && x.digits[count - 1] == '0') --count;
+    const int exponent = x.exponent - 1;  // value = d.ddd... x 10^exponent
+    const char* digits = x.digits;
+    if (exponent >= -4 && exponent < 18) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits, static_cast<std::size_t>(count));
+        } else if (count <= exponent + 1) {
+            out.append(digits, static_cast<std::size_t>(count));
+            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        } else {
+            out.append(digits, static_cast<std::size_t>(exponent + 1));
+            out += '.';
+            out.append(digits + exponent + 1, static_cast<std::size_t>(count - exponent - 1));
+        }
+        return out;
+    }
+    out += digits[0];
+    if (count > 1) {
+        out += '.';
+        out.append(digits + 1, static_cast<std::size_t>(count - 1));
+    }
+    out += exponent < 0 ? "e-" : "e+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+}  // namespace
+
 std::string format_significant(long double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (digits == 18) return Significant18(value);
     char buf[64];
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);

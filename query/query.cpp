@@ -486,9 +486,29 @@ struct Choice {
     bool substance_ambiguous = false;
 };
 
-ReadResult Combine(Side from, Side to, std::string text) {
+// The note's part on the density: "; substance: flour, U.S. all-purpose 0.528 kg/l".
+std::string SubstanceNote(const Query& q) {
+    if (q.substance_table == SubstanceTable::kNone || q.substance < 0) return "";
+    const T_substance& sub = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
+    return (q.substance_defaulted ? "; density: " : "; substance: ") + sub.name + " " +
+           DensityText(sub.density) + (q.substance_defaulted ? ", no substance named" : "");
+}
+
+ReadResult Combine(Side from, Side to, std::string text, std::string_view given_substance) {
     Query q;
     q.text = std::move(text);
+    if (!given_substance.empty()) {
+        const std::string& named =
+            from.substance_words.empty() ? to.substance_words : from.substance_words;
+        if (!named.empty())
+            return QueryError{
+                ErrorKind::kSyntax,
+                "two substances: " + Quoted(std::string(given_substance)) + " and " + Quoted(named),
+                {}};
+        // Given apart from the words, it is as plainly a substance as "of flour".
+        from.substance_words = given_substance;
+        from.substance_of = true;
+    }
     if (!from.substance_words.empty() && !to.substance_words.empty())
         return QueryError{ErrorKind::kSyntax,
                           "two substances: " + Quoted(from.substance_words) + " and " +
@@ -667,12 +687,7 @@ ReadResult Combine(Side from, Side to, std::string text) {
         n += " (" + CategoryName(kThroughDensity) + ")";
     else if (q.substance_table != SubstanceTable::kNone || category_choice)
         n += " (" + CategoryName(q.category_id) + ")";
-    if (q.substance_table != SubstanceTable::kNone && q.substance >= 0) {
-        const T_substance& sub = TableOf(q.substance_table)[static_cast<std::size_t>(q.substance)];
-        n += q.substance_defaulted ? "; density: " : "; substance: ";
-        n += sub.name + " " + DensityText(sub.density);
-        if (q.substance_defaulted) n += ", no substance named";
-    }
+    n += SubstanceNote(q);
     if (substance_ignored) {
         q.ambiguous = true;
         n += "; " + Quoted(substance_words) +
@@ -698,7 +713,8 @@ ReadResult Combine(Side from, Side to, std::string text) {
     return q;
 }
 
-ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
+ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
+                      std::string_view given_substance) {
     if (t.empty()) return QueryError{ErrorKind::kEmpty, "empty query", {}};
     // Every split of the words is tried, so the words are bounded.
     if (t.size() > kMaxWords)
@@ -711,7 +727,8 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text) {
         if (auto* e = std::get_if<QueryError>(&from)) return *e;
         SideResult to = ReadTo(t, to_begin, t.size());
         if (auto* e = std::get_if<QueryError>(&to)) return *e;
-        return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text);
+        return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
+                       given_substance);
     };
     // The error to report: the first one found, unless it only says that a
     // separator was taken for the wrong one ("unexpected "to"").
@@ -823,7 +840,9 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
                 text += (text.empty() ? "" : " ") + std::to_string(num) + "/" + std::to_string(den);
             return text;
         }
-        std::string text = FormatValue(q.category_id, value, o);
+        std::string text = o.last_part_decimals >= 0 && q.category_id != kTemperature
+                               ? format_fixed(value, o.last_part_decimals)
+                               : FormatValue(q.category_id, value, o);
         read_back = ReadNumber(text).value_or(value);
         return text;
     };
@@ -881,20 +900,20 @@ std::optional<std::vector<Token>> SplitTouchingNumbers(const std::vector<Token>&
     return out;
 }
 
-ReadResult ReadPlain(const std::string& text) {
+ReadResult ReadPlain(const std::string& text, std::string_view given_substance) {
     std::vector<Token> tokens = Tokenize(text);
     const std::string joined = Join(tokens, 0, tokens.size());
-    ReadResult r = ReadTokens(tokens, joined);
+    ReadResult r = ReadTokens(tokens, joined, given_substance);
     if (std::holds_alternative<Query>(r)) return r;
     if (std::optional<std::vector<Token>> split = SplitTouchingNumbers(tokens)) {
-        ReadResult again = ReadTokens(*split, joined);
+        ReadResult again = ReadTokens(*split, joined, given_substance);
         if (std::holds_alternative<Query>(again)) return again;
     }
     // "kg to lb", "mile in km": a query without a number means one of its first unit.
     if (!tokens.empty() && tokens[0].kind == TokenKind::kWord &&
         std::get<QueryError>(r).kind == ErrorKind::kNotANumber) {
         tokens.insert(tokens.begin(), Token{"1", TokenKind::kNumber});
-        ReadResult one = ReadTokens(tokens, "1 " + joined);
+        ReadResult one = ReadTokens(tokens, "1 " + joined, given_substance);
         if (std::holds_alternative<Query>(one)) return one;
     }
     return r;
@@ -903,7 +922,7 @@ ReadResult ReadPlain(const std::string& text) {
 // "how many grams in a cup of flour": the question turned round ("a cup of
 // flour to grams"), split at the first "in" (or "are in", "make", ...) that
 // leaves a readable query. Nothing when the text is not such a question.
-std::optional<ReadResult> ReadQuestion(const std::string& text) {
+std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view given_substance) {
     const std::string lower = AsciiLowered(text);
     if (!lower.starts_with("how many ")) return std::nullopt;
     const std::string rest = text.substr(9);
@@ -917,7 +936,7 @@ std::optional<ReadResult> ReadQuestion(const std::string& text) {
             if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
             const std::string target = rest.substr(0, at);
             const std::string source = Plain(rest.substr(at + joint.size()));
-            ReadResult r = ReadPlain(source + " to " + target);
+            ReadResult r = ReadPlain(source + " to " + target, given_substance);
             if (std::holds_alternative<Query>(r)) return r;
             if (!first) first = std::move(r);
         }
@@ -930,19 +949,34 @@ std::optional<ReadResult> ReadQuestion(const std::string& text) {
 
 }  // namespace
 
-ReadResult ReadQuery(std::string_view text) {
+ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     const std::string plain = Plain(text);
-    if (std::optional<ReadResult> question = ReadQuestion(plain)) return *std::move(question);
-    return ReadPlain(plain);
+    if (std::optional<ReadResult> question = ReadQuestion(plain, substance))
+        return *std::move(question);
+    return ReadPlain(plain, substance);
 }
 
-ReadResult ReadQuery(const std::vector<std::string>& words) {
+ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
     std::string text;
     for (const std::string& w : words) {
         if (!text.empty()) text += ' ';
         text += w;
     }
-    return ReadQuery(text);
+    return ReadQuery(text, substance);
+}
+
+void UseSubstance(Query& q, SubstanceTable table, int row) {
+    const std::string before = q.substance_table == table ? SubstanceNote(q) : std::string();
+    q.substance_table = table;
+    q.substance = row;
+    q.density = TableOf(table)[static_cast<std::size_t>(row)].density;
+    q.substance_defaulted = false;
+    const std::string now = SubstanceNote(q);
+    const std::size_t at = before.empty() ? std::string::npos : q.read_as.find(before);
+    if (at == std::string::npos)
+        q.read_as += now;
+    else
+        q.read_as.replace(at, before.size(), now);
 }
 
 ConversionState StateOf(const Query& query, const AnswerOptions& options) {
@@ -957,13 +991,12 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
     if (q.IsSimple()) {
+        // The reader read the number from the same text the engine would read.
         const ConversionState s = StateOf(q, o);
-        const std::optional<Conversion> c = Convert(s);
-        const std::optional<long double> v = ConvertedValue(s);
-        if (c) {
-            a.text = c->answer;
-            a.listing = c->listing;
-        }
+        Conversion c = Convert(s, q.from[0].number);
+        const std::optional<long double> v = ConvertedValue(s, q.from[0].number);
+        a.text = std::move(c.answer);
+        a.listing = std::move(c.listing);
         a.refused = !v;
         a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
         a.value_text = format_significant(a.value);

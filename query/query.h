@@ -136,16 +136,21 @@ void SetReaderSystem(MeasureSystem system, std::string why);
 /// "us", "uk", "metric" (also "british", "imperial", "si"); nothing otherwise.
 std::optional<MeasureSystem> SystemNamed(std::string_view name);
 
-/// Reads one query.
-ReadResult ReadQuery(std::string_view text);
+/// Reads one query. `substance`, when not empty, names the substance as if the
+/// query had said "of SUBSTANCE" (a query that names one as well is refused):
+/// a list name such as "water, pure (39F, 4C )" is taken whole, not as words.
+ReadResult ReadQuery(std::string_view text, std::string_view substance = {});
 /// The words of a command line joined by single blanks: {"10", "mi", "km"}.
-ReadResult ReadQuery(const std::vector<std::string>& words);
+ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance = {});
 
 struct AnswerOptions {
     /// FormatLine of engine/format.h: kFormatAuto, kFormatScientific, kFormatFixed.
     int format_line = 0;
     /// Decimals of the fixed format, 0 to 9.
     int decimals = kDefaultDecimals;
+    /// Decimals of a mixed output's last part when it is not a fraction ("5 ft
+    /// 8.9 in" for 1); -1: as format_line writes it.
+    int last_part_decimals = -1;
     /// Also the engine's all-units listing (simple queries only; empty otherwise).
     bool with_listing = false;
 };
@@ -182,6 +187,9 @@ struct Answer {
     std::vector<std::string> listing;
     std::vector<ListingRow> rows;
 };
+
+/// Takes row `row` of `table` as the query's substance, and says so in its note.
+void UseSubstance(Query& q, SubstanceTable table, int row);
 
 /// The engine state of a simple query (the first quantity, the first output unit).
 ConversionState StateOf(const Query& query, const AnswerOptions& options);

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libjpeg-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-inconsolata
   xvfb xauth desktop-file-utils
-  groff-base python3 zsh fish hyperfine units
+  groff-base python3 python3-jsonschema jq zsh fish hyperfine units
   clang libclang-rt-14-dev clang-format
   "$@"
 )

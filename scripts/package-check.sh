@@ -53,6 +53,7 @@ required=(
   usr/share/doc/quorvel/copyright
   usr/share/doc/quorvel/changelog.gz
   usr/share/lintian/overrides/quorvel
+  usr/share/quorvel/quorvel-cli.schema.json
 )
 cli_docs=(
   'usr/share/man/man1/quorvel-cli\.1\.gz'

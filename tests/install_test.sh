@@ -14,7 +14,8 @@ for file in bin/quorvel bin/quorvel-cli share/applications/$app_id.desktop \
             share/man/man1/quorvel-cli.1 share/man/man1/quorvel.1 \
             share/bash-completion/completions/quorvel-cli \
             share/zsh/vendor-completions/_quorvel-cli \
-            share/fish/vendor_completions.d/quorvel-cli.fish; do
+            share/fish/vendor_completions.d/quorvel-cli.fish \
+            share/quorvel/quorvel-cli.schema.json; do
   [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/quorvel-cli" ]
@@ -26,6 +27,9 @@ if command -v appstreamcli >/dev/null; then
 fi
 "$prefix/bin/quorvel-cli" --category "Distance and Length" --from "mile [british & us]" --to "kilometer [metric]" 1 \
   | grep -qx '1 mile = 1.609344 kilometer'
+# The installed program's --json, every form, against the installed schema.
+python3 "$(dirname "$0")/cli/json_schema_test.py" "$prefix/bin/quorvel-cli" \
+  "$prefix/share/quorvel/quorvel-cli.schema.json" >/dev/null
 # The installed completion asks the installed program for names.
 PATH="$prefix/bin:$PATH" bash -c '
   source "$1/share/bash-completion/completions/quorvel-cli"

@@ -63,11 +63,19 @@ TEST(Cli, FormatPrecisionSubstanceAndNegativeNumbers) {
               "-40 degrees Celsius = -40 degrees Fahrenheit\n");
 }
 
-TEST(Cli, BelowAbsoluteZeroKeepsTheWindowTextButExitsOne) {
-    Outcome o = Cli({"--category", "Temperature", "--", "-300"});
-    EXPECT_EQ(o.out, "Your input cannot be below absolute zero.\n");
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "");
+// A refusal is not a result: $(quorvel-cli ...) must not capture it. The
+// window's text goes to stderr, in every form, and the status stays 1.
+TEST(Cli, BelowAbsoluteZeroIsAnErrorOnStderrAndExitsOne) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--category", "Temperature", "--", "-300"},
+          {"--json", "--category", "Temperature", "--", "-300"},
+          {"--all", "--category", "Temperature", "--", "-300"},
+          {"--json", "-300 C to F"}}) {
+        Outcome o = Cli(args);
+        EXPECT_EQ(o.out, "") << args[0];
+        EXPECT_EQ(o.err, "quorvel-cli: Your input cannot be below absolute zero.\n") << args[0];
+        EXPECT_EQ(o.status, 1);
+    }
 }
 
 TEST(Cli, Lists) {
@@ -196,40 +204,52 @@ TEST(Cli, OptionsTakeTheirValueAfterAnEqualsSign) {
               "10 mile = 16.09344 kilometer\n");
 }
 
-TEST(Cli, JsonGivesTheStateTheValueWith18DigitsAndTheAnswer) {
+// Values are JSON numbers beside their exact texts; a field that has no value
+// is null, never "" (the schema test checks every form's types).
+TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
     Outcome o = Cli({"--json", "--category", "Distance and Length", "--from", "mile [british & us]",
                      "--to", "kilometer [metric]", "10"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_NE(o.out.find("\"category\":\"Distance and Length\",\"subcategory\":\"\","
-                         "\"from\":\"mile [british & us]\",\"to\":\"kilometer [metric]\","
-                         "\"substance\":null,\"number\":\"10\""),
+    EXPECT_NE(o.out.find("\"category\":\"Distance and Length\",\"subcategory\":\"Metric\","
+                         "\"from\":\"mile [british & us]\",\"from_subcategory\":\"British "
+                         "(Imperial) And U.S. System\",\"to\":\"kilometer [metric]\","
+                         "\"substance\":null,\"density\":null,\"density_text\":null,"
+                         "\"number\":10,\"number_text\":\"10\",\"value\":16.09344,"
+                         "\"value_text\":\"16.09344\",\"result\":\"16.09344\""),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("\"answer\":\"10 mile = 16.09344 kilometer\",\"refused\":false}\n"),
+    EXPECT_NE(o.out.find("\"answer\":\"10 mile = 16.09344 kilometer\",\"refused\":false,"
+                         "\"error\":null,\"listing\":null}\n"),
               std::string::npos)
         << o.out;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1);
+
+    // The shortest number that reads back to the same double beside all 18 digits.
+    o = Cli({"--json", "1 m to ft"});
+    EXPECT_NE(o.out.find("\"value\":3.2808398950131235,\"value_text\":\"3.28083989501312336\","
+                         "\"result\":\"3.28083989501312\""),
+              std::string::npos)
+        << o.out;
 
     o = Cli({"--json", "--all", "--category", "Cooking", "--subcategory",
              "U.S. and British Kitchen Units", "--substance", "allspice", "--from",
              "cup [u.s. & british]", "1"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("\"substance\":\"allspice\",\"density\":\"0.42\""), std::string::npos)
+    EXPECT_NE(o.out.find("\"substance\":\"allspice\",\"density\":0.42,\"density_text\":\"0.42\""),
+              std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("\"listing\":[{\"system\":\"U.S. and British Kitchen Units\","
-                         "\"label\":\"pound(lb)\",\"value\":\"0.219066818579853\"},"),
+                         "\"unit\":\"pound [u.s. & british]\",\"label\":\"pound(lb)\","
+                         "\"value\":0.21906681857985275,\"value_text\":\"0.219066818579852749\","
+                         "\"result\":\"0.219066818579853\"},"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("{\"system\":\"U.S. and British Kitchen Units\",\"label\":\"tea spoon\","
-                         "\"value\":\"47.9999886384893\"}]}\n"),
-              std::string::npos)
+    EXPECT_NE(
+        o.out.find("\"label\":\"tea spoon\",\"value\":47.999988638489306,"
+                   "\"value_text\":\"47.9999886384893086\",\"result\":\"47.9999886384893\"}]}\n"),
+        std::string::npos)
         << o.out;
-
-    o = Cli({"--json", "--category", "Temperature", "--", "-300"});
-    EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.out.find("\"value\":null"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("\"refused\":true"), std::string::npos) << o.out;
 }
 
 TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
@@ -264,7 +284,7 @@ TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
               "error: not a number: \"one\"\n"
               "   \n"
               "2.5 degrees Celsius = 275.65 kelvin\n"
-              "Your input cannot be below absolute zero.\n"
+              "error: Your input cannot be below absolute zero.\n"
               "100 degrees Celsius = 373.15 kelvin\n");
 
     o = Cli({"--batch", "--category", "Area"}, "1\n\n2\n");
@@ -346,7 +366,14 @@ TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
         {{"1 l to kg"},              0, "1 liter = 1 kilogram\n",         "no substance named"},
         {{"1.75 m to ft in"},        0, "1.75 meter = 5 ft 8.89763779527559 in\n", ""},
         {{"3.7 in to 1/16 in"},      0, "3.7 inch = 3 11/16 in\n",        ""},
-        {{"-300 C to F"},            1, "Your input cannot be below absolute zero.\n", ""},
+        {{"-300 C to F"},            1, "", "quorvel-cli: Your input cannot be below absolute zero."},
+        {{"--precision", "2", "1.75 m to ft in"}, 0, "1.75 meter = 5 ft 8.9 in\n", ""},
+        {{"--precision", "0", "-1.75 m to ft in"}, 0, "-1.75 meter = -5 ft 9 in\n", ""},
+        {{"--precision", "2", "3.7 in to 1/16 in"}, 0, "3.7 inch = 3 11/16 in\n", ""},
+        {{"--substance", "flour", "1 cup to g"}, 0, "1 cup = 124.9185696 gram\n", "cup as u.s. & british"},
+        {{"--substance", "water, pure (39F, 4C )", "2 l to kg"}, 0, "2 liter = 2 kilogram\n", ""},
+        {{"--substance", "sugar", "1 cup flour to g"}, 2, "", "two substances: \"sugar\" and \"flour\""},
+        {{"--substance", "flourr", "1 cup to g"}, 2, "", "unknown substance \"flourr\""},
         {{"10 mlie to km"},          2, "", "unknown unit \"mlie\""},
         {{"10 mile to kg"},          2, "", "do not convert into each other"},
         {{"lots mile to km"},         2, "", "not a number: \"lots\""},
@@ -402,7 +429,7 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
               "20 mile = 32.18688 kilometer\n"
               "error: not a number: \"lots\"\n"
               "\n"
-              "Your input cannot be below absolute zero.\n"
+              "error: Your input cannot be below absolute zero.\n"
               "30 mile = 48.28032 kilometer\n"
               "error: \"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" "
               "(Mass and Weight) do not convert into each other\n"
@@ -412,10 +439,14 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
     // JSON Lines: the number of each line in its object, also for a reused reading.
     o = Cli({"--batch", "--json"}, "10 mile to km\n20 mile to km\n");
     EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.out.find("{\"query\":\"20 mile to km\",\"read_as\":\"20 mile [british & us]"),
+    EXPECT_NE(o.out.find("{\"type\":\"answer\",\"line\":2,\"query\":\"20 mile to km\","
+                         "\"read_as\":\"20 mile [british & us]"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("\"number\":\"20\",\"value\":\"32.18688\""), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\"number\":20,\"number_text\":\"20\",\"value\":32.18688,"
+                         "\"value_text\":\"32.18688\""),
+              std::string::npos)
+        << o.out;
 }
 
 TEST(CliQuery, EachSubstanceReadsTheQueryAndIgnoresItsSubstance) {

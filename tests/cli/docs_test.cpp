@@ -77,4 +77,20 @@ TEST(Json, StringsAreEscaped) {
     for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.name;
 }
 
+// Long plain runs are copied eight bytes at a time: every byte must be
+// escaped the same way at every place of such a run as on its own.
+TEST(Json, EveryByteIsEscapedTheSameAtEveryPlace) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string alone = JsonString(std::string(1, static_cast<char>(byte)));
+        const std::string inner = alone.substr(1, alone.size() - 2);
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(24, 'a');
+            text[at] = static_cast<char>(byte);
+            const std::string want =
+                "\"" + std::string(at, 'a') + inner + std::string(23 - at, 'a') + "\"";
+            ASSERT_EQ(JsonString(text), want) << "byte " << byte << " at " << at;
+        }
+    }
+}
+
 }  // namespace

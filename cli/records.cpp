@@ -1,0 +1,240 @@
+#include "cli/records.h"
+
+#include <algorithm>
+
+#include "cli/json.h"
+#include "engine/format.h"
+#include "engine/forms.h"
+
+namespace records {
+
+namespace {
+
+void Line(JsonObject& o, LineNumber line) {
+    if (line)
+        o.Integer("line", static_cast<long long>(*line));
+    else
+        o.Null("line");
+}
+
+// The unit's subcategory, null for a unit that has none.
+std::string UnitSubcategory(const T_unit& u) { return SubcategoryName(u.subcategory_id); }
+
+const T_unit* UnitOf(int position) {
+    return position < 0 ? nullptr : &UnitRowAt(static_cast<std::size_t>(position));
+}
+
+void Density(JsonObject& o, const T_substance* s) {
+    if (s) {
+        o.Number("density", s->density);
+        o.Text("density_text", format_general(s->density));
+    } else {
+        o.Null("density").Null("density_text");
+    }
+}
+
+// The listing's unit lines, each with its exact value: the labels and texts
+// are those the engine wrote for the same units, in the same order.
+void AppendListing(std::string& out, const ConversionState& state,
+                   const std::vector<std::string>& listing) {
+    out += '[';
+    std::size_t at = 1;  // past the first line "10 mile = "
+    bool first = true;
+    std::string system;
+    ConversionState one = state;
+    one.with_listing = false;
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        const T_unit& u = Units[i];
+        if (!ListedUnder(u, state.category_id, state.subcategory_id)) continue;
+        // A heading comes as an empty line and the subcategory's name.
+        while (at < listing.size() && !listing[at].starts_with("   ")) {
+            if (!listing[at].empty()) system = listing[at];
+            ++at;
+        }
+        if (at >= listing.size()) break;
+        std::string label = u.name;
+        if (!u.symbol.empty()) label += "(" + u.symbol + ")";
+        const std::size_t value_at = 3 + std::max<std::size_t>(label.size(), 40) + 1;
+        const std::string& text = listing[at++];
+        one.output = u;
+        const std::optional<long double> value = ConvertedValue(one);
+        if (!first) out += ',';
+        first = false;
+        JsonObject o(out);
+        o.TextOrNull("system", system).Text("unit", UnitListLine(u)).Text("label", label);
+        if (value)
+            o.Number("value", *value).Text("value_text", format_significant(*value));
+        else
+            o.Null("value").Null("value_text");
+        o.Text("result", value_at <= text.size() ? std::string_view(text).substr(value_at) : "");
+        o.Close();
+    }
+    out += ']';
+}
+
+}  // namespace
+
+std::string CategoryName(int id) {
+    const int at = FindCategory(id);
+    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
+}
+
+std::string SubcategoryName(int id) {
+    const int at = FindSubcategory(id);
+    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
+}
+
+const T_substance* SubstanceOf(const query::Query& q) {
+    if (q.substance < 0) return nullptr;
+    const std::vector<T_substance>& table =
+        q.substance_table == query::SubstanceTable::kCooking ? CookingIngredients : Materials;
+    return static_cast<std::size_t>(q.substance) < table.size()
+               ? &table[static_cast<std::size_t>(q.substance)]
+               : nullptr;
+}
+
+std::string AnswerReading(const query::Query& q) {
+    const T_unit* from = UnitOf(q.from.empty() ? -1 : q.from[0].unit);
+    const T_unit* to = UnitOf(q.to.empty() ? -1 : q.to.back());
+    const T_substance* substance = SubstanceOf(q);
+    std::string out;
+    JsonObject o(out, JsonObject::kContinued);
+    o.Text("category", CategoryName(q.category_id));
+    o.TextOrNull("subcategory", to ? UnitSubcategory(*to) : "");
+    o.TextOrNull("from", from ? UnitListLine(*from) : "");
+    o.TextOrNull("from_subcategory", from ? UnitSubcategory(*from) : "");
+    o.TextOrNull("to", to ? UnitListLine(*to) : "");
+    if (substance)
+        o.Text("substance", substance->name);
+    else
+        o.Null("substance");
+    Density(o, substance);
+    return out;
+}
+
+void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
+                  const ConversionState* state, const std::vector<std::string>* listing) {
+    AppendAnswer(out, line, q, a, AnswerReading(q), state, listing);
+}
+
+void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
+                  std::string_view reading, const ConversionState* state,
+                  const std::vector<std::string>* listing) {
+    JsonObject o(out);
+    o.Text("type", "answer");
+    Line(o, line);
+    o.Text("query", q.text);
+    o.Text("read_as",
+           std::string_view(q.read_as).substr(q.read_as.starts_with("read as: ") ? 9 : 0));
+    o.Fields(reading);
+    if (q.from.empty())
+        o.Null("number").Null("number_text");
+    else
+        o.Number("number", q.from[0].number).Text("number_text", q.from[0].number_text);
+    if (a.refused) {
+        o.Null("value").Null("value_text").Null("result");
+    } else {
+        o.Number("value", a.value).Text("value_text", a.value_text).Text("result", a.result_text);
+    }
+    o.Text("answer", a.text);
+    o.Bool("refused", a.refused);
+    if (a.refused)
+        o.Text("error", a.text);
+    else
+        o.Null("error");
+    if (state && listing) {
+        o.Raw("listing");
+        AppendListing(out, *state, *listing);
+    } else {
+        o.Null("listing");
+    }
+    o.Close();
+    out += '\n';
+}
+
+void AppendError(std::string& out, LineNumber line, std::string_view text,
+                 std::string_view message) {
+    JsonObject o(out);
+    o.Text("type", "error");
+    Line(o, line);
+    o.Text("query", text).Text("error", message).Close();
+    out += '\n';
+}
+
+void AppendPassedOver(std::string& out, std::size_t line, std::string_view text, bool blank) {
+    JsonObject o(out);
+    o.Text("type", blank ? "blank" : "comment");
+    Line(o, line);
+    o.Text("text", text).Close();
+    out += '\n';
+}
+
+void AppendCategory(std::string& out, const T_category& c) {
+    JsonObject(out).Text("type", "category").Text("name", c.name).Close();
+    out += '\n';
+}
+
+void AppendSubcategory(std::string& out, const T_subcategory& s, std::string_view category) {
+    JsonObject(out)
+        .Text("type", "subcategory")
+        .Text("name", s.name)
+        .TextOrNull("category", category)
+        .Close();
+    out += '\n';
+}
+
+void AppendUnit(std::string& out, const T_unit& u) {
+    JsonObject(out)
+        .Text("type", "unit")
+        .Text("name", UnitListLine(u))
+        .Text("category", CategoryName(u.category_id))
+        .TextOrNull("subcategory", UnitSubcategory(u))
+        .TextOrNull("symbol", u.symbol)
+        .Close();
+    out += '\n';
+}
+
+void AppendSubstance(std::string& out, const T_substance& s, int category_id) {
+    JsonObject o(out);
+    o.Text("type", "substance").Text("name", s.name).Text("category", CategoryName(category_id));
+    Density(o, &s);
+    o.Close();
+    out += '\n';
+}
+
+void AppendMatch(std::string& out, const query::Candidate& c) {
+    std::string category, symbol, table;
+    const T_substance* substance = nullptr;
+    switch (c.kind) {
+        case query::Kind::kUnit:
+            category = CategoryName(c.category_id);
+            symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
+            break;
+        case query::Kind::kCategory:
+            category = Categories[static_cast<std::size_t>(c.index)].name;
+            break;
+        case query::Kind::kSubcategory:
+            category = CategoryName(c.category_id);
+            break;
+        case query::Kind::kCookingIngredient:
+            category = table = CategoryName(kCooking);
+            substance = &CookingIngredients[static_cast<std::size_t>(c.index)];
+            break;
+        case query::Kind::kMaterial:
+            category = table = CategoryName(kWeightToVolume);
+            substance = &Materials[static_cast<std::size_t>(c.index)];
+            break;
+    }
+    JsonObject o(out);
+    o.Text("type", "match")
+        .Text("text", c.text)
+        .Text("kind", query::KindName(c.kind))
+        .TextOrNull("category", category)
+        .TextOrNull("symbol", symbol)
+        .TextOrNull("table", table);
+    Density(o, substance);
+    o.Text("why", c.Why()).Close();
+    out += '\n';
+}
+
+}  // namespace records
