@@ -70,17 +70,20 @@ public:
     void Close() { out_ += '}'; }
 
 private:
-    // Keys are the program's own words, which need no escaping.
+    // Keys are the program's own words, which need no escaping; the comma,
+    // the key and the colon go out in one append.
     void Key(std::string_view key) {
-        if (!first_) out_ += ',';
-        first_ = false;
         char text[64];
-        const std::size_t size = std::min(key.size(), sizeof text - 3);
-        text[0] = '"';
-        key.copy(text + 1, size);
-        text[size + 1] = '"';
-        text[size + 2] = ':';
-        out_.append(text, size + 3);
+        std::size_t at = 0;
+        if (!first_) text[at++] = ',';
+        first_ = false;
+        text[at++] = '"';
+        const std::size_t size = std::min(key.size(), sizeof text - 4);
+        key.copy(text + at, size);
+        at += size;
+        text[at++] = '"';
+        text[at++] = ':';
+        out_.append(text, at);
     }
     std::string& out_;
     bool first_ = true;

@@ -339,10 +339,12 @@ void AppendLines(std::string& out, const Conversion& c) {
 // Writes a read query's answer, as text or as a JSON record, and returns the
 // refusal when there is one. A refusal is not an answer: in text it is left
 // to the caller to report where errors go; a JSON record carries it.
-// `reading`: the record's fields that follow from the reading, when known.
+// `reading`: the record's fields that follow from the reading, and `state`:
+// the engine state of a simple query, when a batch has them already.
 std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Settings& s,
                                             records::LineNumber line, std::string& out,
-                                            std::string_view reading = {}) {
+                                            std::string_view reading = {},
+                                            const ConversionState* state = nullptr) {
     if (!s.json && q.IsSimple()) {
         // The window's answer line is all that is printed: the value's other
         // texts, which cost as much again to write, are left out.
@@ -354,13 +356,14 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
         }
     }
     const query::AnswerOptions options = AnswerOptionsOf(s, s.all && q.IsSimple());
-    const query::Answer a = query::AnswerQuery(q, options);
+    const query::Answer a =
+        state ? query::AnswerQuery(q, options, *state) : query::AnswerQuery(q, options);
     if (s.json) {
         const std::string fields = reading.empty() ? records::AnswerReading(q) : std::string();
         if (reading.empty()) reading = fields;
         if (options.with_listing) {
-            const ConversionState state = query::StateOf(q, options);
-            records::AppendAnswer(out, line, q, a, reading, &state, &a.listing);
+            const ConversionState listed = state ? *state : query::StateOf(q, options);
+            records::AppendAnswer(out, line, q, a, reading, &listed, &a.listing);
         } else {
             records::AppendAnswer(out, line, q, a, reading);
         }
@@ -534,13 +537,14 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         else
             error_line(*refusal);
     };
-    auto answer = [&](const query::Query& q, std::string_view fields = {}) {
+    auto answer = [&](const query::Query& q, std::string_view fields = {},
+                      const ConversionState* state = nullptr) {
         if (ctx.explain) err << "quorvel-cli: line " << number << ": " << q.read_as << '\n';
-        refused(WriteQueryAnswer(q, s, number, buffer, fields));
+        refused(WriteQueryAnswer(q, s, number, buffer, fields, state));
     };
     // A line the cache answers; false when it must be read in full.
     auto reuse = [&](Reading& r, std::string_view word) {
-        if (r.state) {
+        if (r.state && plain) {
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);
             if (!c) return false;  // not a number: the reader says why
@@ -558,7 +562,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         q.text.replace(0, r.word.size(), word);
         q.read_as.replace(9, r.word.size(), word);
         r.word = word;
-        answer(q, r.fields);
+        if (r.state) r.state->number_text = word;
+        answer(q, r.fields, r.state ? &*r.state : nullptr);
         return true;
     };
     auto query_line = [&](std::size_t start) {
@@ -585,8 +590,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             q.read_as.starts_with("read as: " + first + " ")) {
             Reading r{std::move(q), first, std::nullopt, {}};
             if (s.json) r.fields = records::AnswerReading(r.query);
-            if (plain && r.query.IsSimple())
-                r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
+            if (r.query.IsSimple()) r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
             readings.insert_or_assign(key, std::move(r));
         }
     };

@@ -87,6 +87,44 @@ QueryError UnknownUnit(std::string_view typed, unsigned kinds = kUnitsOnly) {
     return QueryError{ErrorKind::kUnknownUnit, std::move(message), std::move(suggestions)};
 }
 
+// The units whose names hold every word of `text`, the system word among
+// them: "metric horsepower" names "horsepower, metric"; nothing when they
+// are not all one unit.
+std::vector<Candidate> UnitsNamingTheSystem(const std::string& text, std::string_view system) {
+    ResolveOptions o;
+    o.kinds = kUnitsOnly;
+    o.worst = Match::kWords;
+    o.ranked = false;
+    std::vector<Candidate> found = Resolve(text, o);
+    const std::string word = AsciiLowered(system);
+    std::erase_if(found, [&](const Candidate& c) {
+        return c.match != Match::kWords ||
+               AsciiLowered(UnitAt(c.index).name).find(word) == std::string::npos;
+    });
+    for (const Candidate& c : found)
+        if (UnitAt(c.index).name != UnitAt(found.front().index).name) return {};
+    return found;
+}
+
+// The readings of a name beside a system word: those in that system
+// (`qualifier` set to it), else a unit whose name holds the word ("metric
+// horsepower", `qualifier` 0), else all of them, for the reader to refuse.
+std::vector<Candidate> InSystemOrNamingIt(std::vector<Candidate> readings, const std::string& text,
+                                          std::string_view system, unsigned& qualifier) {
+    const unsigned bits = QualifierBits(system);
+    std::vector<const Candidate*> all;
+    for (const Candidate& c : readings) all.push_back(&c);
+    qualifier = 0;
+    if (!readings.empty() && !InSystem(all, bits).empty()) {
+        qualifier = bits;
+        return readings;
+    }
+    std::vector<Candidate> naming = UnitsNamingTheSystem(text, system);
+    if (!naming.empty()) return naming;
+    if (!readings.empty()) qualifier = bits;
+    return readings;
+}
+
 // The longest run of words from `at` (at most six, not past `end`) that the
 // resolver reads as a unit exactly; 0 when none.
 std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t end,
@@ -107,17 +145,26 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
         // "5 ft. 10 in.", "5 ft, 10 in": a closing point or comma.
         if (readings.empty() && (text.back() == '.' || text.back() == ','))
             readings = ExactUnits(std::string_view(text).substr(0, text.size() - 1));
-        if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0) {
-            readings = ExactUnits(Join(t, at + 1, at + len));
-            if (!readings.empty()) named.qualifier = QualifierBits(t[at].text);
+        // "UK cup"; but never "UK to": a separator after the system word is
+        // the query's own ("1 cup UK to ml"), not a unit named "to".
+        if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0 &&
+            (t[at + 1].kind != TokenKind::kSeparator || AsciiLowered(t[at + 1].text) == "in")) {
+            readings = InSystemOrNamingIt(ExactUnits(Join(t, at + 1, at + len)), text, t[at].text,
+                                          named.qualifier);
+            if (!readings.empty()) return len;
         }
         if (!readings.empty()) {
             // "US cups" may be an alias of its own; the word still names the system.
-            if (len >= 2 && named.qualifier == 0) named.qualifier = QualifierBits(t[at].text);
-            // "1 pint UK", "5 gallons imperial", "30 mpg US": the system after the unit.
+            if (len >= 2) named.qualifier = QualifierBits(t[at].text);
+            // "1 pint UK", "5 gallons imperial", "30 mpg US": the system after the unit,
+            // read as if it came first ("ton UK" is the "UK ton").
             if (named.qualifier == 0 && at + len < end && t[at + len].kind == TokenKind::kWord &&
                 QualifierBits(t[at + len].text) != 0) {
-                named.qualifier = QualifierBits(t[at + len].text);
+                const std::string turned = t[at + len].text + " " + text;
+                std::vector<Candidate> exact = ExactUnits(turned);
+                if (exact.empty()) exact = std::move(readings);
+                readings =
+                    InSystemOrNamingIt(std::move(exact), turned, t[at + len].text, named.qualifier);
                 return len + 1;
             }
             return len;
@@ -535,10 +582,9 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     for (const NamedUnit* u : named) {
         if (u->readings.empty()) return UnknownUnit(u->typed);
         // "UK cup": a system named that has no such unit.
-        bool in_system = u->qualifier == 0;
-        for (const Candidate& c : u->readings)
-            in_system = in_system || (SystemsOf(UnitAt(c.index)) & u->qualifier) != 0;
-        if (!in_system) {
+        std::vector<const Candidate*> readings;
+        for (const Candidate& c : u->readings) readings.push_back(&c);
+        if (u->qualifier != 0 && InSystem(readings, u->qualifier).empty()) {
             const std::string name = UnitAt(u->readings.front().index).name;
             return QueryError{ErrorKind::kUnknownUnit,
                               Quoted(u->typed) + ": the catalogue has no " +
@@ -987,29 +1033,31 @@ ConversionState StateOf(const Query& query, const AnswerOptions& options) {
     return s;
 }
 
+Answer AnswerQuery(const Query& q, const AnswerOptions& o, const ConversionState& s) {
+    Answer a;
+    // The reader read the number from the same text the engine would read.
+    Conversion c = Convert(s, q.from[0].number);
+    const std::optional<long double> v = ConvertedValue(s, q.from[0].number);
+    a.text = std::move(c.answer);
+    a.listing = std::move(c.listing);
+    a.refused = !v;
+    a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
+    a.value_text = format_significant(a.value);
+    if (v) a.result_text = FormatValue(q.category_id, *v, o);
+    for (std::size_t i = 1; i < a.listing.size(); ++i) {
+        const std::string& line = a.listing[i];
+        if (line.size() < 45 || line.compare(0, 3, "   ") != 0) continue;
+        std::string label = line.substr(3, 41);
+        label.erase(label.find_last_not_of(' ') + 1);
+        a.rows.push_back({label, line.substr(44)});
+    }
+    return a;
+}
+
 Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
+    if (q.IsSimple()) return AnswerQuery(q, o, StateOf(q, o));
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
-    if (q.IsSimple()) {
-        // The reader read the number from the same text the engine would read.
-        const ConversionState s = StateOf(q, o);
-        Conversion c = Convert(s, q.from[0].number);
-        const std::optional<long double> v = ConvertedValue(s, q.from[0].number);
-        a.text = std::move(c.answer);
-        a.listing = std::move(c.listing);
-        a.refused = !v;
-        a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
-        a.value_text = format_significant(a.value);
-        if (v) a.result_text = FormatValue(q.category_id, *v, o);
-        for (std::size_t i = 1; i < a.listing.size(); ++i) {
-            const std::string& line = a.listing[i];
-            if (line.size() < 45 || line.compare(0, 3, "   ") != 0) continue;
-            std::string label = line.substr(3, 41);
-            label.erase(label.find_last_not_of(' ') + 1);
-            a.rows.push_back({label, line.substr(44)});
-        }
-        return a;
-    }
     // Several quantities add up in the last output unit.
     long double total = 0;
     std::string echo;

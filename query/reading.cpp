@@ -70,6 +70,37 @@ constexpr int kCalorie = 480, kDryGallonByWeight = 698, kFluidGallonByWeight = 6
 
 }  // namespace
 
+std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& readings,
+                                       unsigned qualifier) {
+    std::vector<const Candidate*> kept, loose;
+    bool any_one_system = false;
+    for (const Candidate* c : readings) {
+        const T_unit& u = UnitAt(c->index);
+        const unsigned systems = SystemsOf(u);
+        any_one_system = any_one_system || systems != kEverySystem;
+        if ((systems & qualifier) == 0) continue;
+        if (systems != kEverySystem) {
+            kept.push_back(c);
+            continue;
+        }
+        // Of the units no one system owns, those whose list names the system:
+        // the mile [british & us] is a "UK mile", but no mile is a "metric
+        // mile" (which runners use for 1500 m).
+        const int at = FindSubcategory(u.subcategory_id);
+        const std::string key =
+            at < 0 ? std::string() : AsciiLowered(Subcategories[static_cast<std::size_t>(at)].key);
+        const bool named = (qualifier & kUKBit && key.find("british") != std::string::npos) ||
+                           (qualifier & kUSBit &&
+                            (key.find("u.s.") != std::string::npos ||
+                             key.find(" us") != std::string::npos || key.starts_with("us"))) ||
+                           (qualifier & kMetricBit &&
+                            (key.find("metric") != std::string::npos || key.starts_with("si")));
+        if (named) loose.push_back(c);
+    }
+    if (kept.empty() && !any_one_system) return loose;
+    return kept;
+}
+
 unsigned SystemsOf(const T_unit& u) {
     switch (u.subcategory_id) {
         case 23:
@@ -275,11 +306,8 @@ std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int 
         }
         if (w.options.empty()) return {};
         if (u->qualifier != 0) {
-            std::vector<const Candidate*> kept;
-            for (const Candidate* o : w.options)
-                if (SystemsOf(UnitAt(o->index)) & u->qualifier) kept.push_back(o);
-            if (kept.empty()) return {};
-            w.options = std::move(kept);
+            w.options = InSystem(w.options, u->qualifier);
+            if (w.options.empty()) return {};
         }
         std::stable_sort(
             w.options.begin(), w.options.end(),

@@ -80,6 +80,13 @@ unsigned NamedSystems(std::string_view typed);
 /// The systems of a unit (kEverySystem where none is singled out).
 unsigned SystemsOf(const T_unit& u);
 
+/// The readings a system word beside the name allows ("UK quart", "pint US",
+/// "metric cup"): those of that system. A unit of no one system fits only
+/// where the name has no reading of any one system: a "UK mile" is the mile,
+/// but a "metric quart" is no quart at all, not the Roman one.
+std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& readings,
+                                       unsigned qualifier);
+
 /// A unit named in the query, with every exact reading the resolver gave.
 struct NamedUnit {
     std::string typed;

@@ -395,6 +395,17 @@ const RuleCase kRuleCases[] = {
     {"named",      UK, "1 US gallon to l",                  3.785411784, ""},
     {"named",      US, "1 pint UK to ml",                   568.26125,   ""},
     {"named",      US, "2 metric cups to ml",               500,         ""},
+    // A system word after the unit reads as before it, whatever separator follows.
+    {"named",      US, "1 quart UK into l",                 1.1365225,   ""},
+    {"named",      US, "1 ton UK to kg",                    1016.0469088, ""},
+    {"named",      US, "1 fl oz UK to ml",                  28.4130625,  ""},
+    {"named",      UK, "1 gallon US to l",                  3.785411784, ""},
+    {"named",      US, "1 ton metric to kg",                1000,        ""},
+    {"named",      US, "1 UK mile to km",                   1.609344,    ""},
+    // A unit whose name holds the system word before the plain one.
+    {"named",      US, "1 metric horsepower to W",          735.49875,   ""},
+    {"named",      US, "1 horsepower metric to W",          735.49875,   ""},
+    {"named",      US, "1 metric tonne to kg",              1000,        ""},
     {"convention", US, "1 oz of gold in grams",             31.1034768,  "troy"},
     {"convention", US, "2000 Calories to kJ",               8373.6,      "kilocalorie"},
     {"convention", US, "2000 calories to kJ",               8.3736,      ""},
@@ -453,6 +464,10 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {UK, "1 gill to ml"},               // the catalogue's gills are U.S. ones
         {UK, "how many cups in a pint"},    // the cup first, though the pint is British
         {US, "1 UK cup to ml"},             // no British cup at all
+        {US, "1 cup UK to ml"},             // nor a unit "to", read as UK, and the ml
+        {US, "1 quart metric to l"},        // no metric quart, and the Roman one is not it
+        {US, "1 metric mile to km"},        // runners mean 1500 m, not the mile
+        {US, "1 metric foot to cm"},
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
