@@ -54,34 +54,46 @@ const char* ListOf(ValueKind kind) {
     }
 }
 
-std::string ManHeader(std::string_view title, const std::string& version) {
-    return ".TH " + std::string(title) + " 1 \"\" \"Quorvel " + version + "\" \"User Commands\"\n";
+std::string ManHeader(std::string_view title, const std::string& version, const std::string& date) {
+    return ".TH " + std::string(title) + " 1 \"" + date + "\" \"Quorvel " + version +
+           "\" \"User Commands\"\n";
+}
+
+// A synopsis form: option names and fixed words in bold, values in italics,
+// brackets, bars and "<" in roman.
+std::string SynopsisLine(std::string_view form) {
+    std::string m = ".B quorvel\\-cli\n";
+    std::string word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        const bool fixed = word.starts_with("-") || (word[0] >= 'a' && word[0] <= 'z');
+        m += (fixed ? "\\fB" : "\\fI") + Roff(word) + "\\fR";
+        word.clear();
+    };
+    for (const char c : form) {
+        if (c == '[' || c == ']' || c == '|' || c == ' ' || c == '<') {
+            flush();
+            m += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return m + "\n.br\n";
 }
 
 }  // namespace
 
-std::string CliManPage(const std::string& version) {
-    std::string m = ManHeader("QUORVEL\\-CLI", version);
+std::string CliManPage(const std::string& version, const std::string& date) {
+    std::string m = ManHeader("QUORVEL\\-CLI", version, date);
     m += ".SH NAME\n"
          "quorvel\\-cli \\- convert quantities between units of measurement\n"
-         ".SH SYNOPSIS\n"
-         ".B quorvel\\-cli\n"
-         "[\\fIOPTIONS\\fR] \\fIQUERY\\fR...\n"
-         ".br\n"
-         ".B quorvel\\-cli \\-\\-category\n"
-         "\\fINAME\\fR [\\fB\\-\\-from\\fR \\fIUNIT\\fR] [\\fB\\-\\-to\\fR \\fIUNIT\\fR] "
-         "[\\fIOPTIONS\\fR] [\\fB\\-\\-\\fR] \\fINUMBER\\fR\n"
-         ".br\n"
-         ".B quorvel\\-cli \\-\\-batch\n"
-         "[\\fIOPTIONS\\fR] < \\fIQUERIES\\fR\n"
-         ".br\n"
-         ".B quorvel\\-cli \\-\\-find\n"
-         "\\fITEXT\\fR\n"
-         ".br\n"
-         ".B quorvel\\-cli \\-\\-list\n"
-         "\\fBcategories\\fR|\\fBsubcategories\\fR|\\fBunits\\fR|\\fBsubstances\\fR "
-         "[\\fB\\-\\-category\\fR \\fINAME\\fR]\n"
-         ".SH DESCRIPTION\n"
+         ".SH SYNOPSIS\n";
+    // Unhyphenated: "--category" must not break across lines.
+    m += ".nh\n";
+    for (const std::string_view form : Synopses()) m += SynopsisLine(form);
+    m += ".hy\n";
+    m += ".SH DESCRIPTION\n"
          "\\fBquorvel\\-cli\\fR converts a quantity from one unit to another with the catalogue "
          "and the conversions of the Quorvel window, and prints the same answer line the window "
          "shows for the same choice.\n"
@@ -104,10 +116,13 @@ std::string CliManPage(const std::string& version) {
     m += ".SH QUERIES\n.nf\n";
     for (const std::string_view line : QueryGrammarLines()) m += Roff(line) + "\n";
     m += ".fi\n"
-         ".SH \"EXIT STATUS\"\n"
+         ".SH \"HOW NAMES READ\"\n";
+    for (const std::string_view line : HowNamesReadLines()) m += Roff(line) + "\n";
+    m += ".SH \"EXIT STATUS\"\n"
          ".TP\n0\nSuccess.\n"
-         ".TP\n1\nA conversion was refused (a temperature below absolute zero: its text is still "
-         "printed) or a line of \\fB\\-\\-batch\\fR failed.\n"
+         ".TP\n1\nA conversion was refused (a temperature below absolute zero) or a line of "
+         "\\fB\\-\\-batch\\fR failed; the reason goes to standard error (with "
+         "\\fB\\-\\-batch\\fR, in the line's place on standard output).\n"
          ".TP\n2\nBad usage or input; nothing is printed on standard output.\n"
          ".SH EXAMPLES\n";
     for (const Example& e : Examples()) {
@@ -119,8 +134,8 @@ std::string CliManPage(const std::string& version) {
     return m;
 }
 
-std::string WindowManPage(const std::string& version) {
-    std::string m = ManHeader("QUORVEL", version);
+std::string WindowManPage(const std::string& version, const std::string& date) {
+    std::string m = ManHeader("QUORVEL", version, date);
     m += ".SH NAME\n"
          "quorvel \\- convert quantities between units of measurement in a window\n"
          ".SH SYNOPSIS\n"

@@ -8,9 +8,9 @@
 std::string HelpText();
 
 /// quorvel-cli(1), in man(7) macros.
-std::string CliManPage(const std::string& version);
+std::string CliManPage(const std::string& version, const std::string& date);
 /// quorvel(1): the window, briefly, pointing at quorvel-cli(1).
-std::string WindowManPage(const std::string& version);
+std::string WindowManPage(const std::string& version, const std::string& date);
 
 /// Completions that offer the options and, after --category, --subcategory,
 /// --from, --to and --substance, the names that `quorvel-cli --list` prints

@@ -31,20 +31,17 @@ void Wrap(std::string& out, std::string_view text, std::size_t indent, std::size
 }  // namespace
 
 std::string HelpText() {
-    std::string h =
-        "Usage:\n"
-        "  quorvel-cli [OPTIONS] QUERY...         \"10 mile to km\", \"2 cups flour to g\"\n"
-        "  quorvel-cli --category NAME [--subcategory NAME] [--from UNIT] [--to UNIT]\n"
-        "              [OPTIONS] [--] NUMBER\n"
-        "  quorvel-cli --batch [OPTIONS] < QUERIES\n"
-        "  quorvel-cli --find TEXT\n"
-        "  quorvel-cli --list categories|subcategories|units|substances [--category NAME]\n"
-        "\n"
-        "Converts a quantity from one unit to another and prints the answer line that\n"
-        "the Quorvel window shows for the same choice; with --all also the number in\n"
-        "every unit of the category, grouped by measurement system.\n"
-        "\n"
-        "Options:\n";
+    std::string h = "Usage:\n";
+    for (const std::string_view form : Synopses()) {
+        h += "  quorvel-cli ";
+        Wrap(h, form, 14, 14);
+    }
+    h += "\n"
+         "Converts a quantity from one unit to another and prints the answer line that\n"
+         "the Quorvel window shows for the same choice; with --all also the number in\n"
+         "every unit of the category, grouped by measurement system.\n"
+         "\n"
+         "Options:\n";
     constexpr std::size_t kHelpColumn = 24;
     for (const OptionRow& o : OptionTable()) {
         std::string head = "  ";
@@ -73,9 +70,16 @@ std::string HelpText() {
         h += line;
         h += '\n';
     }
+    h += "\nHow names read:\n";
+    for (const std::string_view line : HowNamesReadLines()) {
+        h += "  ";
+        h += line;
+        h += '\n';
+    }
     h += "\nExit status:\n"
          "  0  success\n"
-         "  1  a conversion was refused (below absolute zero) or a --batch line failed\n"
+         "  1  a conversion was refused (below absolute zero) or a --batch line failed;\n"
+         "     the reason goes to standard error (with --batch, in the line's place)\n"
          "  2  bad usage or input: nothing is printed on standard output\n"
          "Standard output carries results only; errors and \"read as:\" notes go to standard\n"
          "error.\n"

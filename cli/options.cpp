@@ -29,13 +29,15 @@ constexpr std::array kTable{
     OptionRow{OptionId::kSubstance,     "--substance",      0,   "NAME",  K::kSubstance,   "",
                "substance whose density is used",
                "the substance whose density Cooking and Weight to Volume use (default water); "
-               "--list substances prints the names"},
+               "--list substances prints the names; with a query (or --batch queries) it is the "
+               "substance the query means (--substance flour '1 cup to g')"},
     OptionRow{OptionId::kFormat,        "--format",         0,   "FORMAT", K::kChoice,     "auto scientific fixed",
                "number format",
                "auto (default), scientific or fixed"},
     OptionRow{OptionId::kPrecision,     "--precision",      0,   "DIGITS", K::kChoice,     "0 1 2 3 4 5 6 7 8 9",
                "decimals of the fixed format",
-               "decimals of the fixed format, 0 to 9 (default 7)"},
+               "decimals of the fixed format, 0 to 9 (default 7), and of the last part of a "
+               "mixed output in any format (\"5 ft 8.9 in\" with 1)"},
     OptionRow{OptionId::kSystem,        "--system",         0,   "SYSTEM", K::kChoice,     "us uk metric",
                "system of bare unit names",
                "the system a query's bare names mean where several systems share one (gallon, "
@@ -51,7 +53,10 @@ constexpr std::array kTable{
                "table, one line per substance (its name, a tab, the value), in table order"},
     OptionRow{OptionId::kJson,          "--json",           0,   "",      K::kNone,        "",
                "JSON output",
-               "print one JSON object per answer (JSON Lines with --batch)"},
+               "write JSON Lines: one JSON object per output line in every form (answers, "
+               "--batch lines with their comments and errors, --find, --list), values as JSON "
+               "numbers beside their exact texts; the JSON Schema is installed as "
+               "/usr/share/quorvel/quorvel-cli.schema.json"},
     OptionRow{OptionId::kExplain,       "--explain",        0,   "",      K::kNone,        "",
                "say how the query was read",
                "always print how a query was read, as a \"read as:\" line on standard error"},
@@ -59,8 +64,9 @@ constexpr std::array kTable{
                "one query per line from stdin",
                "read one query per line from standard input and print exactly one line per "
                "line read: the answer, or \"error: ...\" in its place, as soon as the line is "
-               "read; blank lines and lines starting with # are printed as they are; with "
-               "--category each line is a NUMBER"},
+               "read; blank lines and lines starting with # are printed as they are (with "
+               "--json, as records that keep their text); with --category each line is a "
+               "NUMBER"},
     OptionRow{OptionId::kFind,          "--find",           0,   "TEXT",  K::kText,        "",
                "what a name can mean",
                "print the units, categories, subcategories and substances that TEXT names, best "
@@ -85,6 +91,12 @@ constexpr std::array kExamples{
     Example{"quorvel-cli --category Temperature --from C --to F -- -40",
             "the exact options, with everyday names"},
     Example{"quorvel-cli --find fahrenheit", "what a name can mean, best match first"},
+    Example{"quorvel-cli --system uk 1 gallon to l",
+            "a bare name in British units: prints \"1 gallon = 4.54609 liter\""},
+    Example{"quorvel-cli --substance 'sugar, granulated' 1 cup to g",
+            "the substance given apart from the query: prints \"1 cup = 191.636442 gram\""},
+    Example{"quorvel-cli --precision 2 1.75 m to ft in",
+            "a mixed answer to two decimals: prints \"1.75 meter = 5 ft 8.9 in\""},
     Example{"quorvel-cli --each-substance '1 cup flour to g'", "one cup of every cooking ingredient"},
     Example{"printf '1 mi to km\\n2 lb to kg\\n' | quorvel-cli --batch --json",
             "one JSON line per query"},
@@ -106,13 +118,34 @@ const OptionRow* FindOption(std::string_view text) {
 
 std::span<const Example> Examples() { return kExamples; }
 
-std::vector<std::string_view> QueryGrammarLines() {
+namespace {
+
+std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::string_view grammar = query::kQueryGrammar;
-    while (!grammar.empty()) {
-        const std::size_t end = std::min(grammar.find('\n'), grammar.size());
-        lines.push_back(grammar.substr(0, end));
-        grammar.remove_prefix(std::min(end + 1, grammar.size()));
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
     return lines;
 }
+
+constexpr std::array<std::string_view, 7> kSynopses{
+    "[OPTIONS] QUERY...",
+    "--category NAME [--subcategory NAME] [--from UNIT] [--to UNIT] [--substance NAME] "
+    "[OPTIONS] [--] NUMBER",
+    "--batch [OPTIONS] < QUERIES",
+    "--each-substance [OPTIONS] QUERY...",
+    "--find TEXT [--json]",
+    "--list categories|subcategories|units|substances [--category NAME [--subcategory NAME]] "
+    "[--json]",
+    "--help | --version",
+};
+
+}  // namespace
+
+std::vector<std::string_view> QueryGrammarLines() { return Lines(query::kQueryGrammar); }
+
+std::vector<std::string_view> HowNamesReadLines() { return Lines(query::kHowNamesRead); }
+
+std::span<const std::string_view> Synopses() { return kSynopses; }

@@ -57,6 +57,11 @@ const OptionRow* FindOption(std::string_view text);
 
 /// The query grammar (query::kQueryGrammar) line by line, shown by --help and the man page.
 std::vector<std::string_view> QueryGrammarLines();
+/// How bare names and symbols read (query::kHowNamesRead), line by line.
+std::vector<std::string_view> HowNamesReadLines();
+
+/// The forms of the command, each what follows "quorvel-cli " in a synopsis.
+std::span<const std::string_view> Synopses();
 
 /// Examples of use, "command" then "what it does", for --help and the man page.
 struct Example {

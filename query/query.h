@@ -26,6 +26,9 @@ namespace query {
 /// The grammar, as --help and the man page can print it (plain text, lines of
 /// at most 78 characters, ending in a newline).
 extern const char* const kQueryGrammar;
+/// How bare names and symbols read (the system, conventions, case), for --help
+/// and the man page; every line at most 74 columns.
+extern const char* const kHowNamesRead;
 
 // The grammar itself is written once, in kQueryGrammar (query.cpp). Which
 // reading of the words is taken (which gallon, which category, whether a

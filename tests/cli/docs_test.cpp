@@ -18,8 +18,8 @@ std::string RoffName(std::string_view name) {
 }
 
 TEST(OptionTable, EveryRowReachesHelpManPageAndCompletions) {
-    const std::string help = HelpText(), man = CliManPage("9.9"), bash = BashCompletion(),
-                      zsh = ZshCompletion(), fish = FishCompletion();
+    const std::string help = HelpText(), man = CliManPage("9.9", "2026-12-16"),
+                      bash = BashCompletion(), zsh = ZshCompletion(), fish = FishCompletion();
     for (const OptionRow& o : OptionTable()) {
         const std::string name(o.name);
         EXPECT_NE(help.find(name + (o.value.empty() ? " " : " " + std::string(o.value))),
@@ -40,7 +40,7 @@ TEST(OptionTable, EveryRowReachesHelpManPageAndCompletions) {
     EXPECT_EQ(FindOption("-h"), FindOption("--help"));
     EXPECT_EQ(FindOption("--nothing"), nullptr);
     EXPECT_NE(man.find("Quorvel 9.9"), std::string::npos);
-    EXPECT_NE(WindowManPage("9.9").find(".BR quorvel\\-cli (1)"), std::string::npos);
+    EXPECT_NE(WindowManPage("9.9", "2026-12-16").find(".BR quorvel\\-cli (1)"), std::string::npos);
 }
 
 TEST(OptionTable, HelpLinesFitEightyColumns) {
