@@ -227,8 +227,13 @@ TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
     state.output = SortedUnits[static_cast<std::size_t>(
         ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
     const std::vector<ListingRow> rows = ListingRows(state);
+    // The copy carries no trailing blanks, not even the first line's.
     std::string listing;
-    for (const std::string& line : form_->AllALMemo->Lines()) listing += line + "\n";
+    for (std::string line : form_->AllALMemo->Lines()) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        listing += line + "\n";
+    }
+    ASSERT_EQ(listing.rfind("10 mile =\n\nMetric\n", 0), 0u);
 
     const struct {
         const char* caption;

@@ -312,14 +312,43 @@ TEST_F(MainFormTest, AboutBoxTextsAndShowingItTwice) {
     EXPECT_EQ(about_->ProductName->Caption(), "Quorvel");
     EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     EXPECT_EQ(about_->CopyrightLabel->Caption(), "Tessaline");
-    EXPECT_FALSE(static_cast<QLabel*>(about_->Image->Widget())->pixmap().isNull());
-    EXPECT_EQ(static_cast<QLabel*>(about_->Image->Widget())->pixmap().size(), QSize(48, 48));
+    auto* emblem = static_cast<QLabel*>(about_->Image->Widget());
+    emblem->grab();  // the emblem is drawn when it is first painted
+    EXPECT_FALSE(emblem->pixmap().isNull());
+    EXPECT_EQ(emblem->pixmap().deviceIndependentSize(), QSizeF(48, 48));
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [this] { about_->Widget()->close(); });
         QTest::mouseClick(form_->AboutALButton->Widget(), Qt::LeftButton);
         EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     }
     EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+}
+
+// At any pixel density the emblem covers 48 x 48 pixels of the box, drawn
+// with the screen's pixels, and it is the same picture as the small one.
+TEST_F(MainFormTest, TheEmblemIsDrawnAtTheScreensPixelDensity) {
+    const QImage small = EmblemPicture(1).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(small.size(), QSize(48, 48));
+    for (const qreal ratio : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap picture = EmblemPicture(ratio);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(48, 48));
+        EXPECT_EQ(picture.width(), qRound(48 * ratio));
+        // Brought back to 48 x 48 it is the small emblem, within the noise of
+        // JPEG and of scaling.
+        const QImage back = picture.toImage()
+                                .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+        double difference = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const QColor a = back.pixelColor(x, y), b = small.pixelColor(x, y);
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                              std::abs(a.blue() - b.blue());
+            }
+        EXPECT_LT(difference / (48 * 48 * 3), 10.0);
+    }
 }
 
 // The program makes no About box at start-up: the first click makes the
