@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +20,28 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A field whose placeholder is the muted grey, 6:1 on white. A style sheet
+// that gives a field its text colour writes the placeholder in that colour
+// at half strength (4:1 on white) and has no colour of its own for it, so the
+// field sets it again whenever a style has polished it.
+class FinderField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QLineEdit::event(e);
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) {
+            QPalette colours = palette();
+            if (colours.color(QPalette::PlaceholderText) != QColor(kMutedText)) {
+                colours.setColor(QPalette::PlaceholderText, QColor(kMutedText));
+                setPalette(colours);
+            }
+        }
+        return done;
+    }
+};
 
 }  // namespace
 
@@ -88,8 +111,9 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    field_ = new QLineEdit(frame);
+    field_ = new FinderField(frame);
     field_->setAccessibleName("Find a unit or type a conversion");
+
     list_ = new QListWidget(frame);
     list_->setAccessibleName("Matches");
     list_->setFocusPolicy(Qt::NoFocus);

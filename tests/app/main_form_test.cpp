@@ -177,9 +177,12 @@ struct KeyCase {
     const char* after;
 };
 
-// A key that types one character, as the keyboard delivers it.
+// A key that types one character, as the keyboard delivers it. Delete comes
+// with the DEL code as its text, as X11 sends it.
 void TypeKey(QWidget* widget, char16_t c) {
     if (c == u'\b') return QTest::keyClick(widget, Qt::Key_Backspace);
+    if (c == u'\x7F')
+        return QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QString(QChar(c)), {});
     if (c < 0x80) return QTest::keyClick(widget, static_cast<char>(c));
     const QString text(QChar{c});
     QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(QChar{c}.toUpper().unicode()),
@@ -204,6 +207,10 @@ TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
         {"SelectedWithPoint", "1.5",  true,  -1, '.',  "1.5"},
         {"SelectedWithout",   "1",    true,  -1, '.',  "."},
         {"Backspace",         "12",   false, -1, '\b', "1"},
+        // Delete edits as in any field; it types no character.
+        {"Delete",            "12",   false, 0,  u'\x7F', "2"},
+        {"DeleteSelected",    "1.5",  true,  -1, u'\x7F', ""},
+        {"DeleteAtEnd",       "12",   false, -1, u'\x7F', "12"},
         // Their low bytes are "1" and ".": refused, not narrowed to them.
         {"DotlessI",          "1",    false, -1, u'\u0131', "1"},
         {"IWithOgonek",       "1",    false, -1, u'\u012E', "1"},
