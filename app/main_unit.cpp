@@ -239,14 +239,15 @@ void T_mainForm::BuildMenuPanel() {
     QWidget* menu = MenuAdvPanel->Widget();
     LogoImage = Own<TImage>(menu);
     LogoImage->SetBounds(70, 17, 340, 51);
-    LogoImage->SetPictureSource(QuorvelLogo);
+    QWidget* logo = LogoImage->Widget();
+    LogoImage->SetPictureSource([logo] { return QuorvelLogo(logo->devicePixelRatioF()); });
     LogoImage->SetHandCursor();
     LogoImage->SetHint(SiteAddress);
     AboutALButton = Own<TALButton>(menu, "About");
     AboutALButton->SetBounds(465, 55, 58, 20);
     AboutALButton->Widget()->setFont(PixelFont(kPanelFont, 11, true));
     AboutALButton->Widget()->setStyleSheet(QString::fromStdString(WithPalette(kAboutStyle)));
-    AboutALButton->SetGlyph(AboutGlyph());
+    AboutALButton->SetGlyph(AboutGlyph(AboutALButton->Widget()->devicePixelRatioF()));
     AboutALButton->SetHandCursor();
 }
 

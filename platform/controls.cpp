@@ -612,7 +612,7 @@ TImage::TImage(QWidget* parent) {
 void TALButton::SetGlyph(const QPixmap& glyph) {
     auto* button = static_cast<QPushButton*>(widget_);
     button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size());
+    button->setIconSize(glyph.deviceIndependentSize().toSize());
 }
 
 void TImage::SetPicture(const QPixmap& picture) {

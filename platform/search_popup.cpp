@@ -180,10 +180,14 @@ void TSearchPopup::CloseWithNote(const std::string& note) {
         note_timer_->setSingleShot(true);
         QObject::connect(note_timer_, &QTimer::timeout, note_, &QWidget::hide);
     }
+    // One line when it fits the popup's width, wrapped to that width when not.
     note_->setText(Q(note));
-    note_->setMaximumWidth(widget_->width());
-    note_->setWordWrap(true);
+    note_->setWordWrap(false);
     note_->adjustSize();
+    if (note_->width() > widget_->width()) {
+        note_->setWordWrap(true);
+        note_->resize(widget_->width(), note_->heightForWidth(widget_->width()));
+    }
     note_->move(at);
     note_->show();
     note_timer_->start(2500);

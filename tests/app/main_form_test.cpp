@@ -14,6 +14,7 @@
 
 #include "about/about_unit.h"
 #include "about/links.h"
+#include "app/logo.h"
 #include "gui_support.h"
 #include "main_unit.h"
 #include "platform/application.h"
@@ -331,30 +332,42 @@ TEST_F(MainFormTest, AboutBoxTextsAndShowingItTwice) {
     EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
 }
 
-// At any pixel density the emblem covers 48 x 48 pixels of the box, drawn
-// with the screen's pixels, and it is the same picture as the small one.
-TEST_F(MainFormTest, TheEmblemIsDrawnAtTheScreensPixelDensity) {
-    const QImage small = EmblemPicture(1).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(small.size(), QSize(48, 48));
-    for (const qreal ratio : {1.5, 2.0, 3.0}) {
-        SCOPED_TRACE(ratio);
-        const QPixmap picture = EmblemPicture(ratio);
-        EXPECT_EQ(picture.devicePixelRatio(), ratio);
-        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(48, 48));
-        EXPECT_EQ(picture.width(), qRound(48 * ratio));
-        // Brought back to 48 x 48 it is the small emblem, within the noise of
-        // JPEG and of scaling.
-        const QImage back = picture.toImage()
-                                .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
-        double difference = 0;
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 48; ++x) {
-                const QColor a = back.pixelColor(x, y), b = small.pixelColor(x, y);
-                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                              std::abs(a.blue() - b.blue());
-            }
-        EXPECT_LT(difference / (48 * 48 * 3), 10.0);
+// At any pixel density the emblem, the logo and the About glyph cover their
+// pixels of the window, drawn with the screen's pixels, and each is the same
+// picture as at one device pixel per pixel.
+TEST_F(MainFormTest, PicturesAreDrawnAtTheScreensPixelDensity) {
+    const struct {
+        const char* name;
+        QPixmap (*draw)(qreal);
+        QSize size;
+    } pictures[] = {
+        {"emblem", EmblemPicture, {48, 48}},
+        {"logo", QuorvelLogo, {340, 51}},
+        {"glyph", AboutGlyph, {12, 12}},
+    };
+    for (const auto& p : pictures) {
+        const QImage plain = p.draw(1).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(plain.size(), p.size) << p.name;
+        for (const qreal ratio : {1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(ratio));
+            const QPixmap picture = p.draw(ratio);
+            EXPECT_EQ(picture.devicePixelRatio(), ratio);
+            EXPECT_EQ(picture.size(),
+                      QSize(qRound(p.size.width() * ratio), qRound(p.size.height() * ratio)));
+            // Brought back to its size it is the plain picture, within the
+            // noise of JPEG, smoothing and scaling.
+            const QImage back = picture.toImage()
+                                    .scaled(p.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+            double difference = 0;
+            for (int y = 0; y < p.size.height(); ++y)
+                for (int x = 0; x < p.size.width(); ++x) {
+                    const QColor a = back.pixelColor(x, y), b = plain.pixelColor(x, y);
+                    difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                  std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+                }
+            EXPECT_LT(difference / (p.size.width() * p.size.height() * 4), 10.0);
+        }
     }
 }
 
@@ -385,7 +398,7 @@ TEST_F(MainFormTest, AboutBoxIsMadeByTheFirstClick) {
 TEST_F(MainFormTest, LogoIsTheFirstPaintedPicture) {
     auto* logo = static_cast<QLabel*>(form_->LogoImage->Widget());
     const QImage painted = logo->grab().toImage();
-    ASSERT_EQ(logo->pixmap().size(), QSize(340, 51));
+    ASSERT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(340, 51));
     EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32),
               logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
