@@ -472,6 +472,12 @@ TEST_P(DesktopPaletteTest, EveryTextOfTheWindowReadsAgainstItsOwnBackground) {
         {"about button", Place(form_->AboutALButton->Widget())},
     };
     ExpectReadable(window, window_texts, 4.5);
+    // A number that does not read: the field turns pink, its text stays dark.
+    QGuiApplication::clipboard()->setText("1,5");
+    form_->NumberALEdit->LineEdit()->selectAll();
+    form_->NumberALEdit->LineEdit()->paste();
+    ASSERT_TRUE(form_->NumberALEdit->Warning());
+    ExpectReadable(window, {{"number, no number", Place(form_->NumberALEdit->Widget())}}, 4.5);
 
     // Disabled selectors keep the window's grey: muted on purpose, yet far
     // from the desktop's near-white (1.1:1 on cream).
