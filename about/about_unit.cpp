@@ -34,6 +34,19 @@ void StyleLink(TLabel* link) {
 
 }  // namespace
 
+QPixmap EmblemPicture(qreal ratio) {
+    if (ratio <= 1) return QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize));
+    // Drawn at twice the size; another ratio scales that drawing, which
+    // loses far less than enlarging the small one.
+    QImage picture = DecodeJpeg(kEmblemJpeg2x, kEmblemJpeg2xSize);
+    const int side = qRound(kEmblemSize * ratio);
+    if (!picture.isNull() && picture.width() != side)
+        picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 TAboutBox::TAboutBox() {
     AboutBox = this;
     Client()->setFont(PanelFont());
@@ -49,13 +62,16 @@ TAboutBox::TAboutBox() {
 
     Image = Own<TImage>(panel);
     Image->SetBounds(58, 38, 48, 48);
-    Image->SetPicture(QPixmap::fromImage(DecodeJpeg(kEmblemJpeg, kEmblemJpegSize)));
+    QWidget* emblem = Image->Widget();
+    Image->SetPictureSource([emblem] { return EmblemPicture(emblem->devicePixelRatioF()); });
     Image->SetAccessibleName("Quorvel emblem");
 
     auto label = [&](int left, int top, const std::string& text) {
         auto* l = Own<TLabel>(panel);
         l->SetPosition(left, top);
         l->SetCaption(text);
+        // The box fixes its background, so it fixes its texts' colour too.
+        l->Label()->setStyleSheet(QString("QLabel { color: %1; }").arg(kText));
         return l;
     };
     ProductName = label(157, 20, "Product Name");

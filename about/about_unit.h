@@ -2,6 +2,8 @@
 // links, its texts read once from the program's version block when it is made.
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/controls.h"
 
 class TAboutBox : public TForm {
@@ -22,6 +24,10 @@ public:
     void SiteLabelClick(TObject* sender);
     void Label3Click(TObject* sender);
 };
+
+/// The emblem for a screen of `ratio` device pixels per pixel: 48 x 48 pixels
+/// of the window at any ratio, drawn at the screen's density.
+QPixmap EmblemPicture(qreal ratio);
 
 /// The one About box; the main window makes it when it is first asked for.
 extern TAboutBox* AboutBox;

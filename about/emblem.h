@@ -1,4 +1,5 @@
-// The About box's emblem: a 48 x 48 JPEG written at build time.
+// The About box's emblem: a 48 x 48 JPEG written at build time, and its
+// drawing at twice the size.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +7,9 @@
 
 extern const std::uint8_t kEmblemJpeg[];
 extern const std::size_t kEmblemJpegSize;
+/// The same emblem drawn at 96 x 96, for screens of twice the pixel density.
+extern const std::uint8_t kEmblemJpeg2x[];
+extern const std::size_t kEmblemJpeg2xSize;
 
 /// The same JPEG decoded at build time: kEmblemSize rows of kEmblemSize 8-bit
 /// RGB pixels. The window icon is made from these, so that opening the

@@ -4,6 +4,7 @@
 
 #include "app/main_unit.h"
 #include "catalogue/data_unit.h"
+#include "engine/forms.h"
 #include "platform/search_popup.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string MatchLine(const query::Candidate& c) {
     std::string line(c.text);
     switch (c.kind) {
         case query::Kind::kUnit: {
-            const std::string& symbol = Units[static_cast<std::size_t>(c.index)].symbol;
+            const std::string symbol = PlainSymbol(Units[static_cast<std::size_t>(c.index)].symbol);
             if (!symbol.empty()) line += " (" + symbol + ")";
             return line + "  \u2013  " + CategoryName(c.category_id);
         }
@@ -50,11 +51,18 @@ bool LooksLikeQuery(const std::string& text) {
 TFinder::TFinder(T_mainForm& form)
     : form_(form), popup_(std::make_unique<TSearchPopup>(form.Client())) {
     popup_->SetPlaceholder("A unit, a category, a substance, or a conversion: 10 mi to km");
+    // The keys that open the finder select its text for a new query.
+    popup_->SetSelectKeys(OpenKeys());
     popup_->OnSearch = [this](const std::string& text) { Search(text); };
     popup_->OnChoose = [this](int line, bool alternate) { Choose(line, alternate); };
 }
 
 TFinder::~TFinder() = default;
+
+const std::vector<std::string>& TFinder::OpenKeys() {
+    static const std::vector<std::string> keys = {"Ctrl+F", "Ctrl+K"};
+    return keys;
+}
 
 const std::vector<std::string>& TFinder::ShortcutLines() {
     static const std::vector<std::string> lines = {
@@ -131,18 +139,21 @@ void TFinder::Choose(int line, bool alternate) {
         case Row::Type::kNote:
             return;
         case Row::Type::kPreview:
+            if (alternate || !preview_.IsSimple()) return Copy(preview_answer_);
             popup_->Close();
-            if (alternate || !preview_.IsSimple())
-                SetClipboardText(preview_answer_);
-            else
-                form_.ApplyQuery(preview_);
+            form_.ApplyQuery(preview_);
             return;
         case Row::Type::kMatch:
+            if (alternate) return Copy(std::string(row.candidate.text));
             popup_->Close();
-            if (alternate)
-                SetClipboardText(std::string(row.candidate.text));
-            else
-                form_.ApplyCandidate(row.candidate);
+            form_.ApplyCandidate(row.candidate);
             return;
     }
+}
+
+// The window does not change on a copy, so the popup says what went to the
+// clipboard as it closes.
+void TFinder::Copy(const std::string& text) {
+    SetClipboardText(text);
+    popup_->CloseWithNote("Copied: " + text);
 }

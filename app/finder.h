@@ -2,7 +2,8 @@
 // the user types into units, categories, subcategories and substances, or reads
 // it as a whole conversion and previews the window's answer. Choosing a line
 // sets the window's controls through its own handlers; Ctrl+Return copies the
-// preview instead. Built the first time it is asked for.
+// preview instead (Return too, for what the window cannot show), and the
+// finder says for a moment what it copied. Built the first time it is asked for.
 #pragma once
 
 #include <memory>
@@ -32,8 +33,12 @@ public:
 
     /// The lines the finder shows while its text is empty.
     static const std::vector<std::string>& ShortcutLines();
+    /// The window's keys that open the finder ("Ctrl+F", "Ctrl+K").
+    static const std::vector<std::string>& OpenKeys();
 
 private:
+    void Copy(const std::string& text);
+
     struct Row {
         enum class Type { kPreview, kMatch, kNote } type;
         query::Candidate candidate;

@@ -7,8 +7,18 @@
 
 #include "platform/look.h"
 
-QPixmap QuorvelLogo() {
-    QPixmap logo(340, 51);
+namespace {
+
+QPixmap Canvas(int width, int height, qreal ratio) {
+    QPixmap canvas(qRound(width * ratio), qRound(height * ratio));
+    canvas.setDevicePixelRatio(ratio);
+    return canvas;
+}
+
+}  // namespace
+
+QPixmap QuorvelLogo(qreal ratio) {
+    QPixmap logo = Canvas(340, 51, ratio);
     logo.fill(QColor(kCream));
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
@@ -46,8 +56,8 @@ QPixmap QuorvelLogo() {
     return logo;
 }
 
-QPixmap AboutGlyph() {
-    QPixmap glyph(12, 12);
+QPixmap AboutGlyph(qreal ratio) {
+    QPixmap glyph = Canvas(12, 12, ratio);
     glyph.fill(Qt::transparent);
     QPainter p(&glyph);
     p.setRenderHint(QPainter::Antialiasing);

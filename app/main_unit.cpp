@@ -49,9 +49,13 @@ QFont ListingFont() {
 // bars in #CFCFDE on cream, drop-down arrows in #4D8561. A control with the
 // focus shows it by a blue border; a number that does not read, by a red one.
 // Style sheets draw arrows and ticks only as pictures: they are linked in.
+// Every background here comes with its text colour, in every state, so that
+// a dark desktop palette changes nothing in the window.
 const char* const kControlStyle =
+    "QLabel, QCheckBox { color: @text; }"
     "QComboBox, QLineEdit, QListWidget, QPlainTextEdit {"
-    " background: @cream; border: 1px solid @border; }"
+    " background: @cream; color: @text; border: 1px solid @border;"
+    " selection-background-color: @violet; selection-color: @white; }"
     "QComboBox:focus, QLineEdit:focus, QListWidget:focus, QPlainTextEdit:focus {"
     " border: 1px solid @focus; }"
     "QComboBox:disabled, QLineEdit:disabled { color: #8A8A99; background: #F3F1EA; }"
@@ -113,6 +117,8 @@ void T_mainForm::BuildControls() {
     window->setFont(PixelFont(kPanelFont, 11));
     window->setStyleSheet(QString::fromStdString(WithPalette(kControlStyle)));
     SetClientSize(924, 508);
+    // Smaller, the fixed places would cut the panels off.
+    SetMinClientSize(924, 508);
 
     MainAdvPanel = Own<TAdvPanel>(window);
     MainAdvPanel->SetBounds(0, 0, 924, 508);
@@ -202,6 +208,11 @@ void T_mainForm::BuildSelectorPanel() {
     NumberALEdit->SetBounds(10, 70, 56, 19);
     NumberALEdit->SetRightAligned();
     NumberALEdit->SetText("1");
+    // The field takes digits and one point only; the finder reads the rest.
+    NumberALEdit->SetHint(
+        "Digits and one decimal point.\n"
+        "For a negative number or an exponent, type the conversion into the finder (Ctrl+F):\n"
+        "\"-40 F in C\", \"1e5 m in km\".");
     Label1 = Own<TLabel>(left);
     Label1->SetPosition(76, 73);
     Label1->Label()->setFont(PixelFont(kPanelFont, 11, true));
@@ -228,14 +239,15 @@ void T_mainForm::BuildMenuPanel() {
     QWidget* menu = MenuAdvPanel->Widget();
     LogoImage = Own<TImage>(menu);
     LogoImage->SetBounds(70, 17, 340, 51);
-    LogoImage->SetPictureSource(QuorvelLogo);
+    QWidget* logo = LogoImage->Widget();
+    LogoImage->SetPictureSource([logo] { return QuorvelLogo(logo->devicePixelRatioF()); });
     LogoImage->SetHandCursor();
     LogoImage->SetHint(SiteAddress);
     AboutALButton = Own<TALButton>(menu, "About");
     AboutALButton->SetBounds(465, 55, 58, 20);
     AboutALButton->Widget()->setFont(PixelFont(kPanelFont, 11, true));
     AboutALButton->Widget()->setStyleSheet(QString::fromStdString(WithPalette(kAboutStyle)));
-    AboutALButton->SetGlyph(AboutGlyph());
+    AboutALButton->SetGlyph(AboutGlyph(AboutALButton->Widget()->devicePixelRatioF()));
     AboutALButton->SetHandCursor();
 }
 
@@ -482,8 +494,7 @@ void T_mainForm::ShowConversion() {
 // The window's shortcuts (none of them a key the number field takes) and the
 // context menu entries, whose menus are built when they are asked for.
 void T_mainForm::WireConveniences() {
-    AddShortcut("Ctrl+F", [this] { OpenFinder(); });
-    AddShortcut("Ctrl+K", [this] { OpenFinder(); });
+    for (const std::string& keys : TFinder::OpenKeys()) AddShortcut(keys, [this] { OpenFinder(); });
     AddShortcut("Ctrl+Shift+S", [this] { SwapUnits(); });
     AddShortcut("Ctrl+Shift+C", [this] { CopyAnswer(); });
     AddShortcut("Ctrl+Shift+N", [this] { CopyValue(); });
@@ -579,8 +590,37 @@ void T_mainForm::ApplyCandidate(const query::Candidate& c) {
                 DensityALComboBox->SetItemIndex(c.index);
                 DensityALComboBoxChange(DensityALComboBox);
             }
+            PairMassWithVolume();
             return;
     }
+}
+
+// A substance shows only in a mass against a volume. Two masses or two
+// volumes keep the input; the output becomes a unit of the other kind, of
+// the input's system where it has one.
+void T_mainForm::PairMassWithVolume() {
+    const int in = InputALListBox->ItemIndex();
+    const int out = OutputALListBox->ItemIndex();
+    const int shown = static_cast<int>(ShownUnits.size());
+    if (in < 0 || out < 0 || in >= shown || out >= shown) return;
+    auto unit = [](int line) -> const T_unit& {
+        return SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(line)])];
+    };
+    const T_unit& input = unit(in);
+    if (input.reciprocal != unit(out).reciprocal) return;
+    int other = -1;
+    for (int line = 0; line < shown; ++line) {
+        const T_unit& u = unit(line);
+        if (u.reciprocal == input.reciprocal) continue;
+        if (other < 0) other = line;
+        if (u.subcategory_id == input.subcategory_id) {
+            other = line;
+            break;
+        }
+    }
+    if (other < 0) return;
+    OutputALListBox->SetItemIndex(other);
+    OutputALListBoxClick(OutputALListBox);
 }
 
 void T_mainForm::SwapUnits() {
@@ -604,7 +644,12 @@ void T_mainForm::CopyValue() {
 void T_mainForm::CopyListing() {
     if (!shown_) return;
     std::string text;
-    for (const std::string& line : AllALMemo->Lines()) text += line + "\n";
+    for (std::string line : AllALMemo->Lines()) {
+        // The listing's first line ("10 mile = ") ends in the blank before
+        // the values; a copy carries no trailing blanks.
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
     SetClipboardText(text);
 }
 

@@ -102,6 +102,8 @@ private:
     void SelectCategory(int category_id, int subcategory_id);
     /// Selects the unit Units[unit] in a list the way a user's click does.
     void SelectUnit(TALListBox* list, int unit);
+    /// Makes the two lists a mass and a volume, so that the substance counts.
+    void PairMassWithVolume();
     /// The selected category line, or null when the selector has none.
     const T_category* SelectedChoice() const;
     /// The conversion's inputs as the controls hold them; false when a list

@@ -74,6 +74,72 @@ std::optional<std::string> ResultText(const ConversionState& state) {
     return c->answer.substr(head, c->answer.size() - head - tail);
 }
 
+namespace {
+
+// Unicode's subscript and superscript forms of the characters that have one.
+constexpr struct {
+    char c;
+    const char* sub;
+    const char* sup;
+} kScripts[] = {
+    {'0', "\u2080", "\u2070"}, {'1', "\u2081", "\u00B9"}, {'2', "\u2082", "\u00B2"},
+    {'3', "\u2083", "\u00B3"}, {'4', "\u2084", "\u2074"}, {'5', "\u2085", "\u2075"},
+    {'6', "\u2086", "\u2076"}, {'7', "\u2087", "\u2077"}, {'8', "\u2088", "\u2078"},
+    {'9', "\u2089", "\u2079"}, {'a', "\u2090", nullptr},  {'e', "\u2091", nullptr},
+    {'h', "\u2095", nullptr},  {'i', "\u1D62", "\u2071"}, {'k', "\u2096", nullptr},
+    {'l', "\u2097", nullptr},  {'m', "\u2098", nullptr},  {'n', "\u2099", "\u207F"},
+    {'o', "\u2092", nullptr},  {'p', "\u209A", nullptr},  {'s', "\u209B", nullptr},
+    {'t', "\u209C", nullptr},  {'x', "\u2093", nullptr},
+};
+
+// `text` in sub- or superscript letters, or as it is when one of them has none.
+std::string Scripted(std::string_view text, bool sub) {
+    std::string out;
+    for (char c : text) {
+        const char* form = nullptr;
+        for (const auto& s : kScripts)
+            if (s.c == c) form = sub ? s.sub : s.sup;
+        if (form == nullptr) return std::string(text);
+        out += form;
+    }
+    return out;
+}
+
+// Walks `symbol`, handing each run of text to `emit` with the tag it sits in
+// ("sub", "sup" or empty).
+template <typename Emit>
+void WalkTags(std::string_view symbol, Emit emit) {
+    std::string_view inside;
+    while (!symbol.empty()) {
+        const std::size_t open = symbol.find('<');
+        emit(symbol.substr(0, open), inside);
+        if (open == std::string_view::npos) return;
+        const std::size_t close = symbol.find('>', open);
+        if (close == std::string_view::npos) return;  // a broken tag shows nothing of itself
+        const std::string_view tag = symbol.substr(open + 1, close - open - 1);
+        inside = tag == "sub" || tag == "sup" ? tag : std::string_view();
+        symbol.remove_prefix(close + 1);
+    }
+}
+
+}  // namespace
+
+std::string PlainSymbol(std::string_view symbol) {
+    std::string out;
+    WalkTags(symbol, [&](std::string_view text, std::string_view tag) {
+        out += tag.empty() ? std::string(text) : Scripted(text, tag == "sub");
+    });
+    // "o/" over a subscript "oo" is how the catalogue draws the per mille sign.
+    if (out == "o/\u2092\u2092") return "\u2030";
+    return out;
+}
+
+std::string TypedSymbol(std::string_view symbol) {
+    std::string out;
+    WalkTags(symbol, [&](std::string_view text, std::string_view) { out += text; });
+    return out;
+}
+
 std::vector<ListingRow> ListingRows(const ConversionState& state) {
     ConversionState s = state;
     s.with_listing = true;
@@ -94,8 +160,8 @@ std::vector<ListingRow> ListingRows(const ConversionState& state) {
         const std::string& text = c->listing[line++];
         const std::size_t label = 3 + u.name.size() + (u.symbol.empty() ? 0 : u.symbol.size() + 2);
         const std::size_t value = text.find_first_not_of(' ', label);
-        rows.push_back(
-            {system, u.name, u.symbol, value == std::string::npos ? "" : text.substr(value)});
+        rows.push_back({system, u.name, PlainSymbol(u.symbol),
+                        value == std::string::npos ? "" : text.substr(value)});
     }
     return rows;
 }

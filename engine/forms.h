@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/conversion.h"
@@ -19,11 +20,20 @@ std::string format_significant(long double value, int digits = 18);
 /// text is no number or a temperature lies below absolute zero.
 std::optional<std::string> ResultText(const ConversionState& state);
 
+/// A catalogue symbol as plain text. Two symbols are written in HTML
+/// ("g<sub>n</sub>", "o/<sub>oo</sub>"); their plain forms are "gₙ" and "‰".
+/// A sub- or superscript becomes Unicode's small letters where it has all of
+/// them, its own letters otherwise; other tags are dropped.
+std::string PlainSymbol(std::string_view symbol);
+
+/// The same symbol as it is typed on a plain keyboard: tags dropped ("gn", "o/oo").
+std::string TypedSymbol(std::string_view symbol);
+
 /// One unit line of the listing, taken apart.
 struct ListingRow {
     std::string system;  // the heading of its run ("Metric")
     std::string name;    // "kilometer"
-    std::string symbol;  // "km", or empty
+    std::string symbol;  // "km", or empty; plain text (PlainSymbol)
     std::string value;   // as the line writes it
 };
 

@@ -26,6 +26,7 @@
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "platform/application.h"
 #include "platform/exception.h"
@@ -77,6 +78,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        // Delete edits the text as Backspace does, but it types no character:
+        // the keyboard sends it with the DEL code as its text, which no filter
+        // for typed characters must see.
+        if (e->key() == Qt::Key_Delete) return QLineEdit::keyPressEvent(e);
         char key = 0;
         if (e->key() == Qt::Key_Backspace) {
             key = 8;
@@ -145,9 +150,13 @@ protected:
 // twentieth of the work before the window maps. Made on first use, the list
 // gets what it would have had: the box's font, passed on as Qt passes it,
 // and the same font on each of its parts that has none of its own.
+//
+// The wheel changes a drop-down only when it has the focus, and no longer
+// gives the focus: scrolling over the window must not change a choice by the
+// way.
 class DropDown : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit DropDown(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
 
     void showPopup() override {
         MakeList();
@@ -155,6 +164,11 @@ public:
     }
 
 protected:
+    void wheelEvent(QWheelEvent* e) override {
+        if (!hasFocus()) return e->ignore();
+        QComboBox::wheelEvent(e);
+    }
+
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange && !list_made_) {
             font_pending_ = true;
@@ -181,6 +195,19 @@ private:
 
     bool list_made_ = false;
     bool font_pending_ = false;
+};
+
+// A list whose line is chosen with the left button only: a right click opens
+// the context menu over the line the user has, without choosing another.
+class UnitList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return e->ignore();
+        QListWidget::mousePressEvent(e);
+    }
 };
 
 // Keeps a panel covering its parent's whole client area.
@@ -326,6 +353,8 @@ void TForm::SetClientSize(int width, int height) {
     }
 }
 
+void TForm::SetMinClientSize(int width, int height) { widget_->setMinimumSize(width, height); }
+
 void TForm::Show() { widget_->show(); }
 
 void TForm::AddShortcut(const std::string& keys, std::function<void()> action) {
@@ -427,7 +456,7 @@ void TALComboBox::SetItemIndex(int index) {
     last_index_ = box_->currentIndex();
 }
 
-TALListBox::TALListBox(QWidget* parent) : list_(new QListWidget(parent)) {
+TALListBox::TALListBox(QWidget* parent) : list_(new UnitList(parent)) {
     widget_ = list_;
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
@@ -583,7 +612,7 @@ TImage::TImage(QWidget* parent) {
 void TALButton::SetGlyph(const QPixmap& glyph) {
     auto* button = static_cast<QPushButton*>(widget_);
     button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size());
+    button->setIconSize(glyph.deviceIndependentSize().toSize());
 }
 
 void TImage::SetPicture(const QPixmap& picture) {

@@ -80,6 +80,8 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetClientSize(int width, int height);
+    /// The frame can be dragged no smaller than this.
+    void SetMinClientSize(int width, int height);
     void Show();
     /// Shows the form as a modal dialog and returns when it is closed.
     int ShowModal();

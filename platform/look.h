@@ -22,15 +22,26 @@ inline constexpr const char* kLinkBlue = "#2A5DB0";
 inline constexpr const char* kControlBorder = "#CFCFDE";  // borders and scroll bars of the controls
 inline constexpr const char* kFocusBlue =
     "#3D6AB3";  // a focused control's border, the About button
+/// Every text on a background we fix. The desktop's own text colour may be
+/// near-white (a dark colour scheme), which cream would swallow.
+inline constexpr const char* kText = "#000000";
+/// Lines that inform rather than offer a choice (the finder's key list, a
+/// note): greyer than the text, still 6:1 on cream.
+inline constexpr const char* kMutedText = "#5E5C7A";
+/// The finder's chosen line: white on it reaches 5.7:1, which the window's
+/// lighter violet does not.
+inline constexpr const char* kDeepViolet = "#65638A";
 
 /// A style sheet with the shared colours named instead of spelt: "@cream",
-/// "@orange", "@violet" (the selected line), "@white", "@border", "@focus".
+/// "@orange", "@violet" (the selected line), "@white", "@border", "@focus",
+/// "@text", "@muted", "@deepviolet".
 inline std::string WithPalette(std::string_view sheet) {
     static constexpr struct {
         std::string_view name;
         const char* colour;
     } kNames[] = {{"@cream", kCream}, {"@orange", kOrange},        {"@violet", kGradientBottom},
-                  {"@white", kWhite}, {"@border", kControlBorder}, {"@focus", kFocusBlue}};
+                  {"@white", kWhite}, {"@border", kControlBorder}, {"@focus", kFocusBlue},
+                  {"@text", kText},   {"@muted", kMutedText},      {"@deepviolet", kDeepViolet}};
     std::string out;
     out.reserve(sheet.size());
     for (std::size_t i = 0; i < sheet.size();) {

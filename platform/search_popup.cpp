@@ -4,9 +4,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,19 +21,52 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A field whose placeholder is the muted grey, 6:1 on white. A style sheet
+// that gives a field its text colour writes the placeholder in that colour
+// at half strength (4:1 on white) and has no colour of its own for it, so the
+// field sets it again whenever a style has polished it.
+class FinderField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QLineEdit::event(e);
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) {
+            QPalette colours = palette();
+            if (colours.color(QPalette::PlaceholderText) != QColor(kMutedText)) {
+                colours.setColor(QPalette::PlaceholderText, QColor(kMutedText));
+                setPalette(colours);
+            }
+        }
+        return done;
+    }
+};
+
+}  // namespace
+
 // Up, Down, Page Up and Page Down reach the list while typing goes on in the
-// field; Return and Ctrl+Return choose.
+// field; Return and Ctrl+Return choose; the keys that opened the popup select
+// the text again, so that what is typed next replaces it.
 class KeyRouter : public QObject {
 public:
     KeyRouter(QLineEdit* field, QListWidget* list, std::function<void(bool)> choose)
-        : QObject(field), list_(list), choose_(std::move(choose)) {
+        : QObject(field), field_(field), list_(list), choose_(std::move(choose)) {
         field->installEventFilter(this);
     }
+
+    QList<QKeySequence> select_keys;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
+        const QKeySequence typed(key->keyCombination());
+        for (const QKeySequence& keys : select_keys)
+            if (keys.matches(typed) == QKeySequence::ExactMatch) {
+                field_->selectAll();
+                return true;
+            }
         switch (key->key()) {
             case Qt::Key_Up:
             case Qt::Key_Down:
@@ -54,11 +91,10 @@ protected:
     }
 
 private:
+    QLineEdit* field_;
     QListWidget* list_;
     std::function<void(bool)> choose_;
 };
-
-}  // namespace
 
 TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     auto* frame = new QFrame(over, Qt::Popup);
@@ -66,14 +102,18 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     frame->setFrameShape(QFrame::Box);
     frame->setStyleSheet(QString::fromStdString(
         WithPalette("#searchPopup { background: @cream; border: 1px solid @orange; }"
-                    "QLineEdit { background: @white; border: 1px solid @focus; padding: 2px; }"
-                    "QListWidget { background: @cream; border: 1px solid @border; }"
-                    "QListWidget::item:selected { background: @violet; color: @white; }")));
+                    "QLineEdit { background: @white; color: @text; border: 1px solid @focus;"
+                    " padding: 2px; selection-background-color: @deepviolet;"
+                    " selection-color: @white; }"
+                    "QListWidget { background: @cream; color: @text; border: 1px solid @border; }"
+                    "QListWidget::item:selected { background: @deepviolet; color: @white; }"
+                    "QListWidget::item:disabled { color: @muted; }")));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    field_ = new QLineEdit(frame);
+    field_ = new FinderField(frame);
     field_->setAccessibleName("Find a unit or type a conversion");
+
     list_ = new QListWidget(frame);
     list_->setAccessibleName("Matches");
     list_->setFocusPolicy(Qt::NoFocus);
@@ -92,7 +132,7 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
         const int line = list_->currentRow();
         if (line >= 0 && OnChoose) RunHandler([&] { OnChoose(line, alternate); });
     };
-    new KeyRouter(field_, list_, choose);
+    router_ = new KeyRouter(field_, list_, choose);
     QObject::connect(list_, &QListWidget::itemActivated, [this, choose](QListWidgetItem*) {
         choose(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
     });
@@ -110,6 +150,7 @@ void TSearchPopup::Open() {
     const QPoint at = over_->mapToGlobal(QPoint((over_->width() - width) / 2, 40));
     widget_->move(at);
     widget_->setFixedWidth(width);
+    if (note_ != nullptr) note_->hide();
     Fit();
     widget_->show();
     field_->setFocus(Qt::PopupFocusReason);
@@ -117,6 +158,40 @@ void TSearchPopup::Open() {
 }
 
 void TSearchPopup::Close() { widget_->hide(); }
+
+void TSearchPopup::SetSelectKeys(const std::vector<std::string>& keys) {
+    router_->select_keys.clear();
+    for (const std::string& k : keys) router_->select_keys.append(QKeySequence(Q(k)));
+}
+
+void TSearchPopup::CloseWithNote(const std::string& note) {
+    const QPoint at = widget_->pos();
+    Close();
+    if (note_ == nullptr) {
+        // A tool tip window: it takes no focus, and no key or click is needed
+        // to make it go.
+        note_ = new QLabel(over_, Qt::ToolTip);
+        note_->setObjectName("searchNote");
+        note_->setStyleSheet(
+            QString::fromStdString(WithPalette("#searchNote { background: @cream; color: @text;"
+                                               " border: 1px solid @orange; padding: 4px 8px; }")));
+        note_->setFont(field_->font());
+        note_timer_ = new QTimer(note_);
+        note_timer_->setSingleShot(true);
+        QObject::connect(note_timer_, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    // One line when it fits the popup's width, wrapped to that width when not.
+    note_->setText(Q(note));
+    note_->setWordWrap(false);
+    note_->adjustSize();
+    if (note_->width() > widget_->width()) {
+        note_->setWordWrap(true);
+        note_->resize(widget_->width(), note_->heightForWidth(widget_->width()));
+    }
+    note_->move(at);
+    note_->show();
+    note_timer_->start(2500);
+}
 bool TSearchPopup::IsOpen() const { return widget_->isVisible(); }
 std::string TSearchPopup::Text() const { return field_->text().toStdString(); }
 void TSearchPopup::SetText(const std::string& text) { field_->setText(Q(text)); }

@@ -2,7 +2,8 @@
 // driven from the keyboard. The caller fills the list on every change of the
 // text; Up and Down move in the list while the text keeps the focus; Return
 // chooses the current line, Ctrl+Return chooses it the other way; Escape or a
-// click elsewhere closes it.
+// click elsewhere closes it. It draws every text in its own colours, whatever
+// the desktop's palette.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,15 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
+    /// Closes the popup and shows `note` in its place for a moment.
+    void CloseWithNote(const std::string& note);
+    /// The note CloseWithNote shows; null before the first.
+    class QLabel* Note() const {
+        return note_;
+    }
+    /// Key sequences ("Ctrl+F") that select the whole text while the popup is
+    /// open, as they do when they open it.
+    void SetSelectKeys(const std::vector<std::string>& keys);
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -47,4 +57,7 @@ private:
     QWidget* over_;
     class QLineEdit* field_;
     class QListWidget* list_;
+    class KeyRouter* router_;
+    class QLabel* note_ = nullptr;
+    class QTimer* note_timer_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "catalogue/data_unit.h"
 #include "catalogue/rows.h"
 #include "engine/conversion.h"
+#include "engine/forms.h"
 #include "query/exact_index.h"
 
 namespace query {
@@ -585,8 +586,14 @@ void Index::BuildBase() {
         key_folded_.assign(entries_[id].folded);
         key_folded_ += entries_[id].text.substr(u.name.size());
         AddFolded(key_folded_, entries_[id].text, id, Match::kListLine);
-        if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos)
+        if (u.symbol.find('<') != std::string::npos) {
+            // A symbol the catalogue writes in HTML is read as its plain
+            // text and as typed on a plain keyboard ("gₙ", "gn").
+            AddKey(PlainSymbol(u.symbol), id, Match::kSymbol);
+            AddKey(TypedSymbol(u.symbol), id, Match::kSymbol);
+        } else if (!u.symbol.empty()) {
             AddKey(ByteSymbol(u), id, Match::kSymbol);
+        }
         const std::string plural = Plural(u.name);
         if (!plural.empty()) AddKey(plural, id, Match::kPlural);
         if (i < rows.size()) {

@@ -9,11 +9,13 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolTip>
+#include <QWindow>
 #include <memory>
 #include <variant>
 
@@ -171,6 +173,142 @@ TEST_F(ConveniencesTest, CtrlReturnCopiesEscapeClosesAndNeitherChangesTheWindow)
     EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
 }
 
+// Ctrl+F in the open finder, as on opening it, selects the text: after a
+// query that fails, the next one replaces it instead of being appended.
+TEST_F(ConveniencesTest, CtrlFAgainSelectsTheTextForTheNextQuery) {
+    TSearchPopup& popup = Find("10 foo to km");
+    ASSERT_FALSE(popup.Lines().empty());
+    EXPECT_NE(popup.Lines().front().find("unknown unit"), std::string::npos);
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_K}) {
+        QTest::keyClick(popup.Field(), key, Qt::ControlModifier);
+        EXPECT_TRUE(popup.IsOpen());
+        EXPECT_EQ(popup.Field()->selectedText().toStdString(), popup.Text());
+        QTest::keyClicks(popup.Field(), "mile");
+        EXPECT_EQ(popup.Text(), "mile");
+    }
+    QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(popup.Field()->selectedText().toStdString(), "mile");
+}
+
+// A substance alone sets its category and a mass against a volume, so that
+// the answer shows its density; a chosen pair of a mass and a volume stays.
+TEST_F(ConveniencesTest, ASubstanceAloneShowsItsDensity) {
+    auto kind = [](TALListBox* list) {
+        return SortedUnits[static_cast<std::size_t>(
+                               ShownUnits[static_cast<std::size_t>(list->ItemIndex())])]
+            .reciprocal;
+    };
+    for (const char* substance : {"rice, uncooked", "basalt"}) {
+        SCOPED_TRACE(substance);
+        TSearchPopup& popup = Find(substance);
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        EXPECT_EQ(form_->DensityALComboBox->Line(form_->DensityALComboBox->ItemIndex())
+                      .rfind(substance, 0),
+                  0u);
+        EXPECT_NE(kind(form_->InputALListBox), kind(form_->OutputALListBox));
+        ExpectShowsItsOwnState();
+        // Water's density (1 kg/l) would give the same number for both.
+        const std::optional<ConversionState> state = ControlsState(*form_);
+        ConversionState water = *state;
+        water.density = 1;
+        EXPECT_NE(Convert(*state)->answer, Convert(water)->answer);
+    }
+    // Cooking, cup to gram: another substance keeps the user's pair.
+    Find("2 cups flour to g");
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
+    const std::string in = Current(form_->InputALListBox);
+    const std::string out = Current(form_->OutputALListBox);
+    QTest::keyClick(Find("rice, uncooked").Field(), Qt::Key_Return);
+    EXPECT_EQ(Current(form_->InputALListBox), in);
+    EXPECT_EQ(Current(form_->OutputALListBox), out);
+    ExpectShowsItsOwnState();
+}
+
+// A copy leaves the window as it was, so the finder says what it copied:
+// Ctrl+Return on any line, Return on what the window cannot show.
+TEST_F(ConveniencesTest, ACopyFromTheFinderSaysWhatItCopied) {
+    const std::string answer = form_->AnswerALEdit->Text();
+    const struct {
+        const char* query;
+        bool control;
+        std::string copied;
+    } cases[] = {
+        {"10 mile to km", true, "10 mile = 16.09344 kilometer"},
+        {"2 stone 3 lb in kg", false, QueryAnswer("2 stone 3 lb in kg")},
+        {"1.75 m to ft in", false, QueryAnswer("1.75 m to ft in")},
+        {"kilometer", true, "kilometer [metric]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        TSearchPopup& popup = Find(c.query);
+        QTest::keyClick(popup.Field(), Qt::Key_Return,
+                        c.control ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_FALSE(popup.IsOpen());
+        EXPECT_EQ(Clipboard(), c.copied);
+        ASSERT_NE(popup.Note(), nullptr);
+        EXPECT_TRUE(popup.Note()->isVisible());
+        EXPECT_EQ(popup.Note()->text().toStdString(), "Copied: " + c.copied);
+        EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
+    }
+    // The note goes by itself, and at once when the finder opens again.
+    Find("mile");
+    EXPECT_FALSE(form_->Finder()->Popup().Note()->isVisible());
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(form_->Finder()->Popup().Note()->isVisible());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !form_->Finder()->Popup().Note()->isVisible(); }, 5000));
+}
+
+// Symbols the catalogue writes in HTML are found and shown as plain text,
+// and copied as plain text; the listing keeps the catalogue's.
+TEST_F(ConveniencesTest, SymbolsWrittenInHtmlAreFoundShownAndCopiedAsPlainText) {
+    TSearchPopup& popup = Find("gn");
+    ASSERT_FALSE(popup.Lines().empty());
+    EXPECT_EQ(popup.Lines().front().rfind("Free fall on Earth [free fall] (g\u2099)", 0), 0u)
+        << popup.Lines().front();
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Current(form_->InputALListBox), "Free fall on Earth [free fall]");
+    QTest::keyClick(Focus(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Clipboard().find("Free fall on Earth\tg\u2099\t1\t"), std::string::npos);
+    QTest::keyClick(Focus(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Clipboard().find("| Free fall on Earth | g\u2099 | 1 |"), std::string::npos);
+    EXPECT_EQ(Clipboard().find('<'), std::string::npos);
+    bool listed = false;
+    for (const std::string& line : form_->AllALMemo->Lines())
+        listed = listed || line.find("Free fall on Earth(g<sub>n</sub>)") != std::string::npos;
+    EXPECT_TRUE(listed);
+
+    // The per mille sign comes as text no key code names, as from a compose key.
+    QLineEdit* field = Find("").Field();
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString("\u2030"), {});
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Current(form_->InputALListBox), "permille [percentages]");
+    QTest::keyClick(Focus(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Clipboard().find("permille\t\u2030\t1\t"), std::string::npos);
+}
+
+// The number field takes no sign and no exponent; its hint sends them to the
+// finder, and the conversions it names read there.
+TEST_F(ConveniencesTest, TheNumberFieldsHintNamesConversionsTheFinderReads) {
+    const std::string hint = form_->NumberALEdit->Widget()->toolTip().toStdString();
+    EXPECT_NE(hint.find("Ctrl+F"), std::string::npos);
+    int named = 0;
+    for (std::size_t open = hint.find('"'); open != std::string::npos;
+         open = hint.find('"', hint.find('"', open + 1) + 1)) {
+        const std::string query = hint.substr(open + 1, hint.find('"', open + 1) - open - 1);
+        SCOPED_TRACE(query);
+        ++named;
+        TSearchPopup& popup = Find(query);
+        ASSERT_FALSE(popup.Lines().empty());
+        EXPECT_EQ(popup.Lines().front(), "\u25B8 " + QueryAnswer(query));
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        EXPECT_EQ(form_->NumberALEdit->Text(), query.substr(0, query.find(' ')));
+        ExpectShowsItsOwnState();
+    }
+    EXPECT_EQ(named, 2);
+}
+
 // The popup holds the keyboard, so Alt+F4 must reach the window through it.
 TEST_F(ConveniencesTest, AltF4InTheFinderClosesTheWindow) {
     TSearchPopup& popup = Find("mile");
@@ -227,8 +365,13 @@ TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
     state.output = SortedUnits[static_cast<std::size_t>(
         ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
     const std::vector<ListingRow> rows = ListingRows(state);
+    // The copy carries no trailing blanks, not even the first line's.
     std::string listing;
-    for (const std::string& line : form_->AllALMemo->Lines()) listing += line + "\n";
+    for (std::string line : form_->AllALMemo->Lines()) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        listing += line + "\n";
+    }
+    ASSERT_EQ(listing.rfind("10 mile =\n\nMetric\n", 0), 0u);
 
     const struct {
         const char* caption;
@@ -267,6 +410,37 @@ TEST_F(ConveniencesTest, SwapFromTheShortcutAndTheListsMenus) {
     EXPECT_EQ(Current(form_->InputALListBox), in);
     EXPECT_EQ(Current(form_->OutputALListBox), out);
     ExpectShowsItsOwnState();
+}
+
+// A right click opens a list's menu over the lines as they are: the line
+// under the pointer is not chosen, and the conversion stays.
+TEST_F(ConveniencesTest, ARightClickOnAListOpensItsMenuAndChoosesNothing) {
+    QWindow* window = form_->Widget()->windowHandle();
+    for (TALListBox* control : {form_->InputALListBox, form_->OutputALListBox}) {
+        SCOPED_TRACE(control->Widget()->accessibleName().toStdString());
+        auto* list = static_cast<QListWidget*>(control->Widget());
+        const int in = form_->InputALListBox->ItemIndex();
+        const int out = form_->OutputALListBox->ItemIndex();
+        const std::string answer = form_->AnswerALEdit->Text();
+        const QRect line = list->visualItemRect(list->item(5));
+        const QPoint at = list->viewport()->mapTo(form_->Widget(), line.center());
+        // Through the window, as the desktop delivers it, so that the press
+        // also raises the context menu.
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m != nullptr && m->isVisible()) menu = m;
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->actions().first()->text().startsWith("Swap units"));
+        menu->close();
+        EXPECT_EQ(form_->InputALListBox->ItemIndex(), in);
+        EXPECT_EQ(form_->OutputALListBox->ItemIndex(), out);
+        EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
+        // The left button still chooses.
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        EXPECT_EQ(control->ItemIndex(), 5);
+        ExpectShowsItsOwnState();
+    }
 }
 
 TEST_F(ConveniencesTest, TheAnswersHintShowsTheRatioBothWays) {

@@ -14,6 +14,7 @@
 
 #include "about/about_unit.h"
 #include "about/links.h"
+#include "app/logo.h"
 #include "gui_support.h"
 #include "main_unit.h"
 #include "platform/application.h"
@@ -177,9 +178,12 @@ struct KeyCase {
     const char* after;
 };
 
-// A key that types one character, as the keyboard delivers it.
+// A key that types one character, as the keyboard delivers it. Delete comes
+// with the DEL code as its text, as X11 sends it.
 void TypeKey(QWidget* widget, char16_t c) {
     if (c == u'\b') return QTest::keyClick(widget, Qt::Key_Backspace);
+    if (c == u'\x7F')
+        return QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QString(QChar(c)), {});
     if (c < 0x80) return QTest::keyClick(widget, static_cast<char>(c));
     const QString text(QChar{c});
     QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(QChar{c}.toUpper().unicode()),
@@ -204,6 +208,10 @@ TEST_F(MainFormTest, KeyFilterOnRealKeyEvents) {
         {"SelectedWithPoint", "1.5",  true,  -1, '.',  "1.5"},
         {"SelectedWithout",   "1",    true,  -1, '.',  "."},
         {"Backspace",         "12",   false, -1, '\b', "1"},
+        // Delete edits as in any field; it types no character.
+        {"Delete",            "12",   false, 0,  u'\x7F', "2"},
+        {"DeleteSelected",    "1.5",  true,  -1, u'\x7F', ""},
+        {"DeleteAtEnd",       "12",   false, -1, u'\x7F', "12"},
         // Their low bytes are "1" and ".": refused, not narrowed to them.
         {"DotlessI",          "1",    false, -1, u'\u0131', "1"},
         {"IWithOgonek",       "1",    false, -1, u'\u012E', "1"},
@@ -312,14 +320,55 @@ TEST_F(MainFormTest, AboutBoxTextsAndShowingItTwice) {
     EXPECT_EQ(about_->ProductName->Caption(), "Quorvel");
     EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     EXPECT_EQ(about_->CopyrightLabel->Caption(), "Tessaline");
-    EXPECT_FALSE(static_cast<QLabel*>(about_->Image->Widget())->pixmap().isNull());
-    EXPECT_EQ(static_cast<QLabel*>(about_->Image->Widget())->pixmap().size(), QSize(48, 48));
+    auto* emblem = static_cast<QLabel*>(about_->Image->Widget());
+    emblem->grab();  // the emblem is drawn when it is first painted
+    EXPECT_FALSE(emblem->pixmap().isNull());
+    EXPECT_EQ(emblem->pixmap().deviceIndependentSize(), QSizeF(48, 48));
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, [this] { about_->Widget()->close(); });
         QTest::mouseClick(form_->AboutALButton->Widget(), Qt::LeftButton);
         EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     }
     EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+}
+
+// At any pixel density the emblem, the logo and the About glyph cover their
+// pixels of the window, drawn with the screen's pixels, and each is the same
+// picture as at one device pixel per pixel.
+TEST_F(MainFormTest, PicturesAreDrawnAtTheScreensPixelDensity) {
+    const struct {
+        const char* name;
+        QPixmap (*draw)(qreal);
+        QSize size;
+    } pictures[] = {
+        {"emblem", EmblemPicture, {48, 48}},
+        {"logo", QuorvelLogo, {340, 51}},
+        {"glyph", AboutGlyph, {12, 12}},
+    };
+    for (const auto& p : pictures) {
+        const QImage plain = p.draw(1).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(plain.size(), p.size) << p.name;
+        for (const qreal ratio : {1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(ratio));
+            const QPixmap picture = p.draw(ratio);
+            EXPECT_EQ(picture.devicePixelRatio(), ratio);
+            EXPECT_EQ(picture.size(),
+                      QSize(qRound(p.size.width() * ratio), qRound(p.size.height() * ratio)));
+            // Brought back to its size it is the plain picture, within the
+            // noise of JPEG, smoothing and scaling.
+            const QImage back = picture.toImage()
+                                    .scaled(p.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+            double difference = 0;
+            for (int y = 0; y < p.size.height(); ++y)
+                for (int x = 0; x < p.size.width(); ++x) {
+                    const QColor a = back.pixelColor(x, y), b = plain.pixelColor(x, y);
+                    difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                  std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+                }
+            EXPECT_LT(difference / (p.size.width() * p.size.height() * 4), 10.0);
+        }
+    }
 }
 
 // The program makes no About box at start-up: the first click makes the
@@ -349,7 +398,7 @@ TEST_F(MainFormTest, AboutBoxIsMadeByTheFirstClick) {
 TEST_F(MainFormTest, LogoIsTheFirstPaintedPicture) {
     auto* logo = static_cast<QLabel*>(form_->LogoImage->Widget());
     const QImage painted = logo->grab().toImage();
-    ASSERT_EQ(logo->pixmap().size(), QSize(340, 51));
+    ASSERT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(340, 51));
     EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32),
               logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -289,8 +289,11 @@ private:
         QTest::keyClick(Refocus(), key, Qt::ControlModifier | Qt::ShiftModifier);
         const std::string got = QGuiApplication::clipboard()->text().toStdString();
         const std::string answer = form_->AnswerALEdit->Text();
-        std::string listing;
-        for (const std::string& line : form_->AllALMemo->Lines()) listing += line + "\n";
+        std::string listing;  // as the memo shows it, less trailing blanks
+        for (std::string line : form_->AllALMemo->Lines()) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            listing += line + "\n";
+        }
         std::string expected = "<nothing>";
         if (key == Qt::Key_C && !answer.empty()) expected = answer;
         if (!form_->AllALMemo->Lines().empty() && !answer.empty()) {

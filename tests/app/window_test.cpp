@@ -1,7 +1,8 @@
 // The main window as a desktop treats it: close requests, Return in every
 // control, a listing readable at the default size, readable drop-down
 // highlights, visible focus, resizing, the drawn details, the number field's
-// menu and its cue for a text that is no number.
+// menu and its cue for a text that is no number, the wheel over the
+// drop-downs, and every text readable under a dark desktop palette.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,10 +19,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
+#include "app/finder.h"
+#include "platform/search_popup.h"
 #include "window_fixture.h"
 
 namespace {
@@ -201,12 +208,20 @@ TEST_F(WindowTest, ResizingKeepsThePanelFillingTheWindowAndTheControlsInPlace) {
     QWidget* window = form_->Widget();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    for (const QSize size : {QSize(1200, 760), QSize(700, 400), QSize(924, 508)}) {
+    for (const QSize size : {QSize(1200, 760), QSize(924, 508)}) {
         window->resize(size);
         QApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
         EXPECT_EQ(form_->MainAdvPanel->Widget()->geometry(), window->rect());
         EXPECT_EQ(form_->RightAdvPanel->Widget()->geometry(), QRect(550, 11, 365, 490));
         EXPECT_EQ(form_->AllALMemo->Widget()->geometry(), QRect(10, 33, 345, 445));
+    }
+    // Smaller than the designed client size would cut the panels off.
+    EXPECT_EQ(window->minimumSize(), QSize(924, 508));
+    for (const QSize size : {QSize(400, 300), QSize(700, 600), QSize(1000, 400)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size.expandedTo(QSize(924, 508)));
     }
 }
 
@@ -286,5 +301,261 @@ TEST_F(WindowTest, ATextThatIsNoNumberIsMarkedUntilItReads) {
     ChooseLine(Combo(form_->CategoriesALComboBox), 0);  // the reset number reads
     EXPECT_FALSE(form_->NumberALEdit->Warning());
 }
+
+// A wheel turned over a drop-down changes it only when it has the focus:
+// scrolling over the window must not change the category on the way.
+TEST_F(WindowTest, TheWheelChangesOnlyAFocusedDropDown) {
+    QWidget* window = form_->Widget();
+    auto wheel = [&](TALComboBox* control, int steps) {
+        QWidget* box = control->Widget();
+        const QPoint at = box->mapTo(window, box->rect().center());
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Through the window, which finds the control under the pointer.
+        QApplication::sendEvent(window->windowHandle(), &event);
+        QApplication::processEvents();
+    };
+    const std::string answer = form_->AnswerALEdit->Text();
+    for (TALComboBox* control : {form_->CategoriesALComboBox, form_->FormatALComboBox}) {
+        SCOPED_TRACE(control->Widget()->accessibleName().toStdString());
+        // A wheel gives a drop-down no focus, so it cannot take it and then change.
+        EXPECT_NE(control->Widget()->focusPolicy(), Qt::WheelFocus);
+        form_->NumberALEdit->Widget()->setFocus();
+        const int line = control->ItemIndex();
+        wheel(control, 1);
+        wheel(control, -1);
+        wheel(control, 1);
+        EXPECT_EQ(control->ItemIndex(), line);
+        EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
+        EXPECT_TRUE(form_->NumberALEdit->Widget()->hasFocus());
+    }
+    // Focused, the wheel moves the category, as the user's pick does.
+    form_->CategoriesALComboBox->Widget()->setFocus();
+    wheel(form_->CategoriesALComboBox, 1);
+    EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 9);
+    const std::optional<ConversionState> state = ControlsState(*form_);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(form_->AnswerALEdit->Text(), Convert(*state)->answer);
+}
+
+// The colours of KDE's Breeze Dark, as Qt's KDE platform theme hands them to
+// the application: near-white text on near-black.
+QPalette DarkDesktopPalette() {
+    QPalette p;
+    const QColor text("#FCFCFC"), inactive("#A1A9B1"), disabled("#6E7175");
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QColor("#2A2E32"));
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, QColor("#1B1E20"));
+        p.setColor(group, QPalette::AlternateBase, QColor("#232629"));
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, QColor("#31363B"));
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Highlight, QColor("#3DAEE9"));
+        p.setColor(group, QPalette::HighlightedText, text);
+        p.setColor(group, QPalette::PlaceholderText, inactive);
+        p.setColor(group, QPalette::ToolTipBase, QColor("#31363B"));
+        p.setColor(group, QPalette::ToolTipText, text);
+        p.setColor(group, QPalette::Link, QColor("#1D99F3"));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, QColor("#2A2E32"));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor("#1B1E20"));
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor("#31363B"));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    return p;
+}
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct TextSample {
+    QColor background;  // the area's most common colour
+    QColor text;        // its pixel that stands out most against that
+    double contrast;
+};
+
+// The text in `area` of `image` against its own background.
+TextSample SampleText(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) {
+            most = n;
+            background = rgb;
+        }
+    TextSample sample{QColor(background), QColor(background), 1};
+    for (const auto& [rgb, n] : counts)
+        if (const double c = Contrast(QColor(rgb), sample.background); c > sample.contrast) {
+            sample.contrast = c;
+            sample.text = QColor(rgb);
+        }
+    return sample;
+}
+
+// The window, its About box and the finder on a light and on a dark desktop
+// palette: every background the program fixes comes with its text colour.
+class DesktopPaletteTest : public WindowTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        saved_ = QApplication::palette();
+        if (GetParam()) QApplication::setPalette(DarkDesktopPalette());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setPalette(saved_);
+    }
+
+    /// `widget`'s place in `shot` of its window, less `inset` on each side.
+    static QRect Place(QWidget* widget, int inset = 2) {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size())
+            .adjusted(inset, inset, -inset, -inset);
+    }
+    /// Line `row` of a list, in its window.
+    static QRect Row(QListWidget* list, int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        return QRect(list->viewport()->mapTo(list->window(), r.topLeft()), r.size());
+    }
+
+    /// Each text in `areas` of `window` reaches `minimum` against its own background.
+    static void ExpectReadable(QWidget* window,
+                               const std::vector<std::pair<const char*, QRect>>& areas,
+                               double minimum) {
+        const QImage shot = window->grab().toImage();
+        for (const auto& [name, area] : areas) {
+            const TextSample s = SampleText(shot, area);
+            EXPECT_GE(s.contrast, minimum) << name << ": " << s.text.name().toStdString() << " on "
+                                           << s.background.name().toStdString();
+        }
+    }
+
+    QPalette saved_;
+};
+
+TEST_P(DesktopPaletteTest, EveryTextOfTheWindowReadsAgainstItsOwnBackground) {
+    QWidget* window = form_->Widget();
+    auto* input = static_cast<QListWidget*>(form_->InputALListBox->Widget());
+    auto* output = static_cast<QListWidget*>(form_->OutputALListBox->Widget());
+    auto* memo = form_->AllALMemo->Editor();
+    auto combo_text = [](TALComboBox* c) { return Place(c->Widget()).adjusted(0, 0, -18, 0); };
+    auto check_text = [](QWidget* box) { return Place(box).adjusted(18, 0, 0, 0); };
+    form_->NumberALEdit->Widget()->setFocus();
+    form_->NumberALEdit->LineEdit()->selectAll();  // selected text has its own colours
+    QApplication::processEvents();
+    const std::vector<std::pair<const char*, QRect>> window_texts = {
+        {"category", combo_text(form_->CategoriesALComboBox)},
+        {"subcategories box", check_text(form_->ShowHTMLCheckBox->Widget())},
+        {"format label", Place(form_->FormatLabel->Widget(), 0)},
+        {"format", combo_text(form_->FormatALComboBox)},
+        {"precision label", Place(form_->PrecisionLabel->Widget(), 0)},
+        {"number, selected", Place(form_->NumberALEdit->Widget())},
+        {"answer", Place(form_->AnswerALEdit->Widget())},
+        {"heading", Place(form_->CategoryHTMLabel->Widget(), 0)},
+        {"listing heading", Place(form_->CategoryHTMLabel2->Widget(), 0)},
+        {"input list line", Row(input, 3)},
+        {"output list line", Row(output, 4)},
+        {"listing", QRect(memo->viewport()->mapTo(window, QPoint(0, 0)), QSize(300, 120))},
+        {"about button", Place(form_->AboutALButton->Widget())},
+    };
+    ExpectReadable(window, window_texts, 4.5);
+    // A number that does not read: the field turns pink, its text stays dark.
+    QGuiApplication::clipboard()->setText("1,5");
+    form_->NumberALEdit->LineEdit()->selectAll();
+    form_->NumberALEdit->LineEdit()->paste();
+    ASSERT_TRUE(form_->NumberALEdit->Warning());
+    ExpectReadable(window, {{"number, no number", Place(form_->NumberALEdit->Widget())}}, 4.5);
+
+    // Disabled selectors keep the window's grey: muted on purpose, yet far
+    // from the desktop's near-white (1.1:1 on cream).
+    ExpectReadable(window,
+                   {{"substance, disabled", combo_text(form_->DensityALComboBox)},
+                    {"precision, disabled", combo_text(form_->PrecisionALComboBox)}},
+                   2.5);
+    QComboBox* categories = Combo(form_->CategoriesALComboBox);
+    ChooseLine(categories, categories->findText("Cooking"));  // the substance is on
+    ChooseLine(Combo(form_->FormatALComboBox), 2);            // Fixed: the precision is on
+    ExpectReadable(window,
+                   {{"substance", combo_text(form_->DensityALComboBox)},
+                    {"precision", combo_text(form_->PrecisionALComboBox)}},
+                   4.5);
+
+    // The designed colours stay what they are, whatever the desktop's: the
+    // "X" and the selected lines (white on violet, less the edges' smoothing).
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(SampleText(shot, Place(form_->Label1->Widget(), 0)).text, QColor("#B6CAEA"));
+    const TextSample selected = SampleText(shot, Row(input, input->currentRow()));
+    EXPECT_EQ(selected.background, QColor("#9896B3"));
+    EXPECT_GE(selected.text.lightness(), 250) << selected.text.name().toStdString();
+
+    // The About box fixes its background, so its texts too.
+    QWidget* about = about_->Widget();
+    ExpectReadable(about,
+                   {{"product", Place(about_->ProductName->Widget(), 0)},
+                    {"version", Place(about_->Version->Widget(), 0)},
+                    {"version number", Place(about_->VersionLabel->Widget(), 0)},
+                    {"copyright", Place(about_->CopyrightLabel->Widget(), 0)},
+                    {"site", Place(about_->SiteLabel->Widget(), 0)},
+                    {"mail", Place(about_->Label3->Widget(), 0)}},
+                   4.5);
+}
+
+TEST_P(DesktopPaletteTest, EveryTextOfTheFinderReadsAgainstItsOwnBackground) {
+    form_->NumberALEdit->Widget()->setFocus();
+    QTest::keyClick(form_->NumberALEdit->Widget(), Qt::Key_F, Qt::ControlModifier);
+    TSearchPopup& popup = form_->Finder()->Popup();
+    QLineEdit* field = popup.Field();
+    QListWidget* list = popup.List();
+    ASSERT_TRUE(popup.IsOpen());
+    QWidget* frame = popup.Widget();
+    auto in_frame = [frame](QWidget* w, const QRect& r) {
+        return QRect(w->mapTo(frame, r.topLeft()), r.size());
+    };
+    auto line = [&](int row) {
+        return in_frame(list->viewport(), list->visualItemRect(list->item(row)));
+    };
+    // The key list and the placeholder, while the text is empty.
+    ASSERT_GE(list->count(), 3);
+    ExpectReadable(frame,
+                   // right of the caret, which stands at the start
+                   {{"placeholder", in_frame(field, field->rect().adjusted(8, 3, -3, -3))},
+                    {"key line 0", line(0)},
+                    {"key line 2", line(2)}},
+                   4.5);
+    // Results: the chosen line, another, the typed text; a refusal's note.
+    QTest::keyClicks(field, "rice");
+    ExpectReadable(frame,
+                   {{"chosen line", line(0)},
+                    {"other line", line(1)},
+                    {"typed text", in_frame(field, field->rect().adjusted(3, 3, -3, -3))}},
+                   4.5);
+    field->selectAll();
+    QTest::keyClicks(field, "10 foo to km");
+    ExpectReadable(frame, {{"refusal", line(0)}}, 4.5);
+    // What a copy says.
+    field->selectAll();
+    QTest::keyClicks(field, "10 mi to km");
+    QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_NE(popup.Note(), nullptr);
+    ASSERT_TRUE(popup.Note()->isVisible());
+    ExpectReadable(popup.Note(), {{"copied note", popup.Note()->rect().adjusted(2, 2, -2, -2)}},
+                   4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, DesktopPaletteTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Dark" : "Light"; });
 
 }  // namespace

@@ -37,6 +37,7 @@ protected:
 };
 
 constexpr int kLength = 2;
+constexpr int kAcceleration = 7;
 constexpr int kFuel = 21;
 
 TEST_F(FormsTest, SignificantDigits) {
@@ -148,6 +149,37 @@ TEST_F(FormsTest, ListingRowsCarryTheListingsTexts) {
     EXPECT_TRUE(
         ListingRows(State("x", kFuel, "litres per 100 km [metric]", "miles per gallon [us]"))
             .empty());
+}
+
+// The catalogue writes two symbols in HTML; the copy forms and the finder
+// take them as plain text, the listing keeps the catalogue's.
+TEST_F(FormsTest, SymbolsAsPlainText) {
+    // clang-format off
+    const struct { const char* symbol; const char* plain; const char* typed; } cases[] = {
+        {"km",                   "km",           "km"},
+        {"",                     "",             ""},
+        {"g<sub>n</sub>",        "g\u2099",      "gn"},
+        {"o/<sub>oo</sub>",      "\u2030",       "o/oo"},
+        {"m<sup>2</sup>",        "m\u00B2",      "m2"},
+        {"x<sub>Q</sub>",        "xQ",           "xQ"},  // no subscript capital: its own letter
+        {"<b>N</b>",             "N",            "N"},   // other tags dropped
+        {"a<sub",                "a",            "a"},   // a broken tag shows nothing of itself
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainSymbol(c.symbol), c.plain) << c.symbol;
+        EXPECT_EQ(TypedSymbol(c.symbol), c.typed) << c.symbol;
+    }
+    const ConversionState state = State("1", kAcceleration, "Free fall on Earth [free fall]",
+                                        "Free fall on Earth [free fall]");
+    bool found = false;
+    for (const ListingRow& r : ListingRows(state))
+        if (r.name == "Free fall on Earth") {
+            found = true;
+            EXPECT_EQ(r.symbol, "g\u2099");
+            EXPECT_EQ(r.value, "1");
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(FormsTest, TableAndMarkdown) {

@@ -90,6 +90,11 @@ const RankCase kRankCases[] = {
     {"case_MBps",       "MBps",                query::kAllKinds, 0, {"megabyte per second [byte-based]"},        Match::kAlias},
     {"case_mbps",       "mbps",                query::kAllKinds, 0, {"megabit per second [basic]"},              Match::kSymbol},
     {"case_MB_storage", "MB",                  query::kAllKinds, 0, {"megabyte [data storage]"},                 Match::kSymbol},
+    // symbols the catalogue writes in HTML, as plain text and as typed
+    {"html_symbol",     "gn",                  query::kAllKinds, 0, {"Free fall on Earth [free fall]"},          Match::kSymbol},
+    {"html_plain",      "g\u2099",             query::kAllKinds, 0, {"Free fall on Earth [free fall]"},          Match::kSymbol},
+    {"html_permille",   "\u2030",              query::kAllKinds, 0, {"permille [percentages]"},                  Match::kSymbol},
+    {"html_typed",      "o/oo",                query::kAllKinds, 0, {"permille [percentages]"},                  Match::kSymbol},
     // derived from a length: square and cubic
     {"square_symbol",   "square km",           query::kAllKinds, 0, {"square kilometer [metric]"},               Match::kAlias},
     {"cubic_short",     "cu cm",               query::kAllKinds, 0, {"cubic centimeter [metric]"},               Match::kAlias},
