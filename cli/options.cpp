@@ -69,6 +69,13 @@ constexpr std::array kTable{
                "list names",
                "print the categories, or the subcategories, units or substances (of --category "
                "NAME when given), one per line"},
+    OptionRow{OptionId::kInteractive,   "--interactive",    'i', "",      K::kNone,        "",
+               "queries at a prompt",
+               "read queries at a prompt with line editing, Tab completion of names and a "
+               "history kept in $XDG_STATE_HOME/quorvel/history (by default "
+               "~/.local/state/quorvel/history); each line is answered as the same query given "
+               "as arguments, with the other options; help, quit and Ctrl-D; the default on a "
+               "terminal without arguments"},
     OptionRow{OptionId::kHelp,          "--help",           'h', "",      K::kNone,        "",
                "show the help",
                "print this help and exit"},
