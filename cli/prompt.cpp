@@ -126,7 +126,7 @@ public:
     History& operator=(const History&) = delete;
 
     void Add(const std::string& line) {
-        // A line entered again is kept once, at its latest place.
+        // The same line twice in a row is recalled once.
         const HIST_ENTRY* last =
             history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
         if (last != nullptr && line == last->line) return;
