@@ -43,6 +43,8 @@ COMPLETED = [
       "fish": "--category Mass\\ and\\ Weight --subcategory Troy --to pe\t"},
      ["--category", "Mass and Weight", "--subcategory", "Troy", "--to", "pennyweight [troy]"]),
     ("--to kilometer\\ \\[me\t", ["--to", "kilometer [metric]"]),
+    # "li" is one unit of Cooking, and many of all categories.
+    ("--category=Cooking --from li\t", ["--category=Cooking", "--from", "liter [european]"]),
     ("--category Cooking --substance 'sugar, conf\t",
      ["--category", "Cooking", "--substance", "sugar, confectioner's"]),
     ("--category Cooking --substance biscuit\t",
