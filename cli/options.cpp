@@ -74,8 +74,8 @@ constexpr std::array kTable{
                "read queries at a prompt with line editing, Tab completion of names and a "
                "history kept in $XDG_STATE_HOME/quorvel/history (by default "
                "~/.local/state/quorvel/history); each line is answered as the same query given "
-               "as arguments, with the other options; help, quit and Ctrl-D; the default on a "
-               "terminal without arguments"},
+               "as arguments, with the other options; there, help explains it and quit, exit or "
+               "Ctrl-D ends it; the default on a terminal without arguments"},
     OptionRow{OptionId::kHelp,          "--help",           'h', "",      K::kNone,        "",
                "show the help",
                "print this help and exit"},
