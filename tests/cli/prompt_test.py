@@ -121,8 +121,10 @@ def check_history_that_cannot_be_kept(cli, scratch):
     # The state folder would have to be made inside a plain file.
     blocker = os.path.join(scratch, "blocker")
     open(blocker, "w").close()
-    term = Terminal([cli, "--interactive", "--format", "scientific"],
-                    environment(scratch, os.path.join(blocker, "state")))
+    env = environment(scratch, os.path.join(blocker, "state"))
+    # Readline takes its character set from the locale; numbers never do.
+    env["LC_ALL"] = "de_DE.UTF-8"
+    term = Terminal([cli, "--interactive", "--format", "scientific"], env)
     try:
         term.expect("the history is not kept")
         term.expect(PROMPT)
