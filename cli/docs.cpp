@@ -193,6 +193,8 @@ std::string BashCompletion() {
            "    [[ $prog == */* && -x $prog ]] || prog=quorvel-cli\n"
            "    for ((i = 1; i < COMP_CWORD - 1; i++)); do\n"
            "        if [[ ${COMP_WORDS[i]} == --category ]]; then\n"
+           "            # --category=NAME arrives as three words: --category, =, NAME.\n"
+           "            if [[ ${COMP_WORDS[i + 1]} == = ]]; then ((i++)); fi\n"
            "            _quorvel_cli_dequote \"${COMP_WORDS[i + 1]}\" category\n"
            "        fi\n"
            "    done\n"
@@ -207,8 +209,15 @@ std::string BashCompletion() {
            "    COMPREPLY=()\n"
            "    for name in \"${names[@]}\"; do\n"
            "        [[ $name == \"$word\"* ]] || continue\n"
-           "        if [[ $cur == [\\\"\\']* ]]; then\n"
-           "            COMPREPLY+=(\"$name\")\n"
+           "        if [[ $cur == \\'* ]]; then\n"
+           "            # Readline closes the quote: a quote inside the name is\n"
+           "            # closed, escaped and opened again.\n"
+           "            COMPREPLY+=(\"${name//\\'/\\'\\\\\\'\\'}\")\n"
+           "        elif [[ $cur == \\\"* ]]; then\n"
+           "            quoted=${name//\\\\/\\\\\\\\}\n"
+           "            quoted=${quoted//\\\"/\\\\\\\"}\n"
+           "            quoted=${quoted//\\$/\\\\\\$}\n"
+           "            COMPREPLY+=(\"${quoted//\\`/\\\\\\`}\")\n"
            "        else\n"
            "            printf -v quoted '%q' \"$name\"\n"
            "            COMPREPLY+=(\"$quoted\")\n"
@@ -264,6 +273,8 @@ std::string ZshCompletion() {
                 .append("}'");
         else
             rows += std::string(o.name);
+        // "--name=" takes the value in the next word or after an "=".
+        if (o.kind != ValueKind::kNone && o.short_name == 0) rows += "=";
         rows.append("[").append(clean).append("]");
         if (o.kind != ValueKind::kNone) {
             rows.append(":").append(o.value).append(":");
@@ -279,24 +290,29 @@ std::string ZshCompletion() {
     return "#compdef quorvel-cli\n"
            "# zsh completion for quorvel-cli; made from its option table.\n"
            "\n"
-           "# Offers the names `quorvel-cli --list $1` prints, of the --category already\n"
-           "# typed when there is one.\n"
+           "# Offers the names `quorvel-cli --list KIND` prints, of the --category\n"
+           "# already typed when there is one.\n"
            "_quorvel_cli_names() {\n"
+           "    # _arguments puts compadd's options (-J group...) before the kind.\n"
+           "    local kind=${argv[-1]}\n"
+           "    argv[-1]=()\n"
            "    local -a names\n"
            "    local category=${(Q)opt_args[--category]}\n"
            "    if [[ -n $category ]]; then\n"
-           "        names=(${(f)\"$(_call_program names quorvel-cli --list $1 --category "
+           "        names=(${(f)\"$(_call_program names quorvel-cli --list $kind --category "
            "${(q)category} 2>/dev/null)\"})\n"
            "    else\n"
-           "        names=(${(f)\"$(_call_program names quorvel-cli --list $1 2>/dev/null)\"})\n"
+           "        names=(${(f)\"$(_call_program names quorvel-cli --list $kind 2>/dev/null)\"})\n"
            "    fi\n"
-           "    compadd -a names\n"
+           "    compadd \"$@\" -a names\n"
            "}\n"
            "\n"
            "_quorvel_cli() {\n"
            "    _arguments -s \\\n" +
            rows +
-           "        '*:query: '\n"
+           // Free text: nothing to offer, and no message either, which would
+           // keep an option's completion from being inserted on the first Tab.
+           "        '*:query:( )'\n"
            "}\n"
            "\n"
            "_quorvel_cli \"$@\"\n";
@@ -330,6 +346,8 @@ std::string FishCompletion() {
            "    for i in (seq (count $tokens))\n"
            "        if test \"$tokens[$i]\" = --category; and test $i -lt (count $tokens)\n"
            "            set category $tokens[(math $i + 1)]\n"
+           "        else if string match -q -- '--category=*' $tokens[$i]\n"
+           "            set category (string replace -- --category= '' $tokens[$i])\n"
            "        end\n"
            "    end\n"
            "    if test -n \"$category\"\n"

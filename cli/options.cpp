@@ -75,6 +75,13 @@ constexpr std::array kTable{
                "list names",
                "print the categories, or the subcategories, units or substances (of --category "
                "NAME when given), one per line"},
+    OptionRow{OptionId::kInteractive,   "--interactive",    'i', "",      K::kNone,        "",
+               "queries at a prompt",
+               "read queries at a prompt with line editing, Tab completion of names and a "
+               "history kept in $XDG_STATE_HOME/quorvel/history (by default "
+               "~/.local/state/quorvel/history); each line is answered as the same query given "
+               "as arguments, with the other options; there, help explains it and quit, exit or "
+               "Ctrl-D ends it; the default on a terminal without arguments"},
     OptionRow{OptionId::kHelp,          "--help",           'h', "",      K::kNone,        "",
                "show the help",
                "print this help and exit"},
@@ -130,8 +137,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-constexpr std::array<std::string_view, 7> kSynopses{
+constexpr std::array<std::string_view, 8> kSynopses{
     "[OPTIONS] QUERY...",
+    "[-i] [OPTIONS]",
     "--category NAME [--subcategory NAME] [--from UNIT] [--to UNIT] [--substance NAME] "
     "[OPTIONS] [--] NUMBER",
     "--batch [OPTIONS] < QUERIES",

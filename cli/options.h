@@ -23,6 +23,7 @@ enum class OptionId {
     kBatch,
     kFind,
     kList,
+    kInteractive,
     kHelp,
     kVersion,
 };

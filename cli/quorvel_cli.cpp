@@ -1,5 +1,7 @@
 #include "cli/quorvel_cli.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +17,7 @@
 #include "cli/docs.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/prompt.h"
 #include "cli/records.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
@@ -875,17 +878,53 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+namespace {
+
+// Runs `run`, with a usage error or a refused query as one line on `err`.
+template <typename F>
+int Guarded(std::ostream& err, F run) {
     // Output is collected first, so that an error leaves stdout empty.
     try {
-        return Run(Parse(args), in, out, err);
+        return run();
     } catch (const UsageError& e) {
         err << "quorvel-cli: " << e.message << '\n';
     } catch (const std::exception& e) {
         err << "quorvel-cli: " << e.what() << '\n';
     }
     return kExitUsage;
+}
+
+// The prompt answers each line as the one-off query it is, with the options
+// given beside --interactive, so both say the same for the same line.
+int RunInteractive(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!o.positional.empty())
+        Fail("--interactive reads its queries at the prompt, not from " + Quoted(o.positional[0]));
+    if (o.Has(OptionId::kBatch) || o[OptionId::kList] || o[OptionId::kFind])
+        Fail("--interactive does not go with --batch, --list or --find");
+    if (&in != &std::cin || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        Fail("--interactive needs a terminal; --batch reads queries from a pipe or a file");
+    return RunPrompt(
+        [&](const std::string& line) {
+            Options one = o;
+            one.positional = {line};
+            Guarded(err, [&] { return Run(one, in, out, err); });
+        },
+        QueryGrammarLines(), out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    return Guarded(err, [&] {
+        const Options o = Parse(args);
+        if (o.Has(OptionId::kHelp) || o.Has(OptionId::kVersion)) return Run(o, in, out, err);
+        // Started on a terminal with nothing to do: the prompt.
+        const bool on_terminal =
+            args.empty() && &in == &std::cin && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+        if (o.Has(OptionId::kInteractive) || on_terminal) return RunInteractive(o, in, out, err);
+        return Run(o, in, out, err);
+    });
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

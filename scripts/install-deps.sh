@@ -9,7 +9,7 @@ packages=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
-  qt6-base-dev libjpeg-dev
+  qt6-base-dev libjpeg-dev libreadline-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-inconsolata
   xvfb xauth desktop-file-utils
   groff-base python3 python3-jsonschema jq zsh fish hyperfine units
