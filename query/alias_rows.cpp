@@ -84,6 +84,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"troy ounce",  U, "ounce [troy]"},
         {"troy ounces", U, "ounce [troy]"},
         {"oz t",        U, "ounce [troy]"},
+        {"troy oz",     U, "ounce [troy]"},
         {"troy pound",  U, "pound [troy]"},
         {"troy pounds", U, "pound [troy]"},
         // "ton" alone is the U.S. short ton here; the query reader adds the long
@@ -292,6 +293,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"BTU/hr",      U, "Thermal Unit per hour [british & american]"},
         {"Cal",         U, "kilocalorie [common]"},
         {"PS",          U, "horsepower, metric [common]"},
+        // An engine's brake horsepower is the mechanical horsepower; the
+        // catalogue's symbol bhp is the boiler's, which is named in full.
+        {"bhp",         U, "horsepower [common]"},
+        {"brake horsepower", U, "horsepower [common]"},
 
         // Torque, and the foot-pound that is also energy: the pound and the
         // length either way round, joined by a blank or a hyphen (a middle dot

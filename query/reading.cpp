@@ -231,22 +231,36 @@ bool IsVolume(const Candidate& c, int category_id) {
 }
 
 bool IsCapitalCalorie(const NamedUnit& w) { return w.typed.starts_with("Cal"); }
+bool IsSpeltCalorie(const NamedUnit& w) { return w.typed.starts_with("calorie"); }
 
-int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx) {
+bool IsDry(const T_unit& u) { return u.subcategory_id == 24 || u.id == kDryGallonByWeight; }
+bool IsLiquid(const T_unit& u) { return u.subcategory_id == 23 || u.id == kFluidGallonByWeight; }
+
+// Dry measure in the query: a word that has no liquid reading took a dry one
+// ("peck", "bushel"), so its quarts and pints are dry ones too.
+bool DryContext(const std::vector<WordChoice>& words, const std::vector<std::size_t>& pick) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!IsDry(UnitAt(words[i].options[pick[i]]->index))) continue;
+        bool liquid = false;
+        for (const Candidate* o : words[i].options) liquid = liquid || IsLiquid(UnitAt(o->index));
+        if (!liquid) return true;
+    }
+    return false;
+}
+
+int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx, bool dry) {
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
     if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != kTroy)
         ++penalty;
     if (IsCapitalCalorie(*w.word) && u.id == kCalorie) ++penalty;
-    const bool dry = u.subcategory_id == 24 || u.id == kDryGallonByWeight;
-    if (dry)
-        for (const Candidate* o : w.options) {
-            const T_unit& v = UnitAt(o->index);
-            if (v.subcategory_id == 23 || v.id == kFluidGallonByWeight) {
+    // Liquid measure before dry, but dry with dry.
+    if (dry ? IsLiquid(u) : IsDry(u))
+        for (const Candidate* o : w.options)
+            if (dry ? IsDry(UnitAt(o->index)) : IsLiquid(UnitAt(o->index))) {
                 ++penalty;
                 break;
             }
-        }
     return penalty;
 }
 
@@ -257,6 +271,7 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
     Score s{};
     bool mass = false, volume = false;
     unsigned shared = kEverySystem;
+    const bool dry = DryContext(words, pick);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const WordChoice& w = words[i];
         const Candidate& c = *w.options[pick[i]];
@@ -270,7 +285,7 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
                    (w.family[pick[i]] & SystemBit(ctx.reader)) != 0) {
             s[kRuleYourSystem] += 3;  // the reader's size is elsewhere
         }
-        s[kRuleConvention] += ConventionPenalty(w, c, ctx);
+        s[kRuleConvention] += ConventionPenalty(w, c, ctx, dry);
         s[kRuleCase] += c.exact_case ? 0 : 1;
         s[kRuleMatch] += static_cast<int>(c.match);
         s[kRuleCommon] += SystemTier(c.subcategory_id);
@@ -419,6 +434,7 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
             if (ctx.precious && u.subcategory_id == kTroy)
                 return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
+            if (IsDry(u)) return "dry measure with dry measure";
             return "liquid measure before dry";
         case kRuleTable:
             return "the density table's own unit";
@@ -526,7 +542,13 @@ void AddSiblings(NamedUnit& u) {
 // between these readings and the plain ones.
 void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
     AddSiblings(u);
-    if (Reads(u, kMassAndWeight, "ounce") && !substance_named) {
+    // The avoirdupois ounce, not the troy one: "troy ounce" is never a fluid ounce.
+    bool avoirdupois = false;
+    for (const Candidate& c : u.readings)
+        avoirdupois =
+            avoirdupois || (c.category_id == kMassAndWeight && UnitAt(c.index).name == "ounce" &&
+                            UnitAt(c.index).subcategory_id != kTroy);
+    if (avoirdupois && !substance_named) {
         AddReadings(u, "fluid ounce [u.s. liquid]");
         AddReadings(u, "fluid ounce [british liquid & dry]");
         AddReadings(u, "fluid ounce [u.s. & british]");
@@ -579,6 +601,70 @@ bool HasBritishMeaning(const std::string& name) {
 }  // namespace
 
 // A reading that does not say what the reader means: refused rather than guessed.
+namespace {
+
+constexpr int kDistanceAndLength = 2;
+
+// "GiB", "MiB", "kibibyte": a size of 1024s named as such.
+bool NamesBinarySize(std::string_view typed) {
+    const std::string w = AsciiLowered(typed);
+    return w.find("bibyte") != std::string::npos || w.find("bibit") != std::string::npos ||
+           (w.size() == 3 && w[1] == 'i' && (w[2] == 'b') &&
+            std::string_view("kmgtpe").find(w[0]) != std::string_view::npos);
+}
+
+// Words whose reading here is one the person did not mean, though each word
+// alone reads so: the catalogue cannot say what the query means.
+std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, const Reading& r,
+                                        const Context& ctx) {
+    bool binary = false;
+    for (const WordChoice& w : words) binary = binary || NamesBinarySize(w.word->typed);
+    long double longest = 0;  // metres, of the lengths in the query
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
+        if (u.category_id == kDistanceAndLength && u.reciprocal == 0)
+            longest = std::max(longest, u.factor);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const NamedUnit& w = *words[i].word;
+        const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
+        // Beside GiB, GB is the decimal gigabyte, which the catalogue lacks:
+        // its gigabyte is the binary one, the GiB itself.
+        if (binary && !NamesBinarySize(w.typed) && !DataSize(u, r.category_id).empty())
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) + " beside a binary size (GiB, MiB) is the decimal " +
+                                  u.name + ", which the catalogue lacks: its " + u.name +
+                                  " is the binary one, the same as the GiB or MiB",
+                              {}};
+        // "25 nm to miles": nanometres against miles are a slip for the
+        // nautical mile, which is NM.
+        if (w.typed == "nm" && u.category_id == kDistanceAndLength && longest >= 1000)
+            return QueryError{ErrorKind::kIncompatible,
+                              "\"nm\" is the nanometre (the nautical mile is NM or nmi); "
+                              "write NM for nautical miles, or nanometer",
+                              {"NM", "nanometer"}};
+        // "500 calories": a meal's (kilocalories) or a physicist's (calories)?
+        if (IsSpeltCalorie(w) && u.id == kCalorie)
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) +
+                                  " may be the small calorie (4.1868 J) or the food Calorie, a "
+                                  "kilocalorie (4186.8 J); write cal or kcal",
+                              {"cal", "kcal"}};
+        // "25 C to kg": a capital C against a mass is a temperature more
+        // often than a cup of water.
+        if ((w.typed == "C" || w.typed == "c") && u.name == "cup" && !ctx.substance_named &&
+            MeetsVolume(words, r, r.category_id))
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) +
+                                  " could be degrees Celsius or a cup; for a cup against a mass, "
+                                  "write cup and name the substance (\"1 cup flour to g\")",
+                              {"cup"}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Reading& r,
                                   const Context& ctx) {
     // The British cup first: it is why the other words of a query may have
@@ -595,6 +681,7 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                                       "\"metric cup\" (250 ml), or use --system us",
                                   {"US cup", "metric cup"}};
         }
+    if (std::optional<QueryError> e = MixedMeanings(words, r, ctx)) return e;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const NamedUnit& w = *words[i].word;
         const Candidate& c = *words[i].options[r.pick[i]];

@@ -408,7 +408,12 @@ const RuleCase kRuleCases[] = {
     {"named",      US, "1 metric tonne to kg",              1000,        ""},
     {"convention", US, "1 oz of gold in grams",             31.1034768,  "troy"},
     {"convention", US, "2000 Calories to kJ",               8373.6,      "kilocalorie"},
-    {"convention", US, "2000 calories to kJ",               8.3736,      ""},
+    {"convention", US, "how many quarts in a peck",         8,           "quarts as u.s. dry"},
+    {"convention", US, "1 bushel to pints",                 64,          ""},
+    {"convention", US, "1 gallon to quarts",                4,           "liquid measure before dry"},
+    {"convention", US, "1 troy ounce to ounces",            1.097142857, ""},
+    {"convention", US, "10 troy oz to oz",                  10.97142857, ""},
+    {"convention", US, "100 bhp to kW",                     74.569987158, "not horsepower, boiler"},
     {"convention", US, "1 barrel to liters",                119.240471196, "liquid measure before dry"},
     {"convention", US, "how many ounces in a cup",          8,           ""},
     {"convention", US, "1 ounces to ml",                    29.5735295625, ""},
@@ -468,6 +473,11 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 quart metric to l"},        // no metric quart, and the Roman one is not it
         {US, "1 metric mile to km"},        // runners mean 1500 m, not the mile
         {US, "1 metric foot to cm"},
+        {US, "1 GiB to GB"},  // GB beside GiB is decimal; the catalogue's is binary
+        {US, "1 TB to GiB"},
+        {US, "25 nm to miles"},      // a slip for NM, the nautical mile
+        {US, "25 C to kg"},          // Celsius more likely than a cup of water
+        {US, "500 calories to kJ"},  // a meal's kilocalories or the small calorie?
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
