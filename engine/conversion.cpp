@@ -65,7 +65,8 @@ Conversion Linear(const ConversionState& s, long double number, const std::strin
         return get_result(step.mode, number, step.ratio, s.format_line, s.decimals);
     };
     Conversion c;
-    c.answer = echo + " " + s.input.name + " = " + value_in(s.output) + " " + s.output.name;
+    c.result = value_in(s.output);
+    c.answer = echo + " " + s.input.name + " = " + c.result + " " + s.output.name;
     c.listing = Listing(s, echo, value_in);
     return c;
 }
@@ -73,6 +74,7 @@ Conversion Linear(const ConversionState& s, long double number, const std::strin
 Conversion Temperature(const ConversionState& s, long double number, const std::string& echo) {
     Conversion c;
     const std::string t = convert_temp(number, s.input.factor, s.output.factor);
+    if (t != kBelowAbsoluteZero) c.result = t;
     c.answer = t == kBelowAbsoluteZero
                    ? std::string(kBelowAbsoluteZeroAnswer)
                    : echo + " " + s.input.name + " = " + t + " " + s.output.name;
@@ -92,10 +94,9 @@ long double VolumeRatio(const T_unit& in, const T_unit& to, long double density)
 
 Conversion WeightVolume(const ConversionState& s, long double number, const std::string& echo) {
     Conversion c;
-    c.answer = echo + " " + s.input.name + " = " +
-               get_result(0, number, VolumeRatio(s.input, s.output, s.density), s.format_line,
-                          s.decimals) +
-               " " + s.output.name;
+    c.result =
+        get_result(0, number, VolumeRatio(s.input, s.output, s.density), s.format_line, s.decimals);
+    c.answer = echo + " " + s.input.name + " = " + c.result + " " + s.output.name;
     c.listing = Listing(s, echo, [&](const T_unit& u) {
         return get_result(0, number, VolumeRatio(s.input, u, s.density), s.format_line, s.decimals);
     });

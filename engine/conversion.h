@@ -29,6 +29,9 @@ struct ConversionState {
 
 struct Conversion {
     std::string answer;
+    /// The value as the answer line writes it, between " = " and the unit's
+    /// name; empty when the conversion is refused (below absolute zero).
+    std::string result;
     /// The first line ends with the blank after "="; then an empty line and a
     /// heading for each subcategory run, and one line per unit.
     std::vector<std::string> listing;

@@ -61,17 +61,11 @@ std::string format_significant(long double value, int digits) {
 }
 
 std::optional<std::string> ResultText(const ConversionState& state) {
-    const std::optional<long double> number = ReadNumber(state.number_text);
-    if (!number) return std::nullopt;
     ConversionState s = state;
     s.with_listing = false;
     const std::optional<Conversion> c = Convert(s);
-    if (!c || c->answer == kBelowAbsoluteZeroAnswer) return std::nullopt;
-    // The answer line is "<number> <input> = <result> <output>".
-    const std::size_t head = format_general(*number).size() + 1 + s.input.name.size() + 3;
-    const std::size_t tail = 1 + s.output.name.size();
-    if (c->answer.size() < head + tail) return std::nullopt;
-    return c->answer.substr(head, c->answer.size() - head - tail);
+    if (!c || c->result.empty()) return std::nullopt;
+    return c->result;
 }
 
 namespace {

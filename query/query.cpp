@@ -1046,7 +1046,8 @@ ConversionState StateOf(const Query& query, const AnswerOptions& options) {
     return s;
 }
 
-Answer AnswerQuery(const Query& q, const AnswerOptions& o, const ConversionState& s) {
+Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*/,
+                   const ConversionState& s) {
     Answer a;
     // The reader read the number from the same text the engine would read.
     Conversion c = Convert(s, q.from[0].number);
@@ -1056,7 +1057,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o, const ConversionState
     a.refused = !v;
     a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
     a.value_text = format_significant(a.value);
-    if (v) a.result_text = FormatValue(q.category_id, *v, o);
+    if (v) a.result_text = std::move(c.result);
     for (std::size_t i = 1; i < a.listing.size(); ++i) {
         const std::string& line = a.listing[i];
         if (line.size() < 45 || line.compare(0, 3, "   ") != 0) continue;
