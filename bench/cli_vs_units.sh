@@ -2,7 +2,8 @@
 # Whole-process speed of quorvel-cli against GNU units, in one hyperfine run
 # per question:
 #   1. a batch of the same 10,000 conversions (quorvel-cli --batch reads one
-#      query per line; units -t reads "have" and "want" line pairs);
+#      query per line, as text and as JSON Lines; units -t reads "have" and
+#      "want" line pairs);
 #   2. one conversion, against the cost of starting any process (/bin/true).
 # Usage: bench/cli_vs_units.sh [PATH-TO-quorvel-cli]   (default: the release build)
 # Prints the medians and the ratios; the hyperfine exports stay in $OUT
@@ -51,6 +52,7 @@ units -t < "$out/units.txt" > "$out/units.out"
 echo "== batch of 10,000 conversions"
 hyperfine --warmup 3 --runs 20 --export-json "$out/batch.json" \
   -n quorvel-cli "'$cli' --batch < '$out/queries.txt' > /dev/null" \
+  -n quorvel-cli-json "'$cli' --batch --json < '$out/queries.txt' > /dev/null" \
   -n units "units -t < '$out/units.txt' > /dev/null"
 
 echo "== one conversion"
@@ -68,8 +70,10 @@ def medians(name):
         return {r["command"]: r["median"] for r in json.load(f)["results"]}
 b = medians("batch")
 q, u = b["quorvel-cli"], b["units"]
+j = b["quorvel-cli-json"]
 print(f"batch: quorvel-cli {q * 1000:.1f} ms = {10000 / q:,.0f} queries/s; "
       f"units {u * 1000:.1f} ms = {10000 / u:,.0f} queries/s; ratio {u / q:.1f}x")
+print(f"batch --json: quorvel-cli {j * 1000:.1f} ms = {10000 / j:,.0f} queries/s")
 s = medians("single")
 t = s["true"]
 for name in ("quorvel-cli-query", "quorvel-cli-options"):
