@@ -123,15 +123,30 @@ bool StartsWithWord(std::string_view lower, std::string_view word) {
 }
 
 // Everyday forms the grammar does not spell, rewritten before reading:
-// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″"), a
+// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”"),
+// the minus sign ("−40"), a
 // leading "convert" or "what is", a closing "?", and "a", "an" or "one" for
 // the number 1 ("a cup of flour in grams").
 std::string Plain(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-        {"\xC2\xBD", " 1/2 "},     {"\xC2\xBC", " 1/4 "},     {"\xC2\xBE", " 3/4 "},
-        {"\xE2\x85\x93", " 1/3 "}, {"\xE2\x85\x94", " 2/3 "}, {"\xE2\x85\x9B", " 1/8 "},
-        {"\xE2\x85\x9C", " 3/8 "}, {"\xE2\x85\x9D", " 5/8 "}, {"\xE2\x85\x9E", " 7/8 "},
-        {"\xE2\x80\xB2", "'"},     {"\xE2\x80\xB3", "\""},
+        {"\xC2\xBD", " 1/2 "},
+        {"\xC2\xBC", " 1/4 "},
+        {"\xC2\xBE", " 3/4 "},
+        {"\xE2\x85\x93", " 1/3 "},
+        {"\xE2\x85\x94", " 2/3 "},
+        {"\xE2\x85\x9B", " 1/8 "},
+        {"\xE2\x85\x9C", " 3/8 "},
+        {"\xE2\x85\x9D", " 5/8 "},
+        {"\xE2\x85\x9E", " 7/8 "},
+        {"\xE2\x80\xB2", "'"},
+        {"\xE2\x80\xB3", "\""},
+        // Text pasted from a word processor or typed on a phone: curly
+        // quotes for the marks, and the minus sign.
+        {"\xE2\x80\x99", "'"},
+        {"\xE2\x80\x98", "'"},
+        {"\xE2\x80\x9D", "\""},
+        {"\xE2\x80\x9C", "\""},
+        {"\xE2\x88\x92", "-"},
     };
     std::string out;
     out.reserve(text.size() + 8);

@@ -491,6 +491,11 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
 TEST_F(QueryTest, EverydayFormsRead) {
     const std::pair<const char*, double> cases[] = {
         {"kg to lb", 2.20462262184878},
+        // Pasted or typed on a phone: the minus sign, curly marks and quotes.
+        {"\u221210 \u00B0C to \u00B0F", 14},
+        {"5\u2019 9\u201D to cm", 175.26},
+        {"1 kilogramme to lb", 2.20462262184878},
+        {"10 kts to km/h", 18.52},
         {"pound \u2192 kg", 0.45359237},
         {"half a cup to ml", 118.29411825},
         {"500 ml is how many cups", 2.11337641886519},
