@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-/// Exit statuses (DESIGN.md, "Command-line conventions").
+/// Exit statuses, as --help and the man page state them.
 inline constexpr int kExitOk = 0;
 /// A refused conversion (below absolute zero) or a failed --batch line.
 inline constexpr int kExitRefused = 1;
