@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "catalogue/rows.h"
 #include "cli/options.h"
 
 namespace {
@@ -143,7 +144,10 @@ std::string WindowManPage(const std::string& version, const std::string& date) {
          ".SH DESCRIPTION\n"
          "\\fBquorvel\\fR opens a window that converts a number between the units of a "
          "category: mass, length, volume, area, temperature, speed, pressure, cooking measures "
-         "and more, 713 units in 21 categories.\n"
+         "and more, " +
+         std::to_string(catalogue_rows::kUnitRows.size()) + " units in " +
+         std::to_string(catalogue_rows::kCategoryCount) +
+         " categories.\n"
          "Pick a category, type a number, pick a unit in each list and read the answer line; "
          "the listing beside it shows the number in every unit of the category, grouped by "
          "measurement system.\n"

@@ -3,14 +3,16 @@
 #include <set>
 
 #include "catalogue/data_unit.h"
+#include "catalogue/rows.h"
 
 namespace {
 
 void ExpectTableSizes() {
-    EXPECT_EQ(Categories.size(), 21u);
-    EXPECT_EQ(Subcategories.size(), 69u);
-    EXPECT_EQ(Units.size(), 713u);
-    EXPECT_EQ(SortedUnits.size(), 713u);
+    EXPECT_EQ(Categories.size(), static_cast<std::size_t>(catalogue_rows::kCategoryCount));
+    EXPECT_EQ(Subcategories.size(), static_cast<std::size_t>(catalogue_rows::kSubcategoryCount));
+    // Every row, once: the count follows the rows, wherever a unit is added.
+    EXPECT_EQ(Units.size(), catalogue_rows::kUnitRows.size());
+    EXPECT_EQ(SortedUnits.size(), catalogue_rows::kUnitRows.size());
     EXPECT_EQ(Materials.size(), 417u);
     EXPECT_EQ(CookingIngredients.size(), 173u);
     EXPECT_EQ(Substances.size(), 417u);
