@@ -76,7 +76,7 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
         if (reading.empty()) reading = fields;
         if (options.with_listing) {
             const ConversionState listed = state ? *state : query::StateOf(q, options);
-            records::AppendAnswer(out, line, q, a, reading, &listed, &a.listing);
+            records::AppendAnswer(out, line, q, a, reading, &listed, &a.rows);
         } else {
             records::AppendAnswer(out, line, q, a, reading);
         }

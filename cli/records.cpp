@@ -33,40 +33,27 @@ void Density(JsonObject& o, const T_substance* s) {
     }
 }
 
-// The listing's unit lines, each with its exact value: the labels and texts
-// are those the engine wrote for the same units, in the same order.
+// The listing's unit lines, each with its exact value beside the text the
+// engine wrote for it.
 void AppendListing(std::string& out, const ConversionState& state,
-                   const std::vector<std::string>& listing) {
+                   const std::vector<ListedValue>& rows) {
     out += '[';
-    std::size_t at = 1;  // past the first line "10 mile = "
-    bool first = true;
-    std::string system;
     ConversionState one = state;
     one.with_listing = false;
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        const T_unit& u = Units[i];
-        if (!ListedUnder(u, state.category_id, state.subcategory_id)) continue;
-        // A heading comes as an empty line and the subcategory's name.
-        while (at < listing.size() && !listing[at].starts_with("   ")) {
-            if (!listing[at].empty()) system = listing[at];
-            ++at;
-        }
-        if (at >= listing.size()) break;
-        std::string label = u.name;
-        if (!u.symbol.empty()) label += "(" + u.symbol + ")";
-        const std::size_t value_at = 3 + std::max<std::size_t>(label.size(), 40) + 1;
-        const std::string& text = listing[at++];
+    bool first = true;
+    for (const ListedValue& row : rows) {
+        const T_unit& u = Units[row.unit];
         one.output = u;
         const std::optional<long double> value = ConvertedValue(one);
         if (!first) out += ',';
         first = false;
         JsonObject o(out);
-        o.TextOrNull("system", system).Text("unit", UnitListLine(u)).Text("label", label);
+        o.TextOrNull("system", row.system).Text("unit", UnitListLine(u)).Text("label", row.label);
         if (value)
             o.Number("value", *value).Text("value_text", format_significant(*value));
         else
             o.Null("value").Null("value_text");
-        o.Text("result", value_at <= text.size() ? std::string_view(text).substr(value_at) : "");
+        o.Text("result", row.value);
         o.Close();
     }
     out += ']';
@@ -113,13 +100,13 @@ std::string AnswerReading(const query::Query& q) {
 }
 
 void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
-                  const ConversionState* state, const std::vector<std::string>* listing) {
+                  const ConversionState* state, const std::vector<ListedValue>* listing) {
     AppendAnswer(out, line, q, a, AnswerReading(q), state, listing);
 }
 
 void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
                   std::string_view reading, const ConversionState* state,
-                  const std::vector<std::string>* listing) {
+                  const std::vector<ListedValue>* listing) {
     JsonObject o(out);
     o.Text("type", "answer");
     Line(o, line);

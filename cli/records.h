@@ -27,10 +27,10 @@ const T_substance* SubstanceOf(const query::Query& q);
 
 /// {"type":"answer",...}: a conversion, refused or not. `state` is the
 /// engine's state of a simple query, when the listing of every unit
-/// (`listing`, the engine's lines for that state) goes with it.
+/// (`listing`, the engine's rows for that state) goes with it.
 void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
                   const ConversionState* state = nullptr,
-                  const std::vector<std::string>* listing = nullptr);
+                  const std::vector<ListedValue>* listing = nullptr);
 
 /// The answer's fields that follow from its reading alone (category, units,
 /// substance), as JSON text: a batch writes them once for all the lines that
@@ -38,7 +38,7 @@ void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, cons
 std::string AnswerReading(const query::Query& q);
 void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, const query::Answer& a,
                   std::string_view reading, const ConversionState* state = nullptr,
-                  const std::vector<std::string>* listing = nullptr);
+                  const std::vector<ListedValue>* listing = nullptr);
 
 /// {"type":"error",...}: a batch line that could not be answered, in its place.
 void AppendError(std::string& out, LineNumber line, std::string_view text,

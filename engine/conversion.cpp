@@ -24,39 +24,60 @@ LinearStep LinearRatio(const T_unit& from, const T_unit& to) {
             to.reciprocal == 1 ? to.factor / from.factor : from.factor / to.factor};
 }
 
-// The frame every listing shares: a first line, then per subcategory run an
-// empty line and its heading, and per unit "   label<fill> value" with the
-// value in column 45. value_of(u) gives the text after the fill.
+// The frame every listing shares: the rows, one per unit of the category
+// line in catalogue order, each under the heading of its subcategory run;
+// value_of(u) gives a row's value text.
 template <typename ValueOf>
-std::vector<std::string> Listing(const ConversionState& s, const std::string& echo,
-                                 ValueOf value_of) {
-    std::vector<std::string> lines;
-    if (!s.with_listing) return lines;
-    lines.reserve(160);
-    lines.push_back(echo + " " + s.input.name + " = ");
-    int current_sub = 0;
-    for (const T_unit& u : Units) {
+std::vector<ListedValue> Rows(const ConversionState& s, ValueOf value_of) {
+    std::vector<ListedValue> rows;
+    rows.reserve(160);
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        const T_unit& u = Units[i];
         if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
-        if (u.subcategory_id != current_sub) {
+        ListedValue row;
+        row.unit = i;
+        const int at = FindSubcategory(u.subcategory_id);
+        if (at >= 0) row.system = Subcategories[static_cast<std::size_t>(at)].name;
+        row.label = u.name;
+        if (!u.symbol.empty()) row.label += "(" + u.symbol + ")";
+        row.value = value_of(u);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The listing's text, written from its rows: a first line, then per
+// subcategory run an empty line and its heading, and per unit
+// "   label<fill> value" with the value in column 45.
+std::vector<std::string> ListingLines(const std::vector<ListedValue>& rows,
+                                      const std::string& first) {
+    std::vector<std::string> lines;
+    lines.reserve(rows.size() + 24);
+    lines.push_back(first);
+    int current_sub = 0;
+    for (const ListedValue& row : rows) {
+        const int sub = Units[row.unit].subcategory_id;
+        if (sub != current_sub) {
             lines.emplace_back();
-            int at = FindSubcategory(u.subcategory_id);
-            lines.push_back(at >= 0 ? Subcategories[static_cast<std::size_t>(at)].name : "");
-            current_sub = u.subcategory_id;
+            lines.push_back(row.system);
+            current_sub = sub;
         }
         std::string line = "   ";
-        line += u.name;
-        if (!u.symbol.empty()) {
-            line += '(';
-            line += u.symbol;
-            line += ')';
-        }
-        const std::size_t label = line.size() - 3;
+        line += row.label;
+        const std::size_t label = row.label.size();
         if (label < kLabelWidth) line.append(kLabelWidth - label, ' ');
         line += ' ';
-        line += value_of(u);
+        line += row.value;
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+template <typename ValueOf>
+void List(Conversion& c, const ConversionState& s, const std::string& echo, ValueOf value_of) {
+    if (!s.with_listing) return;
+    c.rows = Rows(s, value_of);
+    c.listing = ListingLines(c.rows, echo + " " + s.input.name + " = ");
 }
 
 Conversion Linear(const ConversionState& s, long double number, const std::string& echo) {
@@ -67,7 +88,7 @@ Conversion Linear(const ConversionState& s, long double number, const std::strin
     Conversion c;
     c.result = value_in(s.output);
     c.answer = echo + " " + s.input.name + " = " + c.result + " " + s.output.name;
-    c.listing = Listing(s, echo, value_in);
+    List(c, s, echo, value_in);
     return c;
 }
 
@@ -78,8 +99,8 @@ Conversion Temperature(const ConversionState& s, long double number, const std::
     c.answer = t == kBelowAbsoluteZero
                    ? std::string(kBelowAbsoluteZeroAnswer)
                    : echo + " " + s.input.name + " = " + t + " " + s.output.name;
-    c.listing = Listing(
-        s, echo, [&](const T_unit& u) { return convert_temp(number, s.input.factor, u.factor); });
+    List(c, s, echo,
+         [&](const T_unit& u) { return convert_temp(number, s.input.factor, u.factor); });
     return c;
 }
 
@@ -97,7 +118,7 @@ Conversion WeightVolume(const ConversionState& s, long double number, const std:
     c.result =
         get_result(0, number, VolumeRatio(s.input, s.output, s.density), s.format_line, s.decimals);
     c.answer = echo + " " + s.input.name + " = " + c.result + " " + s.output.name;
-    c.listing = Listing(s, echo, [&](const T_unit& u) {
+    List(c, s, echo, [&](const T_unit& u) {
         return get_result(0, number, VolumeRatio(s.input, u, s.density), s.format_line, s.decimals);
     });
     return c;

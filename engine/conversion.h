@@ -27,6 +27,19 @@ struct ConversionState {
     bool with_listing = true;
 };
 
+/// One unit line of the listing, as fields: every reader takes these, and
+/// the listing's text is written from them in one place.
+struct ListedValue {
+    /// Position in Units.
+    std::size_t unit = 0;
+    /// The heading of its subcategory run ("Metric"); empty where there is none.
+    std::string system;
+    /// "kilometer(km)": the name, and the symbol as the catalogue writes it.
+    std::string label;
+    /// The value as the line writes it.
+    std::string value;
+};
+
 struct Conversion {
     std::string answer;
     /// The value as the answer line writes it, between " = " and the unit's
@@ -35,6 +48,8 @@ struct Conversion {
     /// The first line ends with the blank after "="; then an empty line and a
     /// heading for each subcategory run, and one line per unit.
     std::vector<std::string> listing;
+    /// The listing's unit lines as fields, in the same order.
+    std::vector<ListedValue> rows;
 };
 
 /// Nothing when the number text is not a number: the caller keeps what it showed.

@@ -140,22 +140,9 @@ std::vector<ListingRow> ListingRows(const ConversionState& state) {
     const std::optional<Conversion> c = Convert(s);
     std::vector<ListingRow> rows;
     if (!c) return rows;
-    // The listing walks the category's units in catalogue order, one line
-    // each, under a heading per subcategory run; walk them alongside.
-    std::size_t line = 1;
-    std::string system;
-    for (const T_unit& u : Units) {
-        if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
-        while (line < c->listing.size() && c->listing[line].rfind("   ", 0) != 0) {
-            if (!c->listing[line].empty()) system = c->listing[line];
-            ++line;
-        }
-        if (line >= c->listing.size()) break;
-        const std::string& text = c->listing[line++];
-        const std::size_t label = 3 + u.name.size() + (u.symbol.empty() ? 0 : u.symbol.size() + 2);
-        const std::size_t value = text.find_first_not_of(' ', label);
-        rows.push_back({system, u.name, PlainSymbol(u.symbol),
-                        value == std::string::npos ? "" : text.substr(value)});
+    for (const ListedValue& row : c->rows) {
+        const T_unit& u = Units[row.unit];
+        rows.push_back({row.system, u.name, PlainSymbol(u.symbol), row.value});
     }
     return rows;
 }

@@ -1058,13 +1058,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*
     a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
     a.value_text = format_significant(a.value);
     if (v) a.result_text = std::move(c.result);
-    for (std::size_t i = 1; i < a.listing.size(); ++i) {
-        const std::string& line = a.listing[i];
-        if (line.size() < 45 || line.compare(0, 3, "   ") != 0) continue;
-        std::string label = line.substr(3, 41);
-        label.erase(label.find_last_not_of(' ') + 1);
-        a.rows.push_back({label, line.substr(44)});
-    }
+    a.rows = std::move(c.rows);
     return a;
 }
 

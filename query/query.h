@@ -158,11 +158,8 @@ struct AnswerOptions {
     bool with_listing = false;
 };
 
-struct ListingRow {
-    /// "mile(mi)": the label of a unit line, without the leading blanks and fill.
-    std::string label;
-    std::string value;
-};
+/// A unit line of the listing: its unit, system, label ("mile(mi)") and value text.
+using ListingRow = ::ListedValue;
 
 struct Answer {
     /// Simple query: exactly Convert(StateOf(query, options))->answer, e.g.
