@@ -305,6 +305,16 @@ int FindCategory(int id) {
     return -1;
 }
 
+std::string CategoryName(int id) {
+    const int at = FindCategory(id);
+    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
+}
+
+std::string SubcategoryName(int id) {
+    const int at = FindSubcategory(id);
+    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
+}
+
 int FindSubcategory(int id) {
     for (std::size_t i = 0; i < Subcategories.size(); ++i)
         if (Subcategories[i].id == id) return static_cast<int>(i);

@@ -120,6 +120,11 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
 int FindCategory(int id);
 int FindSubcategory(int id);
 
+/// The name of the category or subcategory with this id, or "" for none (an
+/// id of 0 or one that no row has); the tables must be loaded.
+std::string CategoryName(int id);
+std::string SubcategoryName(int id);
+
 /// Whether a unit belongs under a category line: its category, and the line's
 /// subcategory unless the line stands for the whole category (0).
 constexpr bool ListedUnder(const T_unit& unit, int category_id, int subcategory_id) {

@@ -61,16 +61,6 @@ void AppendListing(std::string& out, const ConversionState& state,
 
 }  // namespace
 
-std::string CategoryName(int id) {
-    const int at = FindCategory(id);
-    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
-}
-
-std::string SubcategoryName(int id) {
-    const int at = FindSubcategory(id);
-    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
-}
-
 const T_substance* SubstanceOf(const query::Query& q) {
     if (q.substance < 0) return nullptr;
     const std::vector<T_substance>& table =

@@ -18,9 +18,8 @@ namespace records {
 /// The input line a --batch record answers (from 1), or nothing outside a batch.
 using LineNumber = std::optional<std::size_t>;
 
-/// A catalogue name, or "" where there is none (an id of 0 or unknown).
-std::string CategoryName(int id);
-std::string SubcategoryName(int id);
+using ::CategoryName;
+using ::SubcategoryName;
 
 /// The density table row that a query names, or nullptr.
 const T_substance* SubstanceOf(const query::Query& q);

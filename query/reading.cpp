@@ -47,8 +47,7 @@ const T_unit& UnitAt(int index) { return UnitRowAt(static_cast<std::size_t>(inde
 
 std::string CategoryName(int id) {
     if (id == kThroughDensity) return "Capacity and Volume against Mass and Weight";
-    const int at = FindCategory(id);
-    return at >= 0 ? Categories[static_cast<std::size_t>(at)].name : std::string();
+    return ::CategoryName(id);
 }
 
 namespace {

@@ -98,6 +98,7 @@ struct NamedUnit {
 /// The exact unit readings of a text (what a query accepts as a unit).
 std::vector<Candidate> ExactUnits(std::string_view text);
 const T_unit& UnitAt(int index);
+/// The catalogue's name, and for the reading through a density the two categories it joins.
 std::string CategoryName(int id);
 
 /// The reader's system and the words that say where it came from.
