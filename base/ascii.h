@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII case folding. Catalogue names, version keys and command-line names are
 // plain ASCII and compared the same way in every locale, so neither
 // std::tolower nor the process locale has a say.

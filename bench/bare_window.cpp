@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the window's start-up: a bare Qt Widgets window of the
 // main window's client size with nothing in it. window_startup times both in
 // one run (see the README).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue is rebuilt at start-up and on every toggle of the subcategory
 // view, so a full load has to stay well below what a user would notice.
 #include <benchmark/benchmark.h>

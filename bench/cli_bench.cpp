@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-cli's work inside one process: a --batch of queries (the per-line
 // cost, which the whole-process comparison in cli_vs_units.sh adds to the
 // start-up) and one conversion by the exact options.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process speed of quorvel-cli against GNU units, in one hyperfine run
 # per question:
 #   1. a batch of the same 10,000 conversions (quorvel-cli --batch reads one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A conversion runs on every keystroke and rebuilds the whole listing, so one
 // conversion with the listing of the largest everyday category must stay far
 // below a frame.

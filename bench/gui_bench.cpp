@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the number field, all the way: the change event, the
 // conversion, and the answer line and the 115-line listing written into the
 // real widgets (offscreen platform).

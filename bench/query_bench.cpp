@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's finder re-ranks on every keystroke and the command line reads
 // one query per line in batch mode, so resolving one name must stay a few
 // microseconds however it matches: exactly, by prefix, by words or as a typo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a desktop program's start-up as a whole process: starts it, waits
 // until a top-level window whose title contains NAME is mapped, then stops it
 // and prints the time and the process's peak memory. Run under an X server

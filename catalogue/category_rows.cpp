@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The categories in the order the category selector lists them: neither
 // alphabetical nor by id. Each list names the subcategories its units use,
 // in the order they appear as sub-lines of the selector.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Densities of kitchen ingredients for the Cooking category, in kilograms per
 // litre, as the ingredient is measured in a cup or spoon (bulk, not solid).
 // Row layout: id;name;density;1. Stored in byte order of the names; the

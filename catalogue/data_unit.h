@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit catalogue: the record types, the module-level tables every other
 // part of the program reads, and the loading, splitting, lookup and sorting
 // routines that build them from the compiled-in rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Densities of materials for the Weight to Volume category, in kilograms per
 // litre (grams per cubic centimetre). Row layout: id;name;density;1
 // Stored in byte order of the names (capitals first); the window preselects

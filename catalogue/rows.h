@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in catalogue rows and the parsers that turn one row into a
 // record. The row files hold nothing but rows; everything that interprets them
 // lives in data_unit.cpp, so that a test can check every row on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems of measurement and unit families, in id order (row = id - 1).
 // Neither names nor keys are unique ("Astronomical" is both a length and a
 // time family), so everything refers to them by id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every unit, in the order the all-units listing walks them: one block per
 // category, one run per subcategory inside it. Row layout:
 // id;key;name;symbol;category;subcategory;factor;reciprocal;1;id;0

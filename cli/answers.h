@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions written as quorvel-cli prints them: the engine's answer line
 // (and listing), or a JSON record; refusals handed back for the caller to
 // report where errors go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line read into options, and the one error type of a command:
 // a usage error, printed as one line on stderr with exit status 2.
 #pragma once

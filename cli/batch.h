@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --batch: quorvel-cli as a filter, one output line per input line.
 #pragma once
 

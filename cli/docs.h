@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts made from the option table (cli/options.h): the --help text, the two
 // man pages and the bash, zsh and fish completions. The build writes the
 // pages and completions with quorvel-cli-docs; nothing here is kept twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-cli-docs KIND VERSION [DATE]: writes one text made from the option
 // table (man-cli, man-window, bash, zsh or fish) on standard output, or the
 // examples, command and meaning tab-separated, for their test. Run by the

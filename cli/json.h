@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON text for --json: strings escaped so that any parser reads them, and
 // objects written field by field straight into the output buffer.
 #pragma once

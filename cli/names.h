@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact options' names read against the catalogue: a list line as
 // written, else any name the resolver stands behind, with a note when other
 // readings were as good; else a usage error with suggestions.

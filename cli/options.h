@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of quorvel-cli's options. Parsing, --help, the man page and
 // the bash, zsh and fish completions are all made from it, so a new option is
 // one row here (and its handling in quorvel_cli.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-cli's interactive prompt: queries read with GNU Readline (line
 // editing, Tab completion of names, a history kept between runs). Each line is
 // answered by the caller, exactly as the same query given as arguments.

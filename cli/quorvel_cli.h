@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line converter: the same catalogue and engine as the window, so
 // its first line is the window's answer line and --all prints its listing.
 // Options come from the table in cli/options.h; free-text queries and names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records that --json writes, one JSON object per output line in every
 // form. Their fields and types are written down in quorvel-cli.schema.json;
 // a field keeps one type wherever it appears, and is null where there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conversion as a pure function: the state the window's controls hold (or
 // the command line's options) in, the answer line and the all-units listing out.
 #pragma once

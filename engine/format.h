@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every number the converter shows is written. None of these depends on
 // the process locale: "." is the decimal point and there is no thousands
 // separator. Values that are not finite read "Infinity", "-Infinity", "NaN".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other forms of one conversion, for copying and for explaining it: the
 // value alone, the listing as rows (plain, tab-separated or Markdown), and the
 // ratio or formula behind the answer line. Every value text is the one the

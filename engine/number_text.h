@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the number the user typed. The window and the command line read it
 // the same way, so both convert exactly the same texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temperature scales differ in zero point as well as degree size, so they
 // convert through kelvin instead of through a factor.
 #pragma once

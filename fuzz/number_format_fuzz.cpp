@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader and the three formats on arbitrary input. Ten bytes are
 // also taken as the bits of a long double, so that NaNs, infinities and
 // subnormals reach the formats. Properties: the general text reads back to a

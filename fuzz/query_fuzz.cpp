@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a typed query and as a name to resolve. Properties: no
 // crash and no sanitizer report; a query that reads gives exactly the engine's
 // answer for the units, category and density it was read as (the state the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a module's version resource: the walk must answer a
 // value or "Key not found" and never read outside the bytes it was given.
 #include <cstddef>

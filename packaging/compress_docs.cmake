@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack runs this on the staged files, before it builds the package: Debian
 # wants manual pages and the changelog compressed with gzip -9n (best
 # compression, no name or time stamp, so that builds are reproducible).

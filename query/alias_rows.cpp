@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names people type that the catalogue does not hold: one row per alias, as
 // (alias, kind, target). A unit target is a list line and names every unit
 // with that line (a line may stand in several categories); a substance target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact part of the resolver's index (units, categories and
 // subcategories with their list lines, names, symbols, plurals, row keys and
 // aliases), written out at build time as constant data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the compiled exact index (query/exact_index.h) for the catalogue
 // rows this tool was built with. Run by the build; never installed.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free-text conversion queries: "10 mile to km", "-40 F in C", "2 cups flour to
 // g", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in". ReadQuery turns
 // the text into a query read against the catalogue (or a specific error);

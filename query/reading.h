@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing one reading of a query's unit words. A word such as "gallon",
 // "cup", "ton", "oz" or "mb" names units of several systems, categories or
 // conventions; the reader lists the readings that convert and takes one by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one resolver of names that people type: units, categories,
 // subcategories and substances, ranked, each with the reason it matched. The
 // command-line converter uses it for its options and queries; the window's

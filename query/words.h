@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a free-text query: everyday forms rewritten to the plain ones
 // the grammar reads ("half a cup" -> "1/2 cup", "10lb=kg" -> "10lb = kg",
 // "5:30 min/km" -> "5.5 min/km"), then split into tokens. The first stage of

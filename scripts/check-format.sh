@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when .clang-format would change a tracked C++ file.
 # Aligned row tables are fenced with "// clang-format off" / "// clang-format on".
 set -euo pipefail

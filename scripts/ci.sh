@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything CI checks: the formatting, the README's test command, the Debian
 # package (built, linted, installed and removed), then the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak),

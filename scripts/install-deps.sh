@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, and generates the
 # comma-decimal locale that the locale tests switch to. Run as root; safe to
 # run again (it only calls apt-get when something is missing). Packages named

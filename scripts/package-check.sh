@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks it as a user's machine meets it: its
 # contents, lintian, the desktop entry and AppStream file, both programs run
 # from the unpacked package, then (as root) a real install with apt, both

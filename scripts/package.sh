@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: an optimised build of the installed programs
 # with Debian's hardening flags, then CPack. Prints the package's path last.
 set -euo pipefail

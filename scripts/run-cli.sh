@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the command-line converter (optimised) and runs it with the given
 # arguments; without arguments it prints its help.
 set -euo pipefail

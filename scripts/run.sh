@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel (optimised) and starts the window. Without a display the
 # program says so and exits; run it under xvfb-run then, or use quorvel-cli
 # (scripts/run-cli.sh).

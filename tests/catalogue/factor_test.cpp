@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factors are checked two ways: the values the catalogue was specified with are
 // read back exactly, and researched values are held to the definitions that
 // tie units together, so a slip in one researched row breaks an identity.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every unit of every category against one reviewed golden file per category
 // (tests/catalogue/golden/), so that adding or changing a unit is one row plus
 // one visible diff.

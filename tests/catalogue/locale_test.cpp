@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows must read the same on a machine whose users write "1,5": the window
 // toolkit sets the process locale from the environment at start-up.
 #include <gtest/gtest.h>

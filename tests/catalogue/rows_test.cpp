@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every compiled-in row is accounted for: it parses, its ids and references
 // exist, and the blocks and runs the listing relies on are contiguous.
 #include "catalogue/rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line takes for NUMBER, and its help.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Calls the generated bash completion function as bash would, with
 # COMP_WORDS and COMP_CWORD set, and checks COMPREPLY. $1: the build's cli/
 # folder (the program and the generated completion).

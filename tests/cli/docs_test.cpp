@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help, the man page and the completions are made from the one option
 // table: every row shows up in each of them.
 #include "cli/docs.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every example that --help and the man page give runs as written and does
 # what it says: it succeeds and prints something, and where the text says
 # 'prints "..."' it prints exactly that. $1: the build's cli/ folder.

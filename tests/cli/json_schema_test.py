@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every --json form is JSON Lines that the written schema accepts.
 
 Runs quorvel-cli in each form (queries, the exact options, --all,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generated man pages format without a single groff warning. $1: the
 # build's cli/ folder.
 set -euo pipefail

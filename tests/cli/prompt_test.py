@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """quorvel-cli's prompt driven in a pseudo-terminal as a person uses it:
 answers, a refused line, Tab completion, help, a history that a second run
 recalls with the Up arrow, quit and Ctrl-D; and without a terminal, no

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generated bash, zsh and fish completions, driven in the real shells as
 a person types: keys with Tab into a pseudo-terminal, then Enter, and the
 words the shell passes on read back. The quorvel-cli the shell finds is a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --batch as a filter: each answer comes while the producer still holds the
 # pipe open, as a coprocess or a slow producer needs.
 set -uo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A program run in a pseudo-terminal and driven as a person at the keyboard
 would: keys in, the screen's bytes out, waiting for what is expected rather
 than for a fixed time."""
