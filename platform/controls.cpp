@@ -224,8 +224,10 @@ private:
     void MakeList() {
         if (list_made_) return;
         list_made_ = true;
-        // The list reports focus on its lines only while it is dropped down.
+        // The list reports focus on its lines only while it is dropped down,
+        // and is named as its drop-down is.
         setView(new FocusTruthfulView<QListView>(this));
+        view()->setAccessibleName(accessibleName());
         // The style's menu-like popup ignores the style sheet's selection
         // colours and paints the highlighted line white on cream; a plain item
         // delegate takes them.

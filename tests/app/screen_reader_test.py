@@ -314,6 +314,16 @@ def main():
     ev = listener.take()
     check_focus_stays("Show subcategories toggled", listener, ev, "check box", "Show subcategories")
     check_answer_spoken("Show subcategories toggled", frame, listener, ev)
+    # A system line says which category it belongs to.
+    tab_to(listener, "combo box", "Category", key="shift+Tab")
+    keys("Down")
+    ev = listener.take()
+    check_focus_stays("Down onto a system line", listener, ev, "combo box", "Category")
+    if not any(", system in " in (e["description"] or "") for e in ev
+               if e["type"] == "object:property-change:accessible-description"):
+        fail("Down onto a system line: nothing said which category the system is in")
+    keys("Up")
+    tab_to(listener, "check box", "Show subcategories")
     keys("space")
     listener.take()
 
@@ -368,6 +378,39 @@ def main():
     if locus is None or locus["role"] != "list item":
         fail("Down in a unit list: a screen reader is not on a line of the list")
     check_answer_spoken("Down in a unit list", frame, listener, ev)
+
+    # The logo is a link the keyboard reaches, after the design's controls.
+    keys("Tab")
+    locus = listener.locus
+    if locus is None or locus["name"] != "Quorvel web site":
+        fail(f"Tab after the lists is not on the logo but on {locus['name'] if locus else None!r}")
+
+    # The answer line: its explanation, and its menu's entries named without their keys.
+    tab_to(listener, "text", "Answer")
+    explanation = listener.locus["description"] if listener.locus else ""
+    if explanation.count(" = ") < 2:
+        fail(f"the answer line's description is not the explanation both ways: {explanation!r}")
+    keys("Menu", "Down", "Down", "Down")
+    ev = listener.take()
+    entries = [e for e in focus_events(ev) if e["role"] == "menu item"]
+    if not entries:
+        fail("the answer line's menu never reported an entry")
+    for e in entries:
+        if "\t" in e["name"]:
+            fail(f"a menu entry is named with its keys: {e['name']!r}")
+    keys("Escape")
+    listener.take()
+
+    # The About box has its links to focus.
+    tab_to(listener, "push button", "About Quorvel")
+    keys("Return")
+    ev = listener.take()
+    keys("Tab")
+    ev += listener.take()
+    links = [e["name"] for e in focus_events(ev)]
+    if "Product web site" not in links and "Support mail" not in links:
+        fail(f"Tab in the About box reached no link: {links}")
+    keys("Escape")
 
     xdo("key", "alt+F4")
     pump(0.5)
