@@ -37,6 +37,7 @@
 #include "platform/exception.h"
 #include "platform/item_views.h"
 #include "platform/look.h"
+#include "platform/menu_entries.h"
 
 /// The control, or the line of a list, that carries the last description
 /// given at the focus, and that text.
@@ -321,25 +322,6 @@ void TControl::Raise(const TKeyPressEvent& event, char& key) {
 }
 
 namespace {
-
-// The menu shows the keys beside an entry; the entry's name stays the
-// caption alone, for a screen reader reads the name whole. The keys only
-// show: the window's own shortcuts do the work.
-void ShowShortcut(QAction* action, const QKeySequence& keys) {
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-}
-
-// Qt's standard entries carry their keys after a tab in the caption.
-void SeparateShortcuts(QMenu* menu) {
-    for (QAction* action : menu->actions()) {
-        const QString text = action->text();
-        const qsizetype tab = text.indexOf('\t');
-        if (tab < 0) continue;
-        action->setText(text.left(tab));
-        ShowShortcut(action, QKeySequence(text.mid(tab + 1)));
-    }
-}
 
 QMenu* StandardMenu(QWidget* widget, const QPoint& at) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();

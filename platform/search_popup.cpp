@@ -1,6 +1,7 @@
 #include "platform/search_popup.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "platform/application.h"
 #include "platform/item_views.h"
 #include "platform/look.h"
+#include "platform/menu_entries.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ protected:
             }
         }
         return done;
+    }
+
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        SeparateShortcuts(menu);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
     }
 };
 

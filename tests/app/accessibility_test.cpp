@@ -231,8 +231,12 @@ TEST_F(AccessibilityTest, TheLogoAndTheAboutBoxsLinksAreReachedAndOpenedByTheKey
 }
 
 TEST_F(AccessibilityTest, MenuEntriesAreNamedByTheirCaptionAndShowTheirKeys) {
+    form_->OpenFinder();
+    QLineEdit* finder = form_->Finder()->Popup().Field();
+    QTest::keyClicks(finder, "mile");
+    finder->selectAll();
     for (QWidget* widget : {form_->AnswerALEdit->Widget(), form_->AllALMemo->Widget(),
-                            form_->InputALListBox->Widget()}) {
+                            form_->InputALListBox->Widget(), static_cast<QWidget*>(finder)}) {
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                 widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(widget, &event);
@@ -250,7 +254,7 @@ TEST_F(AccessibilityTest, MenuEntriesAreNamedByTheirCaptionAndShowTheirKeys) {
         int with_keys = 0;
         for (QAction* action : menu->actions())
             if (!action->shortcut().isEmpty()) ++with_keys;
-        EXPECT_GE(with_keys, 2);
+        EXPECT_GE(with_keys, 2) << widget->metaObject()->className();
         menu->close();
     }
 }
