@@ -101,9 +101,15 @@ def settle(listener, quiet=0.3, limit=5.0):
 
 
 def keys(*names):
+    listener = LISTENER[0]
     for name in names:
+        before = len(listener.events) if listener else 0
         xdo("key", "--clearmodifiers", name)
-        settle(LISTENER[0])
+        # Nearly every key is heard; a busy machine may take a while to say so.
+        end = time.monotonic() + 2.0
+        while listener and len(listener.events) == before and time.monotonic() < end:
+            pump(0.02)
+        settle(listener)
 
 
 def find_app():
@@ -270,11 +276,17 @@ def main():
         if active.stdout.startswith("Quorvel"):
             break
         if attempt % 10 == 9:
-            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvel",
-                            "windowactivate"], capture_output=True)
+            for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                          "^Quorvel"], capture_output=True,
+                                         text=True).stdout.split():
+                subprocess.run(["xdotool", "windowactivate", window], capture_output=True)
+                subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
         pump(0.2)
     else:
-        sys.exit("the window never had the keyboard focus")
+        found = subprocess.run(["xdotool", "search", "--name", "^Quorvel"], capture_output=True,
+                               text=True).stdout.split()
+        sys.exit(f"the window never had the keyboard focus: active {active.stdout!r} "
+                 f"{active.stderr!r}, windows named Quorvel: {found}")
     settle(listener, quiet=0.5)
 
     # Every control is named, or labelled by a label a screen reader reads.
