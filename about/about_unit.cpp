@@ -88,6 +88,11 @@ TAboutBox::TAboutBox() {
     Label3->Label()->resize(std::max(202, Label3->Label()->sizeHint().width()), 13);
     SiteLabel->SetAccessibleName("Product web site");
     Label3->SetAccessibleName("Support mail");
+    // The links are the box's only controls: Tab reaches them and Return or
+    // Space opens them, as a click does.
+    SiteLabel->SetKeyboardClickable();
+    Label3->SetKeyboardClickable();
+    QWidget::setTabOrder(SiteLabel->Widget(), Label3->Widget());
 
     SiteLabel->OnClick = [this](TObject* sender) { SiteLabelClick(sender); };
     Label3->OnClick = [this](TObject* sender) { Label3Click(sender); };

@@ -51,6 +51,7 @@ bool LooksLikeQuery(const std::string& text) {
 TFinder::TFinder(T_mainForm& form)
     : form_(form), popup_(std::make_unique<TSearchPopup>(form.Client())) {
     popup_->SetPlaceholder("A unit, a category, a substance, or a conversion: 10 mi to km");
+    popup_->SetAccessibleName("Finder");
     // The keys that open the finder select its text for a new query.
     popup_->SetSelectKeys(OpenKeys());
     popup_->OnSearch = [this](const std::string& text) { Search(text); };

@@ -21,6 +21,7 @@ std::vector<T_category> CategoryChoices;
 namespace {
 
 constexpr const char* kAllUnits = " <FONT color=\"#FF0000\">All units</font>";
+constexpr const char* kNotANumber = "Not a number: the answer is still that of the last number";
 
 // The window was laid out for a narrow sans serif; DejaVu's condensed face
 // keeps the labels within their places (falling back to the normal face).
@@ -159,10 +160,14 @@ void T_mainForm::BuildControls() {
     QWidget::setTabOrder(AllALMemo->Widget(), AboutALButton->Widget());
     QWidget::setTabOrder(AboutALButton->Widget(), InputALListBox->Widget());
     QWidget::setTabOrder(InputALListBox->Widget(), OutputALListBox->Widget());
+    // The logo is a link; it comes last, after every control of the design.
+    QWidget::setTabOrder(OutputALListBox->Widget(), LogoImage->Widget());
 
     // Screen readers announce a labelled control by its label.
     FormatLabel->Label()->setBuddy(FormatALComboBox->Widget());
     PrecisionLabel->Label()->setBuddy(PrecisionALComboBox->Widget());
+    CategoriesALComboBox->SetLabel("Category");
+    DensityALComboBox->SetLabel("Substance");
     CategoriesALComboBox->SetAccessibleName("Category");
     ShowHTMLCheckBox->SetAccessibleName("Show subcategories");
     DensityALComboBox->SetAccessibleName("Substance");
@@ -174,6 +179,9 @@ void T_mainForm::BuildControls() {
     OutputALListBox->SetAccessibleName("Convert to");
     AllALMemo->SetAccessibleName("The number in all units");
     LogoImage->SetAccessibleName("Quorvel web site");
+    LogoImage->SetKeyboardClickable();
+    // The mark between the number and the answer, which reads as a letter.
+    Label1->SetAccessibleName("converts to");
     AboutALButton->SetAccessibleName("About Quorvel");
 }
 
@@ -317,6 +325,11 @@ void T_mainForm::fill_select() {
     names.reserve(CategoryChoices.size());
     for (const T_category& line : CategoryChoices) names.push_back(line.name);
     CategoriesALComboBox->AddLines(names);
+    // A system line tells its category only by its indent on the screen.
+    for (std::size_t i = 0; i < CategoryChoices.size(); ++i)
+        if (CategoryChoices[i].subcategory_id != 0)
+            CategoriesALComboBox->SetSpokenLine(static_cast<int>(i),
+                                                SpokenChoice(CategoryChoices[i]));
     CategoriesALComboBox->SetItemIndex(select);
     fill_sub();
     fill_title();
@@ -405,8 +418,12 @@ void T_mainForm::DensityALComboBoxChange(TObject*) { calc(); }
 void T_mainForm::PrecisionALComboBoxChange(TObject*) { calc(); }
 
 void T_mainForm::NumberALEditChange(TObject*) {
-    // A text that does not read keeps the previous output; the field says so.
-    NumberALEdit->SetWarning(!NumberALEdit->Text().empty() && !ReadNumber(NumberALEdit->Text()));
+    // A text that does not read keeps the previous output; the field says so,
+    // to the eye and to a screen reader.
+    const bool warning = !NumberALEdit->Text().empty() && !ReadNumber(NumberALEdit->Text());
+    if (warning != NumberALEdit->Warning())
+        NumberALEdit->SetAccessibleDescription(warning ? kNotANumber : "");
+    NumberALEdit->SetWarning(warning);
     if (!resetting_number_) calc();
 }
 
@@ -483,12 +500,29 @@ void T_mainForm::ShowConversion() {
     if (!result) return;
     shown_ = state;
     AnswerALEdit->SetText(result->answer);
-    AllALMemo->Clear();
-    AllALMemo->Add(result->listing.front());
     AllALMemo->BeginUpdate();
-    for (std::size_t i = 1; i < result->listing.size(); ++i) AllALMemo->Add(result->listing[i]);
+    AllALMemo->Clear();
+    for (const std::string& line : result->listing) AllALMemo->Add(line);
     AllALMemo->SetCaret(0, 0);
     AllALMemo->EndUpdate();
+    // The explanation the answer's hint shows, for the keyboard and a screen reader.
+    AnswerALEdit->SetAccessibleDescription(AnswerHint());
+    // A screen reader hears the answer where the user is; the answer line
+    // itself, focused, is heard changing.
+    std::string spoken = result->answer;
+    const T_category* choice = SelectedChoice();
+    if (Client()->focusWidget() == CategoriesALComboBox->Widget() && choice != nullptr &&
+        choice->subcategory_id != 0)
+        spoken = SpokenChoice(*choice) + ". " + spoken;
+    DescribeAtFocus(spoken, AnswerALEdit->Widget());
+}
+
+std::string T_mainForm::SpokenChoice(const T_category& choice) {
+    const std::size_t start = choice.name.find_first_not_of(' ');
+    std::string line = start == std::string::npos ? std::string() : choice.name.substr(start);
+    if (choice.subcategory_id != 0)
+        line += ", system in " + Categories[static_cast<std::size_t>(FindCategory(choice.id))].name;
+    return line;
 }
 
 // The window's shortcuts (none of them a key the number field takes) and the

@@ -110,6 +110,9 @@ private:
     /// has no selected unit (nothing to convert then).
     bool ReadState(ConversionState& state) const;
     void ShowConversion();
+    /// A selector line as a screen reader should hear it: a system line says
+    /// its category, which the screen shows only by indenting it.
+    static std::string SpokenChoice(const T_category& choice);
 
     /// Set while a change of category resets the number, whose change event
     /// must not start a conversion of its own.

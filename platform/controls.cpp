@@ -16,20 +16,36 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "platform/item_views.h"
+#include "platform/look.h"
+#include "platform/menu_entries.h"
+
+/// The control, or the line of a list, that carries the last description
+/// given at the focus, and that text.
+struct DescribedPlace {
+    QPointer<QWidget> widget;
+    QPersistentModelIndex line;
+    QString text;
+};
 
 namespace {
 
@@ -51,6 +67,27 @@ public:
     using QLabel::QLabel;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool press =
+            e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+        if (focusPolicy() != Qt::NoFocus && press && e->modifiers() == Qt::NoModifier &&
+            !e->isAutoRepeat() && clicked) {
+            e->accept();
+            clicked();
+            return;
+        }
+        QLabel::keyPressEvent(e);
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        QLabel::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLabel::focusOutEvent(e);
+        update();
+    }
+
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
             clicked();
@@ -66,6 +103,12 @@ protected:
             setPixmap(picture);
         }
         QLabel::paintEvent(e);
+        // Reached by the keyboard, the label shows where it is as a field does.
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(QColor(kFocusBlue), 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
 };
 
@@ -182,6 +225,10 @@ private:
     void MakeList() {
         if (list_made_) return;
         list_made_ = true;
+        // The list reports focus on its lines only while it is dropped down,
+        // and is named as its drop-down is.
+        setView(new FocusTruthfulView<QListView>(this));
+        view()->setAccessibleName(accessibleName());
         // The style's menu-like popup ignores the style sheet's selection
         // colours and paints the highlighted line white on cream; a plain item
         // delegate takes them.
@@ -199,14 +246,14 @@ private:
 
 // A list whose line is chosen with the left button only: a right click opens
 // the context menu over the line the user has, without choosing another.
-class UnitList : public QListWidget {
+class UnitList : public FocusTruthfulView<QListWidget> {
 public:
-    using QListWidget::QListWidget;
+    using FocusTruthfulView<QListWidget>::FocusTruthfulView;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return e->ignore();
-        QListWidget::mousePressEvent(e);
+        FocusTruthfulView<QListWidget>::mousePressEvent(e);
     }
 };
 
@@ -259,6 +306,12 @@ bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::SetHint(const std::string& hint) { widget_->setToolTip(Q(hint)); }
 void TControl::SetHandCursor() { widget_->setCursor(Qt::PointingHandCursor); }
 void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(Q(name)); }
+void TControl::SetAccessibleDescription(const std::string& description) {
+    if (widget_->accessibleDescription() != Q(description))
+        widget_->setAccessibleDescription(Q(description));
+}
+
+void TControl::SetKeyboardClickable() { widget_->setFocusPolicy(Qt::TabFocus); }
 
 void TControl::Raise(const TNotifyEvent& event) {
     if (event) RunHandler([&] { event(this); });
@@ -310,10 +363,10 @@ void TControl::SetMenuEntries(std::vector<TMenuEntry> entries) {
                      [this, entries = std::move(entries)](const QPoint& at) {
                          QMenu* menu = StandardMenu(widget_, at);
                          if (!menu->actions().isEmpty()) menu->addSeparator();
+                         SeparateShortcuts(menu);
                          for (const TMenuEntry& entry : entries) {
-                             QString caption = Q(entry.caption);
-                             if (!entry.shortcut.empty()) caption += '\t' + Q(entry.shortcut);
-                             QAction* action = menu->addAction(caption);
+                             QAction* action = menu->addAction(Q(entry.caption));
+                             ShowShortcut(action, QKeySequence(Q(entry.shortcut)));
                              if (entry.enabled) action->setEnabled(entry.enabled());
                              const std::function<void()> run = entry.action;
                              QObject::connect(action, &QAction::triggered,
@@ -340,6 +393,58 @@ TForm::TForm() {
 TForm::~TForm() {
     for (QObject* child : dialog_->findChildren<QObject*>()) child->blockSignals(true);
     delete dialog_;
+}
+
+void TForm::DescribeAtFocus(const std::string& text, const QWidget* except) {
+    pending_description_ = Q(text);
+    pending_except_ = except;
+    if (describe_timer_ == nullptr) {
+        describe_timer_ = new QTimer(widget_);
+        describe_timer_->setSingleShot(true);
+        QObject::connect(describe_timer_, &QTimer::timeout, [this] { ApplyDescription(); });
+    }
+    describe_timer_->start(0);
+}
+
+void TForm::ApplyDescription() {
+    if (!described_) described_ = std::make_unique<DescribedPlace>();
+    DescribedPlace& last = *described_;
+    // The form's own control with the focus, even while a popup over it has
+    // the keyboard.
+    QWidget* focus = widget_->focusWidget();
+    auto* list = qobject_cast<QAbstractItemView*>(focus);
+    const QModelIndex line = list != nullptr ? list->currentIndex() : QModelIndex();
+    const bool same_place = list != nullptr ? line.isValid() && QModelIndex(last.line) == line
+                                            : focus != nullptr && last.widget == focus;
+    // Taken back only where it still stands: a control may have been given
+    // a description of its own since.
+    if (!same_place) {
+        if (last.widget && last.widget->accessibleDescription() == last.text)
+            last.widget->setAccessibleDescription(QString());
+        if (last.line.isValid() &&
+            last.line.data(Qt::AccessibleDescriptionRole).toString() == last.text)
+            const_cast<QAbstractItemModel*>(last.line.model())
+                ->setData(last.line, QVariant(), Qt::AccessibleDescriptionRole);
+        last = DescribedPlace{};
+    }
+    if (focus == nullptr || focus == pending_except_) return;
+    if (list != nullptr) {
+        if (!line.isValid()) return;
+        if (same_place &&
+            line.data(Qt::AccessibleDescriptionRole).toString() == pending_description_)
+            return;
+        list->model()->setData(line, pending_description_, Qt::AccessibleDescriptionRole);
+        last.line = line;
+        // A line's data raises no event of its own for a screen reader.
+        QAccessibleEvent said(list, QAccessible::DescriptionChanged);
+        said.setChild(line.row());
+        QAccessible::updateAccessibility(&said);
+    } else {
+        if (focus->accessibleDescription() != pending_description_)
+            focus->setAccessibleDescription(pending_description_);
+        last.widget = focus;
+    }
+    last.text = pending_description_;
 }
 
 void TForm::SetCaption(const std::string& caption) { widget_->setWindowTitle(Q(caption)); }
@@ -450,6 +555,16 @@ int TALComboBox::Count() const { return box_->count(); }
 std::string TALComboBox::Line(int index) const { return box_->itemText(index).toStdString(); }
 int TALComboBox::ItemIndex() const { return box_->currentIndex(); }
 
+void TALComboBox::SetSpokenLine(int index, const std::string& text) {
+    box_->setItemData(index, Q(text), Qt::AccessibleTextRole);
+}
+
+void TALComboBox::SetLabel(const std::string& label) {
+    auto* name = new QLabel(Q(label), box_->parentWidget());
+    name->setBuddy(box_);
+    name->hide();
+}
+
 void TALComboBox::SetItemIndex(int index) {
     const QSignalBlocker quiet(box_);
     box_->setCurrentIndex(index);
@@ -537,6 +652,7 @@ TALMemo::TALMemo(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {
 
 void TALMemo::Clear() {
     lines_.clear();
+    replace_ = true;
     if (updating_ == 0) FlushToWidget();
 }
 
@@ -558,7 +674,10 @@ void TALMemo::EndUpdate() {
 // Brings the widget up to lines_: one setPlainText for a new text, one
 // appendPlainText for lines added since the last showing.
 void TALMemo::FlushToWidget() {
-    if (lines_.size() < shown_ || shown_ == 0) {
+    // Every change of the widget's text is sent whole to a screen reader:
+    // a new text goes in with one call.
+    if (replace_ || lines_.size() < shown_ || shown_ == 0) {
+        replace_ = false;
         QString text;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (i) text += '\n';

@@ -22,6 +22,7 @@ class QListWidget;
 class QPixmap;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 class TObject {
@@ -54,6 +55,11 @@ public:
     void SetHandCursor();
     /// The name a screen reader announces.
     void SetAccessibleName(const std::string& name);
+    /// What a screen reader reads after the name; empty gives back the hint.
+    void SetAccessibleDescription(const std::string& description);
+    /// The control can be reached by Tab, and Return or Space there acts as
+    /// a click (for a picture or a label that is a link).
+    void SetKeyboardClickable();
     /// Entries added to the control's context menu (its standard entries stay);
     /// the menu is built when the user asks for it.
     void SetMenuEntries(std::vector<TMenuEntry> entries);
@@ -88,6 +94,13 @@ public:
     /// A key sequence ("Ctrl+Shift+C") that runs `action` anywhere in the form.
     void AddShortcut(const std::string& keys, std::function<void()> action);
     QWidget* Client() const { return widget_; }
+    /// Tells a screen reader `text` where the user is: it becomes the
+    /// accessible description of the form's control with the focus (in a
+    /// list, of its current line), unless that control is `except`, and the
+    /// control that carried the last one gives it back. It is applied once
+    /// the event that asked for it is done, so the steps of one action are
+    /// read once, as the last of them left the window.
+    void DescribeAtFocus(const std::string& text, const QWidget* except = nullptr);
 
 protected:
     template <typename Control, typename... Args>
@@ -101,7 +114,14 @@ protected:
     QDialog* dialog_ = nullptr;
 
 private:
+    void ApplyDescription();
+
     std::vector<std::unique_ptr<TControl>> owned_;
+    QTimer* describe_timer_ = nullptr;
+    QString pending_description_;
+    const QWidget* pending_except_ = nullptr;
+    /// Where the last description went, to be taken back from there.
+    std::unique_ptr<struct DescribedPlace> described_;
 };
 
 /// A panel for layout: cream with an orange border, or the window's gradient.
@@ -146,6 +166,12 @@ public:
     std::string Line(int index) const;
     int ItemIndex() const;
     void SetItemIndex(int index);
+    /// The text a screen reader reads for line `index` instead of its caption.
+    void SetSpokenLine(int index, const std::string& text);
+    /// A label a screen reader gives the drop-down. Qt on Linux names a
+    /// drop-down by its current line and reads its label for what it
+    /// chooses; where the layout shows no label, this one is never shown.
+    void SetLabel(const std::string& label);
     TNotifyEvent OnChange;
 
 private:
@@ -213,6 +239,7 @@ private:
     std::vector<std::string> lines_;
     int updating_ = 0;
     std::size_t shown_ = 0;  // lines already in the widget
+    bool replace_ = false;   // lines_ no longer starts with what the widget shows
 };
 
 /// A check box; its state has already changed when OnClick runs.

@@ -1,6 +1,7 @@
 #include "platform/search_popup.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,12 +11,15 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/item_views.h"
 #include "platform/look.h"
+#include "platform/menu_entries.h"
 
 namespace {
 
@@ -40,6 +44,13 @@ protected:
             }
         }
         return done;
+    }
+
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        SeparateShortcuts(menu);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
     }
 };
 
@@ -114,7 +125,9 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
     field_ = new FinderField(frame);
     field_->setAccessibleName("Find a unit or type a conversion");
 
-    list_ = new QListWidget(frame);
+    // The field keeps the focus while the list follows the typing; a screen
+    // reader hears the line Return would choose as the field's description.
+    list_ = new FocusTruthfulView<QListWidget>(frame);
     list_->setAccessibleName("Matches");
     list_->setFocusPolicy(Qt::NoFocus);
     // A long line (the note of how a query was read) wraps instead of
@@ -133,6 +146,7 @@ TSearchPopup::TSearchPopup(QWidget* over) : over_(over) {
         if (line >= 0 && OnChoose) RunHandler([&] { OnChoose(line, alternate); });
     };
     router_ = new KeyRouter(field_, list_, choose);
+    QObject::connect(list_, &QListWidget::currentRowChanged, [this](int) { SayCurrentLine(); });
     QObject::connect(list_, &QListWidget::itemActivated, [this, choose](QListWidgetItem*) {
         choose(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
     });
@@ -202,6 +216,8 @@ void TSearchPopup::SetPlaceholder(const std::string& text) {
 
 void TSearchPopup::SetLines(const std::vector<std::string>& lines, int current, bool selectable) {
     list_->setUpdatesEnabled(false);
+    // The field's description changes once, to the new current line.
+    const QSignalBlocker quiet(list_);
     list_->clear();
     for (const std::string& line : lines) {
         auto* item = new QListWidgetItem(Q(line), list_);
@@ -209,7 +225,14 @@ void TSearchPopup::SetLines(const std::vector<std::string>& lines, int current, 
     }
     if (current >= 0 && current < list_->count()) list_->setCurrentRow(current);
     list_->setUpdatesEnabled(true);
+    SayCurrentLine();
     Fit();
+}
+
+void TSearchPopup::SayCurrentLine() {
+    QListWidgetItem* item = list_->currentItem();
+    const QString line = item != nullptr ? item->text() : QString();
+    if (field_->accessibleDescription() != line) field_->setAccessibleDescription(line);
 }
 
 // As tall as its lines need, up to a dozen; the field alone when there are none.

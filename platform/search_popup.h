@@ -53,6 +53,8 @@ public:
 
 private:
     void Fit();
+    /// The line Return would choose, as the field's description.
+    void SayCurrentLine();
 
     QWidget* over_;
     class QLineEdit* field_;

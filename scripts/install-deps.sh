@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev libjpeg-dev libreadline-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-inconsolata
   xvfb xauth desktop-file-utils
+  openbox xdotool wmctrl at-spi2-core dbus-x11 python3-pyatspi
   groff-base python3 python3-jsonschema jq zsh fish hyperfine units
   clang libclang-rt-14-dev clang-format
   "$@"

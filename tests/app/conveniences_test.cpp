@@ -84,12 +84,12 @@ protected:
         return nullptr;
     }
 
-    /// Chooses the entry of a context menu whose caption starts with `caption`.
+    /// Chooses the entry of a context menu captioned `caption`.
     void ChooseFromMenu(QWidget* widget, const std::string& caption) {
         QMenu* menu = OpenMenu(widget);
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions())
-            if (action->text().startsWith(QString::fromStdString(caption + "\t"))) {
+            if (action->text() == QString::fromStdString(caption)) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                 return;
             }
