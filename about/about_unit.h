@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: emblem, product name, version, copyright holder and the two
 // links, its texts read once from the program's version block when it is made.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's emblem: a 48 x 48 JPEG written at build time, and its
 // drawing at twice the size.
 #pragma once

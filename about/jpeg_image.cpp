@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/jpeg_image.h"
 
 // jpeglib.h needs size_t and FILE declared before it, so the order stays.

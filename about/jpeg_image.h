@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the JPEG pictures compiled into the program with libjpeg.
 #pragma once
 

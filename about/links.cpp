@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/links.h"
 
 const char* const SiteAddress = QUORVEL_SITE_ADDRESS;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses of the build, opened by the main window's logo and the About box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the strings of a module's version block ("ProductName",
 // "ProductVersion", ...). The block is loaded when the reader is made and
 // walked at the first lookup; a block with a fixed-info record is walked once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a version block: the tree of nodes (little-endian, 16-bit keys,
 // everything aligned to 4 bytes) that the version reader walks. The build
 // writes the program's own block from about/version.desc.in with it, and tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/finder.h"
 
 #include <variant>
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr int kMatches = 12;
-
-std::string CategoryName(int id) {
-    const int at = FindCategory(id);
-    return at >= 0 ? Categories[static_cast<std::size_t>(at)].name : std::string();
-}
 
 // "mile [british & us] (mi) - Distance and Length"
 std::string MatchLine(const query::Candidate& c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finder (Ctrl+F, Ctrl+K): a popup over the main window that resolves what
 // the user types into units, categories, subcategories and substances, or reads
 // it as a whole conversion and previews the window's answer. Choosing a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product logo of the main window's bottom panel, drawn by the program.
 #pragma once
 

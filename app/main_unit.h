@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. The flow of every conversion: the typed text and the
 // selected lines are read into a ConversionState, the engine converts it, and
 // the answer line and the listing are written back. The window builds and

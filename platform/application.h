@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its title, the forms it creates (the first is the
 // main window), the message loop, and the standard error report that every
 // exception leaving an event handler ends in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thin controls over Qt widgets. They give the window the operations and the
 // event rules it was designed against: a selection set by the program raises
 // no event, only a user's choice does; setting an edit's text raises OnChange

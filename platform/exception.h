@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error class the program's own code raises: a message and nothing
 // else. Whatever leaves an event handler is shown with this message.
 #pragma once

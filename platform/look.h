@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours and fonts the window, the About box and the logo share. A
 // machine without DejaVu falls back to its default sans serif, and every text
 // then measures differently, hence the font package among the dependencies.

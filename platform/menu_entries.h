@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu entries as a screen reader reads them (not for the window's code).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resources linked into the program, found the way the desktop platform's
 // resource functions find them: a module holds typed, numbered resources; a
 // resource is found, loaded and locked to reach its bytes. Our modules are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small popup over a window: one text field and a list of results under it,
 // driven from the keyboard. The caller fills the list on every change of the
 // text; Up and Down move in the list while the text keeps the focus; Return

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening an address with the desktop's default handler, the way the
 // program's links and logo ask for it. No shell and no command line is
 // involved: the address goes to the desktop's URL handler as one argument.

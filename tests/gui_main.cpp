@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the GUI suites: the real Qt widgets on the offscreen platform, one
 // application object for the whole run, and error reports recorded instead of
 // shown in a message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the GUI suites: real mouse and key input on the widgets.
 #pragma once
 

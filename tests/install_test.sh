@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a desktop finds
 # Quorvel there: both programs, a valid .desktop entry, its icon, the
 # AppStream metainfo that software centres read, the window's manual page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: draws the 48 x 48 emblem (an orange ring around a cream disc
 // with a balance beam) and writes it as a JPEG inside a C++ source file,
 // with the pixels that JPEG decodes to (RGB, as DecodeJpeg reads it), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: writes the program's version block from its description as a
 // C++ source file that registers the bytes as version resource 1. An output
 // name ending in ".bin" gets the raw block instead (a seed for the fuzzer).

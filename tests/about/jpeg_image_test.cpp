@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emblem decoder on damaged bytes: libjpeg's fatal errors must come back
 // as a null image, never end the program, and its warnings stay quiet.
 #include "about/jpeg_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader meets it, through what Qt's accessibility
 // layer answers: where the new answer goes, the finder's field keeping the
 // focus, the labels of the drop-downs, the level of a system line, a text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window offers beyond its laid-out controls: the finder, the copy
 // forms, swapping the units and the answer's hint, driven with real keys and
 // menus. Whatever they do, the window must show exactly the engine's

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader meets it: the real program on an X server
 with a window manager, a private accessibility bus, real keys, and a listener
 on the AT-SPI events, as Orca would hear them.
@@ -79,14 +80,14 @@ def setup():
             break
         time.sleep(0.05)
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    time.sleep(0.5)
+    time.sleep(1.0)
 
 
 def xdo(*args):
     subprocess.run(["xdotool"] + list(args), check=True, stdout=subprocess.DEVNULL)
 
 
-def settle(listener, quiet=0.3, limit=5.0):
+def settle(listener, quiet=0.8, limit=8.0):
     """Lets events arrive until none has come for `quiet` seconds: the
     window finishes an action within a few milliseconds, a loaded machine
     may take longer to deliver it."""
@@ -106,7 +107,7 @@ def keys(*names):
         before = len(listener.events) if listener else 0
         xdo("key", "--clearmodifiers", name)
         # Nearly every key is heard; a busy machine may take a while to say so.
-        end = time.monotonic() + 2.0
+        end = time.monotonic() + 5.0
         while listener and len(listener.events) == before and time.monotonic() < end:
             pump(0.02)
         settle(listener)

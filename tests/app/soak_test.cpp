@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the real window: a seeded stream of user actions (every
 // control, refused keys, garbage pastes, the About box) with the window's
 // promises checked after each one. A failure names the seed and the action, so

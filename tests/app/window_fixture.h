@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window and its About box, shown and active, for the GUI suites that
 // drive the window with real keys and mouse clicks; shell calls are recorded
 // nowhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop treats it: close requests, Return in every
 // control, a listing readable at the default size, readable drop-down
 // highlights, visible focus, resizing, the drawn details, the number field's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell opener as the desktop sees it: what reaches the desktop's URL
 // handlers, with no recording hook in between.
 #include "platform/shell.h"
