@@ -49,28 +49,10 @@ void RunFind(const std::string& text, const Settings& s, std::string& out) {
             records::AppendMatch(out, c);
             continue;
         }
-        std::string category, symbol, density;
-        switch (c.kind) {
-            case query::Kind::kUnit:
-                category = CategoryName(c.category_id);
-                symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
-                break;
-            case query::Kind::kCategory:
-                category = Categories[static_cast<std::size_t>(c.index)].name;
-                break;
-            case query::Kind::kSubcategory:
-                category = CategoryName(c.category_id);
-                break;
-            case query::Kind::kCookingIngredient:
-                category = CategoryName(kCooking);
-                density =
-                    format_general(CookingIngredients[static_cast<std::size_t>(c.index)].density);
-                break;
-            case query::Kind::kMaterial:
-                category = CategoryName(kWeightToVolume);
-                density = format_general(Materials[static_cast<std::size_t>(c.index)].density);
-                break;
-        }
+        const records::MatchFacts f = records::FactsOf(c);
+        const std::string density = f.substance ? format_general(f.substance->density) : "";
+        const std::string& category = f.category;
+        const std::string& symbol = f.symbol;
         // list line, kind, category, symbol or density, why
         out += std::string(c.text) + '\t' + KindText(c.kind) + '\t' + category + '\t' +
                (density.empty() ? symbol : density + " kg/l") + '\t' + c.Why() + '\n';

@@ -180,29 +180,37 @@ void AppendSubstance(std::string& out, const T_substance& s, int category_id) {
     out += '\n';
 }
 
-void AppendMatch(std::string& out, const query::Candidate& c) {
-    std::string category, symbol, table;
-    const T_substance* substance = nullptr;
+MatchFacts FactsOf(const query::Candidate& c) {
+    MatchFacts f;
     switch (c.kind) {
         case query::Kind::kUnit:
-            category = CategoryName(c.category_id);
-            symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
+            f.category = CategoryName(c.category_id);
+            f.symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
             break;
         case query::Kind::kCategory:
-            category = Categories[static_cast<std::size_t>(c.index)].name;
+            f.category = Categories[static_cast<std::size_t>(c.index)].name;
             break;
         case query::Kind::kSubcategory:
-            category = CategoryName(c.category_id);
+            f.category = CategoryName(c.category_id);
             break;
         case query::Kind::kCookingIngredient:
-            category = table = CategoryName(kCooking);
-            substance = &CookingIngredients[static_cast<std::size_t>(c.index)];
+            f.category = f.table = CategoryName(kCooking);
+            f.substance = &CookingIngredients[static_cast<std::size_t>(c.index)];
             break;
         case query::Kind::kMaterial:
-            category = table = CategoryName(kWeightToVolume);
-            substance = &Materials[static_cast<std::size_t>(c.index)];
+            f.category = f.table = CategoryName(kWeightToVolume);
+            f.substance = &Materials[static_cast<std::size_t>(c.index)];
             break;
     }
+    return f;
+}
+
+void AppendMatch(std::string& out, const query::Candidate& c) {
+    const MatchFacts f = FactsOf(c);
+    const std::string& category = f.category;
+    const std::string& symbol = f.symbol;
+    const std::string& table = f.table;
+    const T_substance* substance = f.substance;
     JsonObject o(out);
     o.Text("type", "match")
         .Text("text", c.text)

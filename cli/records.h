@@ -53,6 +53,14 @@ void AppendSubcategory(std::string& out, const T_subcategory& s, std::string_vie
 void AppendUnit(std::string& out, const T_unit& u);
 void AppendSubstance(std::string& out, const T_substance& s, int category_id);
 
+/// What --find says of a candidate beside its name: its category, its
+/// symbol (a unit), and its density table and row (a substance).
+struct MatchFacts {
+    std::string category, symbol, table;
+    const T_substance* substance = nullptr;
+};
+MatchFacts FactsOf(const query::Candidate& c);
+
 /// --find: one record per candidate, best first.
 void AppendMatch(std::string& out, const query::Candidate& c);
 
