@@ -130,8 +130,6 @@ bool CaseRefuses(Match kind, std::string_view typed, std::string_view key) {
     return CaseAlwaysDecides({folded, 2});
 }
 
-
-
 // The plural of a unit's name: its head noun (the word before " per ", " of ",
 // " on ", " from ", "," or " (", else the last word) made plural. Names whose
 // first word already ends in "s" ("degrees Celsius", "litres per 100 km") have none.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/index.h"
-
 #include <map>
 #include <unordered_map>
 
 #include "base/ascii.h"
 #include "engine/conversion.h"
 #include "engine/forms.h"
+#include "query/index.h"
 
 namespace query::detail {
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/index.h"
-
 #include "base/ascii.h"
 #include "engine/conversion.h"
 #include "engine/forms.h"
+#include "query/index.h"
 
 namespace query::detail {
 

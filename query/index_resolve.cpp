@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/index.h"
-
 #include "base/ascii.h"
+#include "query/index.h"
 
 namespace query::detail {
 

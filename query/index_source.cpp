@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/index.h"
 
-
 namespace query::detail {
 
 // A C++ string literal for any bytes, in lines of moderate length; octal

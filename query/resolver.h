@@ -45,7 +45,7 @@
 //                to Volume, in the lowest tier, a time where it may be one: "minute");
 //                a form that another unit could claim is left out.
 //              A symbol's typed plural ("kms", "pts", "gals", from a short list in
-//              resolver.cpp) matches as that symbol does, as a symbol or an alias,
+//              query/folding.h) matches as that symbol does, as a symbol or an alias,
 //              and only where the plural is no other unit's key.
 //   kName      the name ("mile"; a category or subcategory name; a substance name)
 //   kSymbol    the unit's symbol ("mi", "km", "lb")
