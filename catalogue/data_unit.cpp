@@ -296,13 +296,44 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
     return result;
 }
 
+const std::array<T_category, 21>& CategoryTable() {
+    if (Categories[0].name.empty()) LoadCategoryTables();
+    return Categories;
+}
+
+const std::array<T_subcategory, 69>& SubcategoryTable() {
+    if (Subcategories[0].name.empty()) LoadCategoryTables();
+    return Subcategories;
+}
+
+const std::vector<T_unit>& UnitTable() {
+    if (Units.empty()) LoadUnits();
+    return Units;
+}
+
+const std::vector<T_unit>& SortedUnitTable() {
+    if (SortedUnits.empty()) LoadUnitTables();
+    return SortedUnits;
+}
+
+const std::vector<T_substance>& MaterialTable() {
+    if (Materials.empty()) LoadMaterials();
+    return Materials;
+}
+
+const std::vector<T_substance>& CookingTable() {
+    if (CookingIngredients.empty()) LoadCookingIngredients();
+    return CookingIngredients;
+}
+
 const std::vector<T_substance>& SubstancesOf(int category_id) {
-    return category_id == kCooking ? CookingIngredients : Materials;
+    return category_id == kCooking ? CookingTable() : MaterialTable();
 }
 
 int FindCategory(int id) {
-    for (std::size_t i = 0; i < Categories.size(); ++i)
-        if (Categories[i].id == id) return static_cast<int>(i);
+    const std::array<T_category, 21>& categories = CategoryTable();
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        if (categories[i].id == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -317,8 +348,9 @@ std::string SubcategoryName(int id) {
 }
 
 int FindSubcategory(int id) {
-    for (std::size_t i = 0; i < Subcategories.size(); ++i)
-        if (Subcategories[i].id == id) return static_cast<int>(i);
+    const std::array<T_subcategory, 69>& subcategories = SubcategoryTable();
+    for (std::size_t i = 0; i < subcategories.size(); ++i)
+        if (subcategories[i].id == id) return static_cast<int>(i);
     return -1;
 }
 

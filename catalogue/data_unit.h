@@ -71,8 +71,8 @@ constexpr bool UsesDensity(int category_id) {
     return category_id == kCooking || category_id == kWeightToVolume;
 }
 
-/// The density table a category offers: CookingIngredients for Cooking,
-/// Materials for every other category (the one loading leaves on offer).
+/// The density table a category offers, loaded on first use: CookingIngredients
+/// for Cooking, Materials for every other category (the one loading leaves on offer).
 const std::vector<T_substance>& SubstancesOf(int category_id);
 
 /// The row of SubstancesOf(category_id) a category starts on: water.
@@ -112,17 +112,29 @@ const T_unit& UnitRowAt(std::size_t position);
 void LoadMaterials();
 void LoadCookingIngredients();
 
+// The tables as every reader outside the catalogue takes them: each is loaded
+// here on first use and returned, so no caller loads a table, and none
+// depends on another having loaded it first. A table is loaded only when
+// asked for: a one-off conversion reads two units (UnitRowAt) and loads none.
+const std::array<T_category, 21>& CategoryTable();
+const std::array<T_subcategory, 69>& SubcategoryTable();
+const std::vector<T_unit>& UnitTable();
+/// The units in name order, and UnitTable() with them.
+const std::vector<T_unit>& SortedUnitTable();
+const std::vector<T_substance>& MaterialTable();
+const std::vector<T_substance>& CookingTable();
+
 /// Splits text at separator. An empty separator gives the whole text as one
 /// element; a trailing separator adds no empty element; with limit n > 0 the
 /// n-th element holds the rest of the text; a negative limit gives nothing.
 TDynStringArray SplitString(std::string_view separator, std::string_view text, int limit);
 
-/// Position of the first row with this id, or -1.
+/// Position of the first row with this id, or -1 (the tables loaded on first use).
 int FindCategory(int id);
 int FindSubcategory(int id);
 
 /// The name of the category or subcategory with this id, or "" for none (an
-/// id of 0 or one that no row has); the tables must be loaded.
+/// id of 0 or one that no row has).
 std::string CategoryName(int id);
 std::string SubcategoryName(int id);
 

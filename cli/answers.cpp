@@ -112,9 +112,7 @@ void WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
              " and " + Quoted(UnitListLine(to)) + " are both " +
              (in.reciprocal == 1 ? "volumes" : "masses"));
     const bool cooking = q.category_id == kCooking;
-    if (cooking ? CookingIngredients.empty() : Materials.empty())
-        cooking ? LoadCookingIngredients() : LoadMaterials();
-    const std::vector<T_substance>& table = cooking ? CookingIngredients : Materials;
+    const std::vector<T_substance>& table = SubstancesOf(q.category_id);
     const query::SubstanceTable which =
         cooking ? query::SubstanceTable::kCooking : query::SubstanceTable::kMaterials;
     const query::AnswerOptions options = AnswerOptionsOf(s, false);
@@ -158,8 +156,6 @@ Exact ReadExact(const Options& o, const Settings& s, Context& ctx) {
     e.state.input = UnitRowAt(static_cast<std::size_t>(e.input));
     e.state.output = UnitRowAt(static_cast<std::size_t>(e.output));
     e.state.with_listing = s.all;
-    // The listing walks every unit.
-    if (s.all && Units.empty()) LoadUnits();
     return e;
 }
 

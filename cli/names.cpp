@@ -37,7 +37,7 @@ bool NeedsNote(const std::vector<query::Candidate>& found) {
 }  // namespace
 
 const T_category& ResolveCategory(const std::string& name, Context& ctx) {
-    for (const T_category& c : Categories)
+    for (const T_category& c : CategoryTable())
         if (c.name == name) return c;
     query::ResolveOptions ro;
     ro.kinds = query::KindBit(query::Kind::kCategory);
@@ -46,7 +46,7 @@ const T_category& ResolveCategory(const std::string& name, Context& ctx) {
     if (!found.empty() && Acceptable(found[0])) {
         if (ctx.explain || NeedsNote(found))
             ctx.notes.push_back(NoteFor("--category", name, found));
-        return Categories[static_cast<std::size_t>(found[0].index)];
+        return CategoryTable()[static_cast<std::size_t>(found[0].index)];
     }
     ro.max_results = 3;
     FailUnknown("category", name, ro);
@@ -55,7 +55,7 @@ const T_category& ResolveCategory(const std::string& name, Context& ctx) {
 std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category) {
     std::vector<const T_subcategory*> list;
     for (const std::string& id : SplitString(";", category.subcategory_list, 0))
-        list.push_back(&Subcategories[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))]);
+        list.push_back(&SubcategoryTable()[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))]);
     return list;
 }
 
@@ -83,14 +83,7 @@ int ResolveSubcategory(const T_category& category, const std::string& name, Cont
 
 // The density table of a category, loaded on first use.
 const std::vector<T_substance>& SubstanceTable(const T_category& category) {
-    if (category.id == kCooking) {
-        if (CookingIngredients.empty()) LoadCookingIngredients();
-        return CookingIngredients;
-    }
-    if (category.id == kWeightToVolume) {
-        if (Materials.empty()) LoadMaterials();
-        return Materials;
-    }
+    if (UsesDensity(category.id)) return SubstancesOf(category.id);
     Fail("category " + Quoted(category.name) + " uses no substance");
 }
 
@@ -137,9 +130,9 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
     for (const query::Candidate& c : query::Resolve(line, exact))
         if (c.exact_case && c.text == line && (first < 0 || c.index < first)) first = c.index;
     if (first >= 0) return first;
-    if (Units.empty()) LoadUnits();
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        const T_unit& u = Units[i];
+    const std::vector<T_unit>& units = UnitTable();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const T_unit& u = units[i];
         if (u.category_id == category && (subcategory == 0 || u.subcategory_id == subcategory) &&
             UnitListLine(u) == line)
             return static_cast<int>(i);
@@ -160,17 +153,18 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
 
 // The first and second unit of a category line's list, as the window selects them.
 std::pair<int, int> DefaultUnits(int category, int subcategory) {
-    if (SortedUnits.empty()) LoadUnitTables();
     const std::vector<std::int32_t> listed = ListedUnits(category, subcategory);
     const std::size_t second = listed.size() > 1 ? 1 : 0;
-    auto position = [](const T_unit& sorted) {
-        for (std::size_t i = 0; i < Units.size(); ++i)
-            if (Units[i].id == sorted.id && Units[i].category_id == sorted.category_id)
+    const std::vector<T_unit>& units = UnitTable();
+    const std::vector<T_unit>& sorted = SortedUnitTable();
+    auto position = [&](const T_unit& shown) {
+        for (std::size_t i = 0; i < units.size(); ++i)
+            if (units[i].id == shown.id && units[i].category_id == shown.category_id)
                 return static_cast<int>(i);
         return -1;
     };
-    return {position(SortedUnits[static_cast<std::size_t>(listed[0])]),
-            position(SortedUnits[static_cast<std::size_t>(listed[second])])};
+    return {position(sorted[static_cast<std::size_t>(listed[0])]),
+            position(sorted[static_cast<std::size_t>(listed[second])])};
 }
 
 }  // namespace cli

@@ -177,19 +177,15 @@ std::optional<std::string> HistoryPath(const char* xdg_state_home, const char* h
 }
 
 std::vector<std::string> CompletionNames() {
-    LoadCategoryTables();
-    if (SortedUnits.empty()) LoadUnitTables();
-    if (CookingIngredients.empty()) LoadCookingIngredients();
-    if (Materials.empty()) LoadMaterials();
     std::vector<std::string> names;
-    for (const T_category& c : Categories) names.push_back(c.name);
-    for (const T_unit& u : SortedUnits) {
+    for (const T_category& c : CategoryTable()) names.push_back(c.name);
+    for (const T_unit& u : SortedUnitTable()) {
         names.push_back(UnitListLine(u));
         names.push_back(u.name);
         if (!u.symbol.empty()) names.push_back(u.symbol);
     }
-    for (const T_substance& s : CookingIngredients) names.push_back(s.name);
-    for (const T_substance& s : Materials) names.push_back(s.name);
+    for (const T_substance& s : CookingTable()) names.push_back(s.name);
+    for (const T_substance& s : MaterialTable()) names.push_back(s.name);
     for (const query::AliasRow& a : query::AliasRows()) names.emplace_back(a.alias);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

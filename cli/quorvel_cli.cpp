@@ -81,7 +81,7 @@ void RunList(const Options& o, const Settings& s, Context& ctx, std::string& out
             out += sub.name + '\n';
     };
     if (what == "categories") {
-        for (const T_category& c : Categories) category_line(c);
+        for (const T_category& c : CategoryTable()) category_line(c);
         return;
     }
     const bool known = what == "units" || what == "substances" || what == "subcategories";
@@ -89,17 +89,14 @@ void RunList(const Options& o, const Settings& s, Context& ctx, std::string& out
         if (!known) Fail("--list " + what + " needs --category NAME");
         // Without a category: every name of that kind, for completions.
         if (what == "subcategories") {
-            for (const T_subcategory& sub : Subcategories) subcategory_line(sub, "");
+            for (const T_subcategory& sub : SubcategoryTable()) subcategory_line(sub, "");
         } else if (what == "substances") {
-            LoadCookingIngredients();
-            LoadMaterials();
-            for (const T_substance& sub : CookingIngredients) substance_line(sub, kCooking);
-            for (const T_substance& sub : Materials) substance_line(sub, kWeightToVolume);
+            for (const T_substance& sub : CookingTable()) substance_line(sub, kCooking);
+            for (const T_substance& sub : MaterialTable()) substance_line(sub, kWeightToVolume);
         } else {
-            LoadUnitTables();
             std::string previous;
             int previous_category = -1;
-            for (const T_unit& u : SortedUnits) {
+            for (const T_unit& u : SortedUnitTable()) {
                 std::string line = UnitListLine(u);
                 // A text line names a unit once; a record is a unit of one category.
                 if (line != previous || (s.json && u.category_id != previous_category)) {
@@ -130,9 +127,8 @@ void RunList(const Options& o, const Settings& s, Context& ctx, std::string& out
     if (what != "units")
         Fail("unknown list " + Quoted(what) +
              "; use categories, subcategories, units or substances");
-    LoadUnitTables();
     for (std::int32_t at : ListedUnits(category.id, subcategory)) {
-        const T_unit& u = SortedUnits[static_cast<std::size_t>(at)];
+        const T_unit& u = SortedUnitTable()[static_cast<std::size_t>(at)];
         if (s.json)
             records::AppendUnit(out, u);
         else
@@ -186,7 +182,6 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     }
     s.all = o.Has(OptionId::kAll);
     s.json = o.Has(OptionId::kJson);
-    LoadCategoryTables();
 
     if (o[OptionId::kList]) {
         RunList(o, s, ctx, buffer);

@@ -32,8 +32,9 @@ template <typename ValueOf>
 std::vector<ListedValue> Rows(const ConversionState& s, ValueOf value_of) {
     std::vector<ListedValue> rows;
     rows.reserve(160);
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        const T_unit& u = Units[i];
+    const std::vector<T_unit>& units = UnitTable();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const T_unit& u = units[i];
         if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
         ListedValue row;
         row.unit = i;
@@ -174,8 +175,9 @@ std::string UnitListLine(const T_unit& unit) {
 
 std::vector<std::int32_t> ListedUnits(int category_id, int subcategory_id) {
     std::vector<std::int32_t> positions;
-    for (std::size_t i = 0; i < SortedUnits.size(); ++i) {
-        if (ListedUnder(SortedUnits[i], category_id, subcategory_id))
+    const std::vector<T_unit>& sorted = SortedUnitTable();
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (ListedUnder(sorted[i], category_id, subcategory_id))
             positions.push_back(static_cast<std::int32_t>(i));
     }
     return positions;

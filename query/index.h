@@ -81,8 +81,8 @@ public:
     }
 
     void EnsureBase() {
-        if (Categories[0].name.empty()) LoadCategoryTables();
-        if (Units.empty()) LoadUnits();
+        CategoryTable();
+        UnitTable();
         if (base_built_) return;
         base_built_ = true;
         table_.assign(kTableSize, kEmpty);
@@ -103,14 +103,12 @@ public:
 
     void EnsureSubstances(unsigned kinds) {
         if ((kinds & KindBit(Kind::kCookingIngredient)) && !cooking_built_) {
-            if (CookingIngredients.empty()) LoadCookingIngredients();
             cooking_built_ = true;
-            AddSubstances(Kind::kCookingIngredient, CookingIngredients, kCooking);
+            AddSubstances(Kind::kCookingIngredient, CookingTable(), kCooking);
         }
         if ((kinds & KindBit(Kind::kMaterial)) && !materials_built_) {
-            if (Materials.empty()) LoadMaterials();
             materials_built_ = true;
-            AddSubstances(Kind::kMaterial, Materials, kWeightToVolume);
+            AddSubstances(Kind::kMaterial, MaterialTable(), kWeightToVolume);
         }
     }
 
@@ -130,7 +128,7 @@ private:
 
     // Loads no units: a caller reads the few it needs with UnitRowAt.
     const exact_index::Table* CompiledTable() {
-        if (Categories[0].name.empty()) LoadCategoryTables();
+        CategoryTable();
         if (!compiled_checked_) {
             compiled_checked_ = true;
             const exact_index::Table* t = exact_index::Compiled();

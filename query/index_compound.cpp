@@ -192,11 +192,7 @@ void Index::AddCompoundKeys() {
 
 void Index::AddSubstances(Kind kind, const std::vector<T_substance>& table, int category_id) {
     std::string exact, folded;
-    const int pos = [&] {
-        for (std::size_t i = 0; i < Categories.size(); ++i)
-            if (Categories[i].id == category_id) return static_cast<int>(i);
-        return 0;
-    }();
+    const int pos = std::max(FindCategory(category_id), 0);
     const std::uint32_t first = static_cast<std::uint32_t>(entries_.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         Fold(table[i].name, exact, folded);

@@ -52,9 +52,8 @@ void Index::BuildBase() {
     keys_.reserve(Units.size() * 5 + 512);
     std::string exact, folded;
     auto category_pos = [](int id) {
-        for (std::size_t i = 0; i < Categories.size(); ++i)
-            if (Categories[i].id == id) return static_cast<int>(i);
-        return static_cast<int>(Categories.size());
+        const int at = FindCategory(id);
+        return at < 0 ? static_cast<int>(Categories.size()) : at;
     };
     const auto& rows = catalogue_rows::kUnitRows;
     for (std::size_t i = 0; i < Units.size(); ++i) {

@@ -399,12 +399,7 @@ const Candidate* Best(const NamedUnit& u) {
 bool Holds(const NamedUnit& u, int category_id) { return BestIn(u, category_id) != nullptr; }
 
 const std::vector<T_substance>& TableOf(SubstanceTable table) {
-    if (table == SubstanceTable::kCooking) {
-        if (CookingIngredients.empty()) LoadCookingIngredients();
-        return CookingIngredients;
-    }
-    if (Materials.empty()) LoadMaterials();
-    return Materials;
+    return table == SubstanceTable::kCooking ? CookingTable() : MaterialTable();
 }
 
 std::string DensityText(long double density) { return format_general(density) + " kg/l"; }
@@ -1042,8 +1037,6 @@ void UseSubstance(Query& q, SubstanceTable table, int row) {
 ConversionState StateOf(const Query& query, const AnswerOptions& options) {
     ConversionState s = StateFor(query, query.from.front(), query.to.front(), options);
     s.with_listing = options.with_listing;
-    // The listing walks every unit; a lone answer reads only its two.
-    if (s.with_listing && Units.empty()) LoadUnits();
     return s;
 }
 
