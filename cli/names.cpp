@@ -55,7 +55,8 @@ const T_category& ResolveCategory(const std::string& name, Context& ctx) {
 std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category) {
     std::vector<const T_subcategory*> list;
     for (const std::string& id : SplitString(";", category.subcategory_list, 0))
-        list.push_back(&SubcategoryTable()[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))]);
+        list.push_back(
+            &SubcategoryTable()[static_cast<std::size_t>(FindSubcategory(std::stoi(id)))]);
     return list;
 }
 
