@@ -4,17 +4,17 @@
 // command-line converter uses it for its options and queries; the window's
 // finder uses it on every keystroke. No Qt, no I/O.
 //
-// Loading: Resolve loads what it reads and nothing more. It runs
-// LoadCategoryTables() when Categories is empty. A search for exact keys only
-// (worst = Match::kKey or better) among units, categories and subcategories
-// reads the index compiled into the program (query/exact_index.h) and loads no
-// units: read the units it names with UnitRowAt. Every other search builds the
-// index at run time, after LoadUnits() when Units is empty. It never sorts
-// (SortedUnits is neither read nor built). It loads a density table
-// (LoadCookingIngredients(), LoadMaterials()) only when the options ask for
-// that kind of candidate and the table is still empty. The run-time index is
-// built once, on first use of each part (units, categories and subcategories;
-// cooking ingredients; materials), and lives for the process; the catalogue's
+// Loading: Resolve reads what it needs and nothing more, each table through
+// the catalogue's accessors, which load it on first use. A search for exact
+// keys only (worst = Match::kKey or better) among units, categories and
+// subcategories reads the index compiled into the program
+// (query/exact_index.h) and reads no units: read the units it names with
+// UnitRowAt. Every other search builds the index at run time from UnitTable().
+// It never sorts (SortedUnits is neither read nor built). It reads a density
+// table (CookingTable(), MaterialTable()) only when the options ask for that
+// kind of candidate. The run-time index is built once, on first use of each
+// part (units, categories and subcategories; cooking ingredients; materials),
+// and lives for the process; the catalogue's
 // rows never change, so a later LoadCatalogue() leaves it valid. Not
 // thread-safe (like the catalogue tables, it belongs to one thread).
 // Cost of the first call: an exact search in the compiled index is a binary
