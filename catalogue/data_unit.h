@@ -71,6 +71,14 @@ constexpr bool UsesDensity(int category_id) {
     return category_id == kCooking || category_id == kWeightToVolume;
 }
 
+/// Whether two units' reciprocal flags differ, compared on their low byte as the
+/// catalogue stores them: in a linear category one unit is inversely
+/// proportional and the other not; in a mass/volume category one is a mass and
+/// the other a volume.
+constexpr bool ReciprocalFlagsDiffer(const T_unit& a, const T_unit& b) {
+    return (a.reciprocal & 0xFF) != (b.reciprocal & 0xFF);
+}
+
 /// The density table a category offers, loaded on first use: CookingIngredients
 /// for Cooking, Materials for every other category (the one loading leaves on offer).
 const std::vector<T_substance>& SubstancesOf(int category_id);

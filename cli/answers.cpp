@@ -19,7 +19,7 @@ query::Query QueryOf(const ConversionState& state, int input, int output, int su
     quantity.unit_text = UnitListLine(UnitRowAt(static_cast<std::size_t>(input)));
     q.from.push_back(std::move(quantity));
     q.to.push_back(output);
-    if (HasDensity(state.category_id)) {
+    if (UsesDensity(state.category_id)) {
         q.substance_table = state.category_id == kCooking ? query::SubstanceTable::kCooking
                                                           : query::SubstanceTable::kMaterials;
         q.substance = substance;
@@ -96,7 +96,7 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
 
 // --each-substance: the query's conversion once per row of its density table.
 void WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
-    if (!HasDensity(q.category_id))
+    if (!UsesDensity(q.category_id))
         Fail("--each-substance: category " + Quoted(CategoryName(q.category_id)) +
              " uses no substance");
     if (q.through_density)
@@ -107,7 +107,7 @@ void WriteEachSubstance(query::Query q, const Settings& s, std::string& out) {
         Fail("--each-substance needs one quantity and one unit to convert to");
     const T_unit& in = UnitRowAt(static_cast<std::size_t>(q.from[0].unit));
     const T_unit& to = UnitRowAt(static_cast<std::size_t>(q.to[0]));
-    if ((in.reciprocal & 0xFF) == (to.reciprocal & 0xFF))
+    if (!ReciprocalFlagsDiffer(in, to))
         Fail("--each-substance needs a mass against a volume: " + Quoted(UnitListLine(in)) +
              " and " + Quoted(UnitListLine(to)) + " are both " +
              (in.reciprocal == 1 ? "volumes" : "masses"));

@@ -88,12 +88,10 @@ const std::vector<T_substance>& SubstanceTable(const T_category& category) {
     Fail("category " + Quoted(category.name) + " uses no substance");
 }
 
-bool HasDensity(int category_id) { return UsesDensity(category_id); }
-
 // The row of a substance in its category's table: the water row by default.
 int ResolveSubstance(const T_category& category, const std::optional<std::string>& name,
                      Context& ctx) {
-    if (!HasDensity(category.id)) {
+    if (!UsesDensity(category.id)) {
         if (name) SubstanceTable(category);  // reports that the category has none
         return -1;
     }

@@ -25,7 +25,6 @@ std::vector<const T_subcategory*> SubcategoriesOf(const T_category& category);
 int ResolveSubcategory(const T_category& category, const std::string& name, Context& ctx);
 /// The density table of a category, loaded on first use; fails for a category without one.
 const std::vector<T_substance>& SubstanceTable(const T_category& category);
-bool HasDensity(int category_id);
 /// The row of a substance in its category's table: the water row by default;
 /// -1 for a category without a density.
 int ResolveSubstance(const T_category& category, const std::optional<std::string>& name,

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 40;
 
-// Whether two units' reciprocal flags differ, compared on their low byte as
-// the catalogue stores them.
-bool ReciprocalFlagsDiffer(std::int32_t a, std::int32_t b) { return (a & 0xFF) != (b & 0xFF); }
-
 // How get_result turns the number into `to` units: the ratio of the two
 // factors, rounded before the number enters, and the mode (1: ratio / number,
 // for a pair where one unit is inversely proportional).
@@ -21,7 +17,7 @@ struct LinearStep {
     long double ratio;
 };
 LinearStep LinearRatio(const T_unit& from, const T_unit& to) {
-    return {ReciprocalFlagsDiffer(from.reciprocal, to.reciprocal) ? 1 : 0,
+    return {ReciprocalFlagsDiffer(from, to) ? 1 : 0,
             to.reciprocal == 1 ? to.factor / from.factor : from.factor / to.factor};
 }
 
@@ -110,7 +106,7 @@ Conversion Temperature(const ConversionState& s, long double number, const std::
 // first, then the density, then (in get_result) the number.
 long double VolumeRatio(const T_unit& in, const T_unit& to, long double density) {
     long double ratio = in.factor / to.factor;
-    if (ReciprocalFlagsDiffer(in.reciprocal, to.reciprocal))
+    if (ReciprocalFlagsDiffer(in, to))
         ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
     return ratio;
 }
@@ -152,16 +148,12 @@ std::optional<long double> ConvertedValue(const ConversionState& state) {
 }
 
 std::optional<long double> ConvertedValue(const ConversionState& state, long double number) {
-    switch (state.category_id) {
-        case kTemperature:
-            return convert_temp_value(number, state.input.factor, state.output.factor);
-        case kCooking:
-        case kWeightToVolume:
-            return result_value(0, number, VolumeRatio(state.input, state.output, state.density));
-        default:
-            const LinearStep step = LinearRatio(state.input, state.output);
-            return result_value(step.mode, number, step.ratio);
-    }
+    if (state.category_id == kTemperature)
+        return convert_temp_value(number, state.input.factor, state.output.factor);
+    if (UsesDensity(state.category_id))
+        return result_value(0, number, VolumeRatio(state.input, state.output, state.density));
+    const LinearStep step = LinearRatio(state.input, state.output);
+    return result_value(step.mode, number, step.ratio);
 }
 
 std::string UnitListLine(const T_unit& unit) {

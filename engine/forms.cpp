@@ -219,7 +219,7 @@ std::vector<std::string> ExplainConversion(const ConversionState& state,
     if (state.category_id == kTemperature) return {FormulaLine(out, in), FormulaLine(in, out)};
 
     const bool mass_volume = UsesDensity(state.category_id);
-    const bool one_reciprocal = (in.reciprocal & 0xFF) != (out.reciprocal & 0xFF);
+    const bool one_reciprocal = ReciprocalFlagsDiffer(in, out);
     std::vector<std::string> lines;
     if (one_reciprocal && !mass_volume) {
         // Inversely proportional: the product of the two stays the same.

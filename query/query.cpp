@@ -425,7 +425,7 @@ std::optional<QueryError> CheckOutputs(const Query& q) {
                                   "a mixed output cannot use " + Quoted(UnitListLine(u)) +
                                       ", which grows as the quantity shrinks",
                                   {}};
-            if (density && u.reciprocal != UnitAt(q.to.front()).reciprocal)
+            if (density && ReciprocalFlagsDiffer(u, UnitAt(q.to.front())))
                 return QueryError{
                     ErrorKind::kSyntax, "a mixed output is all masses or all volumes", {}};
             if (k > 0) {

@@ -2,23 +2,9 @@
 // What the command line takes for NUMBER, and its help.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/quorvel_cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // A leading "-" makes a negative number, not an option, with or without "--".
 TEST(CliNumber, NegativeNumbersAreNumbersNotOptions) {

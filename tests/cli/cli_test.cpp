@@ -2,24 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
-#include "cli/quorvel_cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(Cli, PrintsTheAnswerLineAndWithAllTheListing) {
     Outcome o = Cli({"--category", "Fuel Economy", "--from", "litres per 100 km [metric]", "--to",
