@@ -2,7 +2,8 @@
 // The one table of the window's commands. The shortcuts, the context menus
 // of the unit lists and of the answer and listing, the finder's list of keys
 // and the README's key table are all made from it, so a new copy form is one
-// row here and its text in engine/forms.h.
+// row here and its text in engine/forms.h (HACKING.md, "Add a window command",
+// names the test row and the README row that go with them).
 #pragma once
 
 #include <optional>
