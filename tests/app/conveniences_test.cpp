@@ -398,7 +398,7 @@ TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
         const std::string caption(command.caption);
         SCOPED_TRACE(caption);
         const auto expected = copied.find(caption);
-        ASSERT_NE(expected, copied.end()) << "a copy form with no row in this test";
+        ASSERT_TRUE(expected != copied.end()) << "a copy form with no row in this test";
         for (QWidget* w : MenuOwners(command)) {
             QGuiApplication::clipboard()->clear();
             ChooseFromMenu(w, caption);
