@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "app/commands.h"
 #include "app/main_unit.h"
 #include "catalogue/data_unit.h"
 #include "engine/forms.h"
@@ -57,23 +58,16 @@ TFinder::TFinder(T_mainForm& form)
 TFinder::~TFinder() = default;
 
 const std::vector<std::string>& TFinder::OpenKeys() {
-    static const std::vector<std::string> keys = {"Ctrl+F", "Ctrl+K"};
+    static const std::vector<std::string> keys = [] {
+        for (const WindowCommand& command : WindowCommands())
+            if (command.run == &T_mainForm::OpenFinder) return CommandKeys(command);
+        return std::vector<std::string>();
+    }();
     return keys;
 }
 
 const std::vector<std::string>& TFinder::ShortcutLines() {
-    static const std::vector<std::string> lines = {
-        "Ctrl+F, Ctrl+K     find a unit or type a conversion",
-        "Return             apply the chosen line to the window",
-        "Ctrl+Return        copy the conversion's answer",
-        "Up, Down           move in the list;  Esc  close",
-        "Ctrl+Shift+S       swap the two units",
-        "Ctrl+Shift+C       copy the answer",
-        "Ctrl+Shift+N       copy the value alone",
-        "Ctrl+Shift+L       copy the listing",
-        "Ctrl+Shift+T       copy the listing as a table",
-        "Ctrl+Shift+M       copy the listing as Markdown",
-    };
+    static const std::vector<std::string> lines = KeyListLines();
     return lines;
 }
 

@@ -8,6 +8,7 @@
 #include "about/about_unit.h"
 #include "about/links.h"
 #include "about/u_versioninfo.h"
+#include "app/commands.h"
 #include "app/finder.h"
 #include "app/logo.h"
 #include "engine/format.h"
@@ -16,8 +17,6 @@
 #include "platform/application.h"
 #include "platform/look.h"
 #include "platform/shell.h"
-
-std::vector<T_category> CategoryChoices;
 
 namespace {
 
@@ -301,15 +300,17 @@ void T_mainForm::FormCreate() {
 
 void T_mainForm::fill_select() {
     LoadCatalogue();
-    CategoryChoices.clear();
+    // The selector starts on Mass and Weight, with its density table on offer.
+    substances_ = SubstancesOf(kMassAndWeight);
+    choices_.clear();
     int select = 0;
     const bool with_subcategories = ShowHTMLCheckBox->Checked();
     for (const T_category& category : Categories) {
         T_category line;
         line.id = category.id;
         line.name = category.name;
-        if (category.id == kMassAndWeight) select = static_cast<int>(CategoryChoices.size());
-        CategoryChoices.push_back(line);
+        if (category.id == kMassAndWeight) select = static_cast<int>(choices_.size());
+        choices_.push_back(line);
         if (!with_subcategories) continue;
         for (const std::string& piece : SplitString(";", category.subcategory_list, 0)) {
             T_category sub;
@@ -318,19 +319,18 @@ void T_mainForm::fill_select() {
             sub.name =
                 "  " +
                 Subcategories[static_cast<std::size_t>(FindSubcategory(sub.subcategory_id))].name;
-            CategoryChoices.push_back(sub);
+            choices_.push_back(sub);
         }
     }
     CategoriesALComboBox->Clear();
     std::vector<std::string> names;
-    names.reserve(CategoryChoices.size());
-    for (const T_category& line : CategoryChoices) names.push_back(line.name);
+    names.reserve(choices_.size());
+    for (const T_category& line : choices_) names.push_back(line.name);
     CategoriesALComboBox->AddLines(names);
     // A system line tells its category only by its indent on the screen.
-    for (std::size_t i = 0; i < CategoryChoices.size(); ++i)
-        if (CategoryChoices[i].subcategory_id != 0)
-            CategoriesALComboBox->SetSpokenLine(static_cast<int>(i),
-                                                SpokenChoice(CategoryChoices[i]));
+    for (std::size_t i = 0; i < choices_.size(); ++i)
+        if (choices_[i].subcategory_id != 0)
+            CategoriesALComboBox->SetSpokenLine(static_cast<int>(i), SpokenChoice(choices_[i]));
     CategoriesALComboBox->SetItemIndex(select);
     fill_sub();
     fill_title();
@@ -338,8 +338,8 @@ void T_mainForm::fill_select() {
 
 const T_category* T_mainForm::SelectedChoice() const {
     const int at = CategoriesALComboBox->ItemIndex();
-    if (at < 0 || at >= static_cast<int>(CategoryChoices.size())) return nullptr;
-    return &CategoryChoices[static_cast<std::size_t>(at)];
+    if (at < 0 || at >= static_cast<int>(choices_.size())) return nullptr;
+    return &choices_[static_cast<std::size_t>(at)];
 }
 
 void T_mainForm::fill_title() {
@@ -361,10 +361,10 @@ void T_mainForm::fill_title() {
 
     InputALListBox->Clear();
     OutputALListBox->Clear();
-    ShownUnits = ListedUnits(choice->id, choice->subcategory_id);
+    shown_units_ = ListedUnits(choice->id, choice->subcategory_id);
     std::vector<std::string> lines;
-    lines.reserve(ShownUnits.size());
-    for (std::int32_t at : ShownUnits)
+    lines.reserve(shown_units_.size());
+    for (std::int32_t at : shown_units_)
         lines.push_back(UnitListLine(SortedUnits[static_cast<std::size_t>(at)]));
     InputALListBox->AddLines(lines);
     OutputALListBox->AddLines(lines);
@@ -388,8 +388,8 @@ void T_mainForm::fill_sub() {
     const T_category* choice = SelectedChoice();
     DensityALComboBox->Clear();
     std::vector<std::string> names;
-    names.reserve(Substances.size());
-    for (const T_substance& s : Substances) names.push_back(s.name);
+    names.reserve(substances_.size());
+    for (const T_substance& s : substances_) names.push_back(s.name);
     DensityALComboBox->AddLines(names);
     const int water = WaterRow(choice != nullptr ? choice->id : 0);
     if (water < DensityALComboBox->Count()) DensityALComboBox->SetItemIndex(water);
@@ -407,7 +407,7 @@ void T_mainForm::CategoriesALComboBoxChange(TObject*) {
         return;
     }
     DensityALComboBox->SetEnabled(true);
-    Substances = SubstancesOf(choice->id);
+    substances_ = SubstancesOf(choice->id);
     fill_sub();
     fill_title();
 }
@@ -456,19 +456,20 @@ bool T_mainForm::ReadState(ConversionState& state) const {
     if (choice == nullptr) return false;
     const int in = InputALListBox->ItemIndex();
     const int out = OutputALListBox->ItemIndex();
-    const int shown = static_cast<int>(ShownUnits.size());
+    const int shown = static_cast<int>(shown_units_.size());
     if (in < 0 || out < 0 || in >= shown || out >= shown) return false;
     state.number_text = NumberALEdit->Text();
     state.category_id = choice->id;
     state.subcategory_id = choice->subcategory_id;
-    state.input = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(in)])];
-    state.output = SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(out)])];
+    state.input = SortedUnits[static_cast<std::size_t>(shown_units_[static_cast<std::size_t>(in)])];
+    state.output =
+        SortedUnits[static_cast<std::size_t>(shown_units_[static_cast<std::size_t>(out)])];
     state.format_line = FormatALComboBox->ItemIndex();
     state.decimals = PrecisionALComboBox->ItemIndex();  // line i offers i decimals
     const int substance = DensityALComboBox->ItemIndex();
     if (UsesDensity(choice->id) && substance >= 0 &&
-        substance < static_cast<int>(Substances.size()))
-        state.density = Substances[static_cast<std::size_t>(substance)].density;
+        substance < static_cast<int>(substances_.size()))
+        state.density = substances_[static_cast<std::size_t>(substance)].density;
     return true;
 }
 
@@ -526,36 +527,38 @@ std::string T_mainForm::SpokenChoice(const T_category& choice) {
     return line;
 }
 
-// The window's shortcuts (none of them a key the number field takes) and the
-// context menu entries, whose menus are built when they are asked for.
+// The window's commands come from one table: each row's keys (none of them a
+// key the number field takes) and its context menu entries, whose menus are
+// built when they are asked for.
 void T_mainForm::WireConveniences() {
-    for (const std::string& keys : TFinder::OpenKeys()) AddShortcut(keys, [this] { OpenFinder(); });
-    AddShortcut("Ctrl+Shift+S", [this] { SwapUnits(); });
-    AddShortcut("Ctrl+Shift+C", [this] { CopyAnswer(); });
-    AddShortcut("Ctrl+Shift+N", [this] { CopyValue(); });
-    AddShortcut("Ctrl+Shift+L", [this] { CopyListing(); });
-    AddShortcut("Ctrl+Shift+T", [this] { CopyListingAsTable(); });
-    AddShortcut("Ctrl+Shift+M", [this] { CopyListingAsMarkdown(); });
-
-    auto shown = [this] { return shown_.has_value(); };
-    auto value = [this] { return shown_ && ResultText(*shown_).has_value(); };
-    const std::vector<TMenuEntry> copies = {
-        {"Copy answer", "Ctrl+Shift+C", [this] { CopyAnswer(); },
-         [this] { return !AnswerALEdit->Text().empty(); }},
-        {"Copy value", "Ctrl+Shift+N", [this] { CopyValue(); }, value},
-        {"Copy listing", "Ctrl+Shift+L", [this] { CopyListing(); }, shown},
-        {"Copy listing as table", "Ctrl+Shift+T", [this] { CopyListingAsTable(); }, shown},
-        {"Copy listing as Markdown", "Ctrl+Shift+M", [this] { CopyListingAsMarkdown(); }, shown},
-    };
-    AnswerALEdit->SetMenuEntries(copies);
-    AllALMemo->SetMenuEntries(copies);
-    const std::vector<TMenuEntry> lists = {
-        {"Swap units", "Ctrl+Shift+S", [this] { SwapUnits(); }, {}},
-        {"Find...", "Ctrl+F", [this] { OpenFinder(); }, {}},
-    };
+    std::vector<TMenuEntry> lists;
+    std::vector<TMenuEntry> answers;
+    for (const WindowCommand& command : WindowCommands()) {
+        if (command.run == nullptr && command.copy == nullptr) continue;  // the finder's keys
+        const auto run = [this, &command] { RunCommand(command); };
+        if ((command.places & kAnywhere) != 0)
+            for (const std::string& keys : CommandKeys(command)) AddShortcut(keys, run);
+        TMenuEntry entry{std::string(command.caption), CommandKeys(command).front(), run, {}};
+        if (command.copy != nullptr) entry.enabled = [this, &command] { return Offers(command); };
+        if ((command.places & kListsMenu) != 0) lists.push_back(entry);
+        if ((command.places & kAnswerMenus) != 0) answers.push_back(entry);
+    }
+    AnswerALEdit->SetMenuEntries(answers);
+    AllALMemo->SetMenuEntries(answers);
     InputALListBox->SetMenuEntries(lists);
     OutputALListBox->SetMenuEntries(lists);
     AnswerALEdit->SetHintProvider([this] { return AnswerHint(); });
+}
+
+void T_mainForm::RunCommand(const WindowCommand& command) {
+    if (command.run != nullptr) return (this->*command.run)();
+    if (command.copy == nullptr || !shown_) return;
+    if (const std::optional<std::string> text = command.copy(*shown_)) SetClipboardText(*text);
+}
+
+bool T_mainForm::Offers(const WindowCommand& command) const {
+    if (command.copy == nullptr) return true;
+    return shown_ && command.copy(*shown_).has_value();
 }
 
 void T_mainForm::OpenFinder() {
@@ -566,9 +569,8 @@ void T_mainForm::OpenFinder() {
 void T_mainForm::SelectCategory(int category_id, int subcategory_id) {
     if (!ShowHTMLCheckBox->Checked()) subcategory_id = 0;
     int line = -1;
-    for (std::size_t i = 0; i < CategoryChoices.size(); ++i)
-        if (CategoryChoices[i].id == category_id &&
-            CategoryChoices[i].subcategory_id == subcategory_id)
+    for (std::size_t i = 0; i < choices_.size(); ++i)
+        if (choices_[i].id == category_id && choices_[i].subcategory_id == subcategory_id)
             line = static_cast<int>(i);
     if (line < 0 || line == CategoriesALComboBox->ItemIndex()) return;
     CategoriesALComboBox->SetItemIndex(line);
@@ -577,8 +579,8 @@ void T_mainForm::SelectCategory(int category_id, int subcategory_id) {
 
 void T_mainForm::SelectUnit(TALListBox* list, int unit) {
     const std::int32_t id = Units[static_cast<std::size_t>(unit)].id;
-    for (std::size_t i = 0; i < ShownUnits.size(); ++i) {
-        if (SortedUnits[static_cast<std::size_t>(ShownUnits[i])].id != id) continue;
+    for (std::size_t i = 0; i < shown_units_.size(); ++i) {
+        if (SortedUnits[static_cast<std::size_t>(shown_units_[i])].id != id) continue;
         if (static_cast<int>(i) == list->ItemIndex()) return;
         list->SetItemIndex(static_cast<int>(i));
         if (list == InputALListBox)
@@ -636,10 +638,10 @@ void T_mainForm::ApplyCandidate(const query::Candidate& c) {
 void T_mainForm::PairMassWithVolume() {
     const int in = InputALListBox->ItemIndex();
     const int out = OutputALListBox->ItemIndex();
-    const int shown = static_cast<int>(ShownUnits.size());
+    const int shown = static_cast<int>(shown_units_.size());
     if (in < 0 || out < 0 || in >= shown || out >= shown) return;
-    auto unit = [](int line) -> const T_unit& {
-        return SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(line)])];
+    auto unit = [this](int line) -> const T_unit& {
+        return SortedUnits[static_cast<std::size_t>(shown_units_[static_cast<std::size_t>(line)])];
     };
     const T_unit& input = unit(in);
     if (input.reciprocal != unit(out).reciprocal) return;
@@ -665,36 +667,6 @@ void T_mainForm::SwapUnits() {
     InputALListBox->SetItemIndex(out);
     OutputALListBox->SetItemIndex(in);
     InputALListBoxClick(InputALListBox);
-}
-
-void T_mainForm::CopyAnswer() {
-    if (!AnswerALEdit->Text().empty()) SetClipboardText(AnswerALEdit->Text());
-}
-
-void T_mainForm::CopyValue() {
-    if (!shown_) return;
-    if (const std::optional<std::string> value = ResultText(*shown_)) SetClipboardText(*value);
-}
-
-void T_mainForm::CopyListing() {
-    if (!shown_) return;
-    std::string text;
-    for (std::string line : AllALMemo->Lines()) {
-        // The listing's first line ("10 mile = ") ends in the blank before
-        // the values; a copy carries no trailing blanks.
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        text += line + "\n";
-    }
-    SetClipboardText(text);
-}
-
-void T_mainForm::CopyListingAsTable() {
-    if (shown_) SetClipboardText(ListingTable(ListingRows(*shown_)));
-}
-
-void T_mainForm::CopyListingAsMarkdown() {
-    if (!shown_ || AllALMemo->Lines().empty()) return;
-    SetClipboardText(ListingMarkdown(AllALMemo->Lines().front(), ListingRows(*shown_)));
 }
 
 std::string T_mainForm::AnswerHint() const {

@@ -5,6 +5,7 @@
 // wires; it does no arithmetic or formatting of its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 class TAboutBox;
 class TFinder;
+struct WindowCommand;
 
 class T_mainForm : public TForm {
 public:
@@ -82,13 +84,20 @@ public:
     /// subcategory is selected; a substance is selected with its category.
     void ApplyCandidate(const query::Candidate& c);
     void SwapUnits();
-    void CopyAnswer();
-    void CopyValue();
-    void CopyListing();
-    void CopyListingAsTable();
-    void CopyListingAsMarkdown();
+    /// Runs a row of the window's command table (app/commands.h): its action,
+    /// or the copy of its form of the conversion shown.
+    void RunCommand(const WindowCommand& command);
+    /// False for a copy with nothing to copy.
+    bool Offers(const WindowCommand& command) const;
     /// The ratio or formula behind the answer line, one line each.
     std::string AnswerHint() const;
+
+    /// One entry per line of the category selector.
+    const std::vector<T_category>& CategoryChoices() const { return choices_; }
+    /// Positions in SortedUnits of the units in the two unit lists.
+    const std::vector<std::int32_t>& ShownUnits() const { return shown_units_; }
+    /// The density table on offer, line for line as the substance selector lists it.
+    const std::vector<T_substance>& Substances() const { return substances_; }
 
 private:
     void BuildControls();
@@ -115,6 +124,9 @@ private:
     /// its category, which the screen shows only by indenting it.
     static std::string SpokenChoice(const T_category& choice);
 
+    std::vector<T_category> choices_;
+    std::vector<std::int32_t> shown_units_;
+    std::vector<T_substance> substances_;
     /// Set while a change of category resets the number, whose change event
     /// must not start a conversion of its own.
     bool resetting_number_ = false;
@@ -125,6 +137,3 @@ private:
     /// the button asks for one, so start-up stays lean.
     std::unique_ptr<TAboutBox> about_;
 };
-
-/// One entry per line of the category selector.
-extern std::vector<T_category> CategoryChoices;

@@ -19,10 +19,8 @@ std::array<T_category, 21> Categories;
 std::array<T_subcategory, 69> Subcategories;
 std::vector<T_unit> Units;
 std::vector<T_unit> SortedUnits;
-std::vector<std::int32_t> ShownUnits;
 std::vector<T_substance> Materials;
 std::vector<T_substance> CookingIngredients;
-std::vector<T_substance> Substances;
 
 namespace {
 
@@ -280,10 +278,7 @@ void LoadUnitTables() {
     for (int k : order) SortedUnits.push_back(Units[static_cast<std::size_t>(k)]);
 }
 
-void LoadMaterials() {
-    Materials = ParseSubstances(catalogue_rows::kMaterialRows);
-    Substances = Materials;
-}
+void LoadMaterials() { Materials = ParseSubstances(catalogue_rows::kMaterialRows); }
 
 void LoadCookingIngredients() {
     CookingIngredients = ParseSubstances(catalogue_rows::kCookingRows);

@@ -80,7 +80,7 @@ constexpr bool ReciprocalFlagsDiffer(const T_unit& a, const T_unit& b) {
 }
 
 /// The density table a category offers, loaded on first use: CookingIngredients
-/// for Cooking, Materials for every other category (the one loading leaves on offer).
+/// for Cooking, Materials for every other category.
 const std::vector<T_substance>& SubstancesOf(int category_id);
 
 /// The row of SubstancesOf(category_id) a category starts on: water.
@@ -92,12 +92,8 @@ extern std::array<T_category, 21> Categories;
 extern std::array<T_subcategory, 69> Subcategories;
 extern std::vector<T_unit> Units;
 extern std::vector<T_unit> SortedUnits;
-/// Positions in SortedUnits of the units in the two unit lists; loading leaves it alone.
-extern std::vector<std::int32_t> ShownUnits;
 extern std::vector<T_substance> Materials;
 extern std::vector<T_substance> CookingIngredients;
-/// The density table on offer; a copy of Materials after loading.
-extern std::vector<T_substance> Substances;
 
 /// Rebuilds every table from the rows; each run leaves exactly the same tables.
 void LoadCatalogue();
@@ -116,7 +112,6 @@ void LoadUnits();
 /// parsed on its own and kept for the process. A one-off conversion that
 /// needs two units need not load some seven hundred.
 const T_unit& UnitRowAt(std::size_t position);
-/// Materials, and Substances as a copy of it.
 void LoadMaterials();
 void LoadCookingIngredients();
 

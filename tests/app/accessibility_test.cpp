@@ -55,9 +55,6 @@ protected:
             QAccessible::queryAccessibleInterface(list)->child(list->currentRow());
         return line != nullptr ? line->text(QAccessible::Description).toStdString() : "(no line)";
     }
-    std::string Answer() const { return form_->AnswerALEdit->Text(); }
-    QLineEdit* Number() const { return form_->NumberALEdit->LineEdit(); }
-    QListWidget* List(TALListBox* l) const { return static_cast<QListWidget*>(l->Widget()); }
 };
 
 TEST_F(AccessibilityTest, TheNewAnswerIsSaidWhereTheUserIsAndOnlyThere) {

@@ -17,9 +17,12 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWindow>
+#include <map>
 #include <memory>
+#include <string_view>
 #include <variant>
 
+#include "app/commands.h"
 #include "app/finder.h"
 #include "engine/forms.h"
 #include "platform/search_popup.h"
@@ -36,7 +39,6 @@ protected:
 
     QWidget* Focus() { return form_->NumberALEdit->Widget(); }
     std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
-    std::string Current(TALListBox* l) { return l->Line(l->ItemIndex()); }
     std::string Category() {
         return form_->CategoriesALComboBox->Line(form_->CategoriesALComboBox->ItemIndex());
     }
@@ -83,6 +85,20 @@ protected:
             if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible())
                 return menu;
         return nullptr;
+    }
+
+    /// The controls whose context menus offer `command`.
+    std::vector<QWidget*> MenuOwners(const WindowCommand& command) {
+        std::vector<QWidget*> owners;
+        if ((command.places & kAnswerMenus) != 0) {
+            owners.push_back(form_->AnswerALEdit->Widget());
+            owners.push_back(form_->AllALMemo->Widget());
+        }
+        if ((command.places & kListsMenu) != 0) {
+            owners.push_back(form_->InputALListBox->Widget());
+            owners.push_back(form_->OutputALListBox->Widget());
+        }
+        return owners;
     }
 
     /// Chooses the entry of a context menu captioned `caption`.
@@ -195,11 +211,7 @@ TEST_F(ConveniencesTest, CtrlFAgainSelectsTheTextForTheNextQuery) {
 // A substance alone sets its category and a mass against a volume, so that
 // the answer shows its density; a chosen pair of a mass and a volume stays.
 TEST_F(ConveniencesTest, ASubstanceAloneShowsItsDensity) {
-    auto kind = [](TALListBox* list) {
-        return SortedUnits[static_cast<std::size_t>(
-                               ShownUnits[static_cast<std::size_t>(list->ItemIndex())])]
-            .reciprocal;
-    };
+    auto kind = [&](TALListBox* list) { return ListedUnit(*form_, list->ItemIndex()).reciprocal; };
     for (const char* substance : {"rice, uncooked", "basalt"}) {
         SCOPED_TRACE(substance);
         TSearchPopup& popup = Find(substance);
@@ -355,16 +367,16 @@ TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
     EXPECT_EQ(popup.Field()->accessibleName().toStdString(), "Find a unit or type a conversion");
 }
 
+// Every copy form of the window's command table, from each menu and each key
+// its row names; a new form fails here until it has its row below.
 TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
     Find("10 mi to km");
     QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
     ConversionState state;
     state.number_text = "10";
     state.category_id = 2;
-    state.input = SortedUnits[static_cast<std::size_t>(
-        ShownUnits[static_cast<std::size_t>(form_->InputALListBox->ItemIndex())])];
-    state.output = SortedUnits[static_cast<std::size_t>(
-        ShownUnits[static_cast<std::size_t>(form_->OutputALListBox->ItemIndex())])];
+    state.input = ListedUnit(*form_, form_->InputALListBox->ItemIndex());
+    state.output = ListedUnit(*form_, form_->OutputALListBox->ItemIndex());
     const std::vector<ListingRow> rows = ListingRows(state);
     // The copy carries no trailing blanks, not even the first line's.
     std::string listing;
@@ -374,30 +386,66 @@ TEST_F(ConveniencesTest, CopyFormsFromTheMenusAndTheShortcuts) {
     }
     ASSERT_EQ(listing.rfind("10 mile =\n\nMetric\n", 0), 0u);
 
-    const struct {
-        const char* caption;
-        Qt::Key key;
-        std::string text;
-    } cases[] = {
-        {"Copy answer", Qt::Key_C, "10 mile = 16.09344 kilometer"},
-        {"Copy value", Qt::Key_N, "16.09344"},
-        {"Copy listing", Qt::Key_L, listing},
-        {"Copy listing as table", Qt::Key_T, ListingTable(rows)},
-        {"Copy listing as Markdown", Qt::Key_M, ListingMarkdown("10 mile = ", rows)},
+    const std::map<std::string_view, std::string> copied = {
+        {"Copy answer", "10 mile = 16.09344 kilometer"},
+        {"Copy value", "16.09344"},
+        {"Copy listing", listing},
+        {"Copy listing as table", ListingTable(rows)},
+        {"Copy listing as Markdown", ListingMarkdown("10 mile = ", rows)},
     };
-    for (const auto& c : cases) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(form_->AnswerALEdit->Widget()), form_->AllALMemo->Widget()}) {
+    for (const WindowCommand& command : WindowCommands()) {
+        if (command.copy == nullptr) continue;
+        const std::string caption(command.caption);
+        SCOPED_TRACE(caption);
+        const auto expected = copied.find(caption);
+        ASSERT_TRUE(expected != copied.end()) << "a copy form with no row in this test";
+        for (QWidget* w : MenuOwners(command)) {
             QGuiApplication::clipboard()->clear();
-            ChooseFromMenu(w, c.caption);
-            EXPECT_EQ(Clipboard(), c.text) << c.caption;
+            ChooseFromMenu(w, caption);
+            EXPECT_EQ(Clipboard(), expected->second) << w->accessibleName().toStdString();
         }
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(Focus(), c.key, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(Clipboard(), c.text) << c.caption;
+        ASSERT_NE(command.places & kAnywhere, 0u);
+        for (const std::string& keys : CommandKeys(command)) {
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(Focus(), QKeySequence(QString::fromStdString(keys)));
+            EXPECT_EQ(Clipboard(), expected->second) << keys;
+        }
     }
     EXPECT_EQ(form_->NumberALEdit->Text(), "10");  // the shortcuts typed nothing
     EXPECT_NE(ListingTable(rows).find("kilometer\tkm\t16.09344\tMetric\n"), std::string::npos);
+}
+
+// With no conversion shown (a text that is no number, and the lists rebuilt),
+// every copy form is disabled in its menus and its keys copy nothing; the
+// other commands stay on offer.
+TEST_F(ConveniencesTest, WithNothingShownNoCopyIsOffered) {
+    QGuiApplication::clipboard()->setText("abc");
+    Number()->selectAll();
+    Number()->paste();
+    ToggleSubcategories();
+    ASSERT_EQ(Answer(), "");
+    for (const WindowCommand& command : WindowCommands()) {
+        const std::string caption(command.caption);
+        SCOPED_TRACE(caption);
+        for (QWidget* w : MenuOwners(command)) {
+            QMenu* menu = OpenMenu(w);
+            ASSERT_NE(menu, nullptr);
+            bool found = false;
+            for (QAction* action : menu->actions())
+                if (action->text() == QString::fromStdString(caption)) {
+                    found = true;
+                    EXPECT_EQ(action->isEnabled(), command.copy == nullptr);
+                }
+            EXPECT_TRUE(found);
+            menu->close();
+        }
+        if (command.copy == nullptr) continue;
+        for (const std::string& keys : CommandKeys(command)) {
+            QGuiApplication::clipboard()->setText("<nothing>");
+            QTest::keySequence(Focus(), QKeySequence(QString::fromStdString(keys)));
+            EXPECT_EQ(Clipboard(), "<nothing>") << keys;
+        }
+    }
 }
 
 TEST_F(ConveniencesTest, SwapFromTheShortcutAndTheListsMenus) {

@@ -17,64 +17,15 @@
 #include "about/links.h"
 #include "app/logo.h"
 #include "gui_support.h"
-#include "main_unit.h"
 #include "platform/application.h"
 #include "platform/exception.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "window_fixture.h"
 
 namespace {
 
-class MainFormTest : public testing::Test {
-protected:
-    void SetUp() override {
-        g_error_reports.clear();
-        SetShellExecuteHook([this](const ShellCall& call) { shell_calls_.push_back(call); });
-        form_ = std::make_unique<T_mainForm>();
-        about_ = std::make_unique<TAboutBox>();
-        form_->Show();
-    }
-    void TearDown() override {
-        about_.reset();
-        form_.reset();
-        SetShellExecuteHook({});
-    }
-
-    QComboBox* Combo(TALComboBox* c) { return static_cast<QComboBox*>(c->Widget()); }
-    QListWidget* List(TALListBox* l) { return static_cast<QListWidget*>(l->Widget()); }
-    QLineEdit* Number() { return form_->NumberALEdit->LineEdit(); }
-    std::string Answer() { return form_->AnswerALEdit->Text(); }
-    std::string Current(TALListBox* l) { return l->Line(l->ItemIndex()); }
-    std::string CurrentLine(TALComboBox* c) { return c->Line(c->ItemIndex()); }
-
-    /// The listing as the memo widget shows it.
-    std::vector<std::string> Listing() {
-        std::vector<std::string> lines;
-        for (const QString& line : form_->AllALMemo->Editor()->toPlainText().split('\n'))
-            lines.push_back(line.toStdString());
-        return lines;
-    }
-
-    void ChooseCategory(const std::string& name) {
-        for (int i = 0; i < form_->CategoriesALComboBox->Count(); ++i)
-            if (form_->CategoriesALComboBox->Line(i) == name)
-                return ChooseLine(Combo(form_->CategoriesALComboBox), i);
-        FAIL() << "no selector line " << name;
-    }
-    void ToggleSubcategories() {
-        QWidget* box = form_->ShowHTMLCheckBox->Widget();
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    }
-    void ClickUnit(TALListBox* list, const std::string& line) {
-        for (int i = 0; i < list->Count(); ++i)
-            if (list->Line(i) == line) return ClickRow(List(list), i);
-        FAIL() << "no unit line " << line;
-    }
-
-    std::unique_ptr<T_mainForm> form_;
-    std::unique_ptr<TAboutBox> about_;
-    std::vector<ShellCall> shell_calls_;
-};
+class MainFormTest : public WindowFixture {};
 
 TEST_F(MainFormTest, FirstWindow) {
     EXPECT_EQ(form_->Caption(), "Quorvel - 2.0.0.0");
@@ -159,6 +110,28 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
     EXPECT_FALSE(form_->DensityALComboBox->Enabled());
     EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "ammonia gas");
+}
+
+// The units listed and the substances on offer are the window's own: a new
+// selector puts the materials back on offer, and a second window changes
+// nothing in the first.
+TEST_F(MainFormTest, EachWindowKeepsItsListsAndSubstances) {
+    ChooseCategory("Cooking");
+    ClickUnit(form_->OutputALListBox, "gram [european]");
+    EXPECT_EQ(Answer(), "1 cup = 240 gram");
+    {
+        T_mainForm second;
+        EXPECT_EQ(CurrentLine(second.CategoriesALComboBox), "Mass and Weight");
+    }
+    QTest::keyClick(Number(), Qt::Key_End);
+    QTest::keyClicks(Number(), "2");
+    EXPECT_EQ(Answer(), "12 cup = 2880 gram");
+    EXPECT_EQ(form_->InputALListBox->Line(0), "cup [european]");
+
+    ToggleSubcategories();
+    EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
+    EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 408);
+    EXPECT_TRUE(g_error_reports.empty());
 }
 
 TEST_F(MainFormTest, SubstanceChangesTheMassVolumeLines) {

@@ -116,11 +116,11 @@ public:
         std::ostringstream problem;
         TALListBox* in = form_->InputALListBox;
         TALListBox* out = form_->OutputALListBox;
-        if (in->Count() != static_cast<int>(ShownUnits.size()) || out->Count() != in->Count())
+        if (in->Count() != static_cast<int>(form_->ShownUnits().size()) ||
+            out->Count() != in->Count())
             return "lists and ShownUnits differ in length";
         for (int i = 0; i < in->Count(); ++i) {
-            const std::string expected = UnitListLine(
-                SortedUnits[static_cast<std::size_t>(ShownUnits[static_cast<std::size_t>(i)])]);
+            const std::string expected = UnitListLine(ListedUnit(*form_, i));
             if (in->Line(i) != expected || out->Line(i) != expected)
                 return "list line " + std::to_string(i) + " is not " + expected;
         }
@@ -128,9 +128,9 @@ public:
             out->ItemIndex() >= out->Count())
             return "a list has no valid selected line";
         const int line = form_->CategoriesALComboBox->ItemIndex();
-        if (line < 0 || line >= static_cast<int>(CategoryChoices.size()))
+        if (line < 0 || line >= static_cast<int>(form_->CategoryChoices().size()))
             return "no category line selected";
-        const T_category& choice = CategoryChoices[static_cast<std::size_t>(line)];
+        const T_category& choice = form_->CategoryChoices()[static_cast<std::size_t>(line)];
 
         const std::string answer = form_->AnswerALEdit->Text();
         std::vector<std::string> listing;

@@ -35,8 +35,6 @@ namespace {
 
 class WindowTest : public WindowFixture {
 protected:
-    QComboBox* Combo(TALComboBox* c) { return static_cast<QComboBox*>(c->Widget()); }
-
     /// Presses Return in `widget`; true when the About box opened (it is
     /// closed again at once).
     bool ReturnOpensAbout(QWidget* widget) {
