@@ -316,9 +316,7 @@ void T_mainForm::fill_select() {
             T_category sub;
             sub.id = category.id;
             sub.subcategory_id = std::stoi(piece);
-            sub.name =
-                "  " +
-                Subcategories[static_cast<std::size_t>(FindSubcategory(sub.subcategory_id))].name;
+            sub.name = "  " + SubcategoryName(sub.subcategory_id);
             choices_.push_back(sub);
         }
     }
@@ -345,14 +343,10 @@ const T_category* T_mainForm::SelectedChoice() const {
 void T_mainForm::fill_title() {
     const T_category* choice = SelectedChoice();
     if (choice == nullptr) return;
-    const T_category& category = Categories[static_cast<std::size_t>(FindCategory(choice->id))];
-    std::string heading = category.name;
-    std::string heading2 = category.name + kAllUnits;
+    std::string heading = CategoryName(choice->id);
+    std::string heading2 = heading + kAllUnits;
     if (choice->subcategory_id != 0) {
-        const std::string sub =
-            " - <i>" +
-            Subcategories[static_cast<std::size_t>(FindSubcategory(choice->subcategory_id))].name +
-            "</i>";
+        const std::string sub = " - <i>" + SubcategoryName(choice->subcategory_id) + "</i>";
         heading += sub;
         heading2 += sub;
     }
@@ -522,8 +516,7 @@ void T_mainForm::ShowConversion() {
 std::string T_mainForm::SpokenChoice(const T_category& choice) {
     const std::size_t start = choice.name.find_first_not_of(' ');
     std::string line = start == std::string::npos ? std::string() : choice.name.substr(start);
-    if (choice.subcategory_id != 0)
-        line += ", system in " + Categories[static_cast<std::size_t>(FindCategory(choice.id))].name;
+    if (choice.subcategory_id != 0) line += ", system in " + CategoryName(choice.id);
     return line;
 }
 
@@ -644,11 +637,11 @@ void T_mainForm::PairMassWithVolume() {
         return SortedUnits[static_cast<std::size_t>(shown_units_[static_cast<std::size_t>(line)])];
     };
     const T_unit& input = unit(in);
-    if (input.reciprocal != unit(out).reciprocal) return;
+    if (ReciprocalFlagsDiffer(input, unit(out))) return;
     int other = -1;
     for (int line = 0; line < shown; ++line) {
         const T_unit& u = unit(line);
-        if (u.reciprocal == input.reciprocal) continue;
+        if (!ReciprocalFlagsDiffer(u, input)) continue;
         if (other < 0) other = line;
         if (u.subcategory_id == input.subcategory_id) {
             other = line;

@@ -332,14 +332,23 @@ int FindCategory(int id) {
     return -1;
 }
 
-std::string CategoryName(int id) {
+namespace {
+const std::string kNone;
+}  // namespace
+
+const std::string& CategoryName(int id) {
     const int at = FindCategory(id);
-    return at < 0 ? std::string() : Categories[static_cast<std::size_t>(at)].name;
+    return at < 0 ? kNone : Categories[static_cast<std::size_t>(at)].name;
 }
 
-std::string SubcategoryName(int id) {
+const std::string& SubcategoryName(int id) {
     const int at = FindSubcategory(id);
-    return id == 0 || at < 0 ? std::string() : Subcategories[static_cast<std::size_t>(at)].name;
+    return id == 0 || at < 0 ? kNone : Subcategories[static_cast<std::size_t>(at)].name;
+}
+
+const std::string& SubcategoryKey(int id) {
+    const int at = FindSubcategory(id);
+    return id == 0 || at < 0 ? kNone : Subcategories[static_cast<std::size_t>(at)].key;
 }
 
 int FindSubcategory(int id) {

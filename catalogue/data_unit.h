@@ -138,8 +138,10 @@ int FindSubcategory(int id);
 
 /// The name of the category or subcategory with this id, or "" for none (an
 /// id of 0 or one that no row has).
-std::string CategoryName(int id);
-std::string SubcategoryName(int id);
+const std::string& CategoryName(int id);
+const std::string& SubcategoryName(int id);
+/// The subcategory's key (the tag in a unit list line's brackets), or "".
+const std::string& SubcategoryKey(int id);
 
 /// Whether a unit belongs under a category line: its category, and the line's
 /// subcategory unless the line stands for the whole category (0).

@@ -34,8 +34,7 @@ std::vector<ListedValue> Rows(const ConversionState& s, ValueOf value_of) {
         if (!ListedUnder(u, s.category_id, s.subcategory_id)) continue;
         ListedValue row;
         row.unit = i;
-        const int at = FindSubcategory(u.subcategory_id);
-        if (at >= 0) row.system = Subcategories[static_cast<std::size_t>(at)].name;
+        row.system = SubcategoryName(u.subcategory_id);
         row.label = u.name;
         if (!u.symbol.empty()) row.label += "(" + u.symbol + ")";
         row.value = value_of(u);
@@ -157,10 +156,9 @@ std::optional<long double> ConvertedValue(const ConversionState& state, long dou
 }
 
 std::string UnitListLine(const T_unit& unit) {
-    int at = FindSubcategory(unit.subcategory_id);
     std::string line = unit.name;
     line += " [";
-    if (at >= 0) line += Subcategories[static_cast<std::size_t>(at)].key;
+    line += SubcategoryKey(unit.subcategory_id);
     line += ']';
     return line;
 }

@@ -86,9 +86,7 @@ std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& read
         // Of the units no one system owns, those whose list names the system:
         // the mile [british & us] is a "UK mile", but no mile is a "metric
         // mile" (which runners use for 1500 m).
-        const int at = FindSubcategory(u.subcategory_id);
-        const std::string key =
-            at < 0 ? std::string() : AsciiLowered(Subcategories[static_cast<std::size_t>(at)].key);
+        const std::string key = AsciiLowered(SubcategoryKey(u.subcategory_id));
         const bool named = (qualifier & kUKBit && key.find("british") != std::string::npos) ||
                            (qualifier & kUSBit &&
                             (key.find("u.s.") != std::string::npos ||
@@ -750,16 +748,14 @@ void NoteChoices(const std::vector<WordChoice>& words, const Reading& r, const C
                 continue;
             const T_unit& other = UnitAt(c.index);
             if (other.name == unit.name) {
-                const int at = FindSubcategory(other.subcategory_id);
-                others.push_back(at >= 0 ? Subcategories[static_cast<std::size_t>(at)].key : "");
+                others.push_back(SubcategoryKey(other.subcategory_id));
             } else {
                 others.emplace_back(c.text);
             }
         }
         if (others.empty()) continue;
         ambiguous = true;
-        const int at = FindSubcategory(unit.subcategory_id);
-        const std::string taken = at >= 0 ? Subcategories[static_cast<std::size_t>(at)].key : "";
+        const std::string& taken = SubcategoryKey(unit.subcategory_id);
         const std::size_t rule = DecidingRule(words, r, i, ctx);
         note += "; " + w.word->typed + " as " +
                 (others.front().find('[') != std::string::npos ? std::string(chosen.text) : taken) +
