@@ -99,16 +99,16 @@ TEST(UnitRows, EveryRowHasElevenFieldsWithItsIdTwice) {
     }
 }
 
-TEST(UnitRows, IdsRunFrom1To714WithoutGapsBut309AndTorqueStartsOutOfOrder) {
+// A new unit takes the next free id, wherever its row goes: ids are unique and
+// run from 1 to the number of rows without a gap, but for 309, retired.
+TEST(UnitRows, IdsAreUniqueAndRunWithoutGapsButTheRetired309) {
     LoadCatalogue();
     std::vector<int> ids;
     for (const T_unit& u : Units) ids.push_back(u.id);
+    std::sort(ids.begin(), ids.end());
     std::vector<int> expected;
-    for (int id = 1; id <= 714; ++id)
+    for (int id = 1; expected.size() < catalogue_rows::kUnitRows.size(); ++id)
         if (id != 309) expected.push_back(id);
-    // Catalogue order ascends except at the start of the Torque block.
-    auto torque = std::find(expected.begin(), expected.end(), 494);
-    std::iter_swap(torque, torque + 1);
     EXPECT_EQ(ids, expected);
 }
 
