@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "query/sides.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+#include <optional>
+
+#include "catalogue/data_unit.h"
+#include "engine/format.h"
+#include "engine/forms.h"
+#include "engine/number_text.h"
+#include "query/reading.h"
+#include "query/words.h"
+
+namespace query::detail {
+
+std::vector<std::string> Suggest(std::string_view text, unsigned kinds) {
+    return ClosestForms(text, kinds);
+}
+
+QueryError UnknownUnit(std::string_view typed, unsigned kinds) {
+    std::vector<std::string> suggestions = Suggest(typed, kinds);
+    std::string message = UnknownMessage("unit", typed, suggestions);
+    return QueryError{ErrorKind::kUnknownUnit, std::move(message), std::move(suggestions)};
+}
+
+// The units whose names hold every word of `text`, the system word among
+// them: "metric horsepower" names "horsepower, metric"; nothing when they
+// are not all one unit.
+std::vector<Candidate> UnitsNamingTheSystem(const std::string& text, std::string_view system) {
+    ResolveOptions o;
+    o.kinds = kUnitsOnly;
+    o.worst = Match::kWords;
+    o.ranked = false;
+    std::vector<Candidate> found = Resolve(text, o);
+    const std::string word = AsciiLowered(system);
+    std::erase_if(found, [&](const Candidate& c) {
+        return c.match != Match::kWords ||
+               AsciiLowered(UnitAt(c.index).name).find(word) == std::string::npos;
+    });
+    for (const Candidate& c : found)
+        if (UnitAt(c.index).name != UnitAt(found.front().index).name) return {};
+    return found;
+}
+
+// The readings of a name beside a system word: those in that system
+// (`qualifier` set to it), else a unit whose name holds the word ("metric
+// horsepower", `qualifier` 0), else all of them, for the reader to refuse.
+std::vector<Candidate> InSystemOrNamingIt(std::vector<Candidate> readings, const std::string& text,
+                                          std::string_view system, unsigned& qualifier) {
+    const unsigned bits = QualifierBits(system);
+    std::vector<const Candidate*> all;
+    for (const Candidate& c : readings) all.push_back(&c);
+    qualifier = 0;
+    if (!readings.empty() && !InSystem(all, bits).empty()) {
+        qualifier = bits;
+        return readings;
+    }
+    std::vector<Candidate> naming = UnitsNamingTheSystem(text, system);
+    if (!naming.empty()) return naming;
+    if (!readings.empty()) qualifier = bits;
+    return readings;
+}
+
+// The longest run of words from `at` (at most six, not past `end`) that the
+// resolver reads as a unit exactly; 0 when none.
+std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t end,
+                     NamedUnit& named) {
+    std::vector<Candidate>& readings = named.readings;
+    named.qualifier = 0;
+    // "to", "as", "into" separate; only "in" is also a unit people mean ("10 in in cm").
+    if (t[at].kind == TokenKind::kSeparator && AsciiLowered(t[at].text) != "in") return 0;
+    for (std::size_t len = std::min<std::size_t>(6, end - at); len > 0; --len) {
+        // A span never starts or ends with a number, and never crosses a fraction.
+        if (t[at].kind == TokenKind::kNumber || t[at + len - 1].kind == TokenKind::kNumber)
+            continue;
+        bool fraction = false;
+        for (std::size_t i = at; i < at + len; ++i) fraction |= t[i].kind == TokenKind::kFraction;
+        if (fraction) continue;
+        const std::string text = Join(t, at, at + len);
+        readings = ExactUnits(text);
+        // "5 ft. 10 in.", "5 ft, 10 in": a closing point or comma.
+        if (readings.empty() && (text.back() == '.' || text.back() == ','))
+            readings = ExactUnits(std::string_view(text).substr(0, text.size() - 1));
+        // "UK cup"; but never "UK to": a separator after the system word is
+        // the query's own ("1 cup UK to ml"), not a unit named "to".
+        if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0 &&
+            (t[at + 1].kind != TokenKind::kSeparator || AsciiLowered(t[at + 1].text) == "in")) {
+            readings = InSystemOrNamingIt(ExactUnits(Join(t, at + 1, at + len)), text, t[at].text,
+                                          named.qualifier);
+            if (!readings.empty()) return len;
+        }
+        if (!readings.empty()) {
+            // "US cups" may be an alias of its own; the word still names the system.
+            if (len >= 2) named.qualifier = QualifierBits(t[at].text);
+            // "1 pint UK", "5 gallons imperial", "30 mpg US": the system after the unit,
+            // read as if it came first ("ton UK" is the "UK ton").
+            if (named.qualifier == 0 && at + len < end && t[at + len].kind == TokenKind::kWord &&
+                QualifierBits(t[at + len].text) != 0) {
+                const std::string turned = t[at + len].text + " " + text;
+                std::vector<Candidate> exact = ExactUnits(turned);
+                if (exact.empty()) exact = std::move(readings);
+                readings =
+                    InSystemOrNamingIt(std::move(exact), turned, t[at + len].text, named.qualifier);
+                return len + 1;
+            }
+            return len;
+        }
+    }
+    return 0;
+}
+
+// "not a number: "lots""; digits grouped by commas ("1,000") are named in the
+// form that reads, since a comma could as well be a decimal one.
+QueryError NotANumber(const std::string& text) {
+    QueryError e{ErrorKind::kNotANumber, "not a number: " + Quoted(text), {}};
+    // 1 to 3 digits, then groups of a comma and 3 digits to the end.
+    const std::size_t comma = text.find(',');
+    bool grouped = comma >= 1 && comma <= 3 && (text.size() - comma) % 4 == 0;
+    std::string digits = text.substr(0, comma == std::string::npos ? 0 : comma);
+    for (std::size_t at = comma; grouped && at < text.size(); at += 4) {
+        grouped = text[at] == ',' && IsDigit(text[at + 1]) && IsDigit(text[at + 2]) &&
+                  IsDigit(text[at + 3]);
+        digits += text.substr(at + 1, 3);
+    }
+    if (grouped &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(comma), IsDigit)) {
+        e.message += "; write " + digits + " without the comma";
+        e.suggestions.push_back(digits);
+    }
+    return e;
+}
+
+// The unit a bare last number counts in after this one, as people say
+// "5 ft 11", "6 foot 2", "10 st 4", "2 h 30"; nullptr for other units.
+const char* UnitBelow(const NamedUnit& u) {
+    static constexpr std::pair<const char*, const char*> kBelow[] = {
+        {"foot", "inch"},   {"pound", "ounce"},   {"stone", "pound"},
+        {"hour", "minute"}, {"minute", "second"},
+    };
+    if (u.readings.empty()) return nullptr;
+    const std::string& name = UnitAt(u.readings.front().index).name;
+    for (const auto& [unit, below] : kBelow)
+        if (name == unit) return below;
+    return nullptr;
+}
+
+SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
+    Side side;
+    std::size_t i = begin;
+    if (t[i].kind != TokenKind::kNumber && t[i].kind != TokenKind::kFraction)
+        return NotANumber(t[i].text);
+    while (i < end) {
+        if (t[i].kind == TokenKind::kNumber || t[i].kind == TokenKind::kFraction) {
+            Quantity q;
+            const std::size_t number_at = i;
+            // "1/2" and "1 1/2" as their value, in a text the engine reads
+            // back exactly; the sign of a whole part counts for the fraction.
+            const bool mixed = t[i].kind == TokenKind::kNumber && IsWholeNumber(t[i].text) &&
+                               i + 1 < end && t[i + 1].kind == TokenKind::kFraction &&
+                               t[i + 1].text[0] != '-' && t[i + 1].text[0] != '+';
+            if (t[i].kind == TokenKind::kFraction || mixed) {
+                const std::string typed = mixed ? t[i].text + " " + t[i + 1].text : t[i].text;
+                const std::optional<long double> part = FractionValue(t[mixed ? i + 1 : i].text);
+                if (!part)
+                    return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(typed), {}};
+                long double value = *part;
+                if (mixed) {
+                    const long double whole = *ReadNumber(t[i].text);
+                    value = t[i].text[0] == '-' ? whole - value : whole + value;
+                }
+                q.number_text = ExactText(value);
+                q.number = value;
+                i += mixed ? 2 : 1;
+            } else {
+                q.number_text = t[i].text;
+                q.number = *ReadNumber(t[i].text);
+                ++i;
+            }
+            NamedUnit named;
+            if (i == end) {
+                // "5 ft 11": the last number counts in the unit below the one before it.
+                const char* below = side.units.empty() ? nullptr : UnitBelow(side.units.back());
+                if (below == nullptr)
+                    return QueryError{
+                        ErrorKind::kSyntax, Quoted(Join(t, number_at, i)) + " needs a unit", {}};
+                named.readings = ExactUnits(below);
+                named.typed = below;
+                q.unit_text = named.typed;
+                side.quantities.push_back(std::move(q));
+                side.units.push_back(std::move(named));
+                break;
+            }
+            // Two numbers in a row: the first has no unit.
+            if (t[i].kind != TokenKind::kWord && t[i].kind != TokenKind::kSeparator)
+                return QueryError{
+                    ErrorKind::kSyntax, Quoted(Join(t, number_at, i)) + " needs a unit", {}};
+            const std::size_t len = UnitSpan(t, i, end, named);
+            if (len == 0) {
+                std::size_t stop = i;
+                while (stop < end && t[stop].kind != TokenKind::kNumber) ++stop;
+                const std::string words = Join(t, i, stop);
+                QueryError e = UnknownUnit(words);
+                if (e.suggestions.empty() && stop > i + 1) e = UnknownUnit(t[i].text);
+                return e;
+            }
+            named.typed = Join(t, i, i + len);
+            q.unit_text = named.typed;
+            i += len;
+            side.quantities.push_back(std::move(q));
+            side.units.push_back(std::move(named));
+            continue;
+        }
+        // "3 feet and 4 inches", "5 ft, 3 in", "1 lb + 8 oz": joining words between quantities.
+        {
+            const std::string joint = AsciiLowered(t[i].text);
+            if ((joint == "and" || joint == "+" || joint == "," || joint == "plus") &&
+                !side.units.empty() && i + 1 < end &&
+                (t[i + 1].kind == TokenKind::kNumber || t[i + 1].kind == TokenKind::kFraction)) {
+                ++i;
+                continue;
+            }
+        }
+        // Words that are not a unit: the substance, up to the next number.
+        if (AsciiLowered(t[i].text) == "of") {
+            side.substance_of = true;
+            ++i;
+        }
+        std::size_t stop = i;
+        while (stop < end && t[stop].kind != TokenKind::kNumber) ++stop;
+        if (stop == i)
+            return QueryError{ErrorKind::kSyntax, "\"of\" needs a substance after it", {}};
+        if (!side.substance_words.empty())
+            return QueryError{ErrorKind::kSyntax,
+                              "two substances: " + Quoted(side.substance_words) + " and " +
+                                  Quoted(Join(t, i, stop)),
+                              {}};
+        for (std::size_t k = i; k < stop; ++k)
+            if (t[k].kind == TokenKind::kSeparator)
+                return QueryError{ErrorKind::kSyntax, "unexpected " + Quoted(t[k].text), {}};
+        side.substance_words = Join(t, i, stop);
+        i = stop;
+    }
+    return side;
+}
+
+SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
+    Side side;
+    std::size_t i = begin;
+    while (i < end) {
+        const std::string lower = AsciiLowered(t[i].text);
+        if (!side.units.empty() && (lower == "and" || lower == "+" || lower == ",")) {
+            ++i;
+            continue;
+        }
+        if (t[i].kind == TokenKind::kFraction) {
+            const std::string& f = t[i].text;
+            const std::size_t slash = f.find('/');
+            const std::string num = f.substr(0, slash), den = f.substr(slash + 1);
+            const int d = den.size() <= 2 ? std::atoi(den.c_str()) : 0;
+            if (num != "1" || (d != 2 && d != 4 && d != 8 && d != 16 && d != 32 && d != 64))
+                return QueryError{ErrorKind::kBadFraction,
+                                  Quoted(f) +
+                                      ": the last part rounds to 1/2, 1/4, 1/8, 1/16, "
+                                      "1/32 or 1/64 only",
+                                  {}};
+            if (side.fraction != 0)
+                return QueryError{ErrorKind::kSyntax, "only the last unit takes a fraction", {}};
+            side.fraction = d;
+            ++i;
+            if (i == end)
+                return QueryError{ErrorKind::kSyntax, Quoted(f) + " needs a unit after it", {}};
+            continue;
+        }
+        if (t[i].kind == TokenKind::kNumber)
+            return QueryError{
+                ErrorKind::kSyntax, "a number on the side converted to: " + Quoted(t[i].text), {}};
+        NamedUnit named;
+        const std::size_t len = UnitSpan(t, i, end, named);
+        if (len == 0) {
+            if (side.units.empty() || (side.fraction != 0 && !side.fraction_unit_seen))
+                return UnknownUnit(Join(t, i, end));
+            // After the units: the substance ("in cups of sugar").
+            if (lower == "of") {
+                side.substance_of = true;
+                ++i;
+            }
+            if (i == end)
+                return QueryError{ErrorKind::kSyntax, "\"of\" needs a substance after it", {}};
+            side.substance_words = Join(t, i, end);
+            break;
+        }
+        if (side.fraction_unit_seen)
+            return QueryError{ErrorKind::kSyntax, "only the last unit takes a fraction", {}};
+        named.typed = Join(t, i, i + len);
+        i += len;
+        side.units.push_back(std::move(named));
+        if (side.fraction != 0) side.fraction_unit_seen = true;
+    }
+    if (side.units.empty())
+        return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
+    return side;
+}
+
+// The best reading of a named unit inside one category, or nullptr.
+const Candidate* BestIn(const NamedUnit& u, int category_id) {
+    const Candidate* best = nullptr;
+    for (const Candidate& c : u.readings)
+        if (c.category_id == category_id && (!best || RanksBefore(c, *best))) best = &c;
+    return best;
+}
+
+const Candidate* Best(const NamedUnit& u) {
+    const Candidate* best = nullptr;
+    for (const Candidate& c : u.readings)
+        if (!best || RanksBefore(c, *best)) best = &c;
+    return best;
+}
+
+bool Holds(const NamedUnit& u, int category_id) { return BestIn(u, category_id) != nullptr; }
+
+const std::vector<T_substance>& TableOf(SubstanceTable table) {
+    return table == SubstanceTable::kCooking ? CookingTable() : MaterialTable();
+}
+
+std::string DensityText(long double density) { return format_general(density) + " kg/l"; }
+
+// Mixed outputs and temperatures that the answer could not write.
+std::optional<QueryError> CheckOutputs(const Query& q) {
+    if (q.through_density && (q.to.size() > 1 || q.fraction_denominator != 0))
+        return QueryError{ErrorKind::kSyntax,
+                          "a mixed or fractional output takes units of one category; convert "
+                          "to one unit",
+                          {}};
+    const bool temperature = q.category_id == kTemperature;
+    if (temperature && q.from.size() > 1)
+        return QueryError{ErrorKind::kSyntax, "temperatures do not add up", {}};
+    if (q.to.size() > 1) {
+        if (temperature)
+            return QueryError{ErrorKind::kSyntax, "a temperature has no mixed output", {}};
+        for (std::size_t k = 0; k < q.to.size(); ++k) {
+            const T_unit& u = UnitAt(q.to[k]);
+            const bool density = UsesDensity(q.category_id);
+            if (!density && u.reciprocal == 1)
+                return QueryError{ErrorKind::kSyntax,
+                                  "a mixed output cannot use " + Quoted(UnitListLine(u)) +
+                                      ", which grows as the quantity shrinks",
+                                  {}};
+            if (density && ReciprocalFlagsDiffer(u, UnitAt(q.to.front())))
+                return QueryError{
+                    ErrorKind::kSyntax, "a mixed output is all masses or all volumes", {}};
+            if (k > 0) {
+                // Each unit of a mixed output must be smaller than the one before it.
+                ConversionState s;
+                s.number_text = "1";
+                s.category_id = q.category_id;
+                s.input = UnitAt(q.to[k - 1]);
+                s.output = u;
+                s.with_listing = false;
+                const std::optional<long double> ratio = ConvertedValue(s);
+                if (!ratio || !(*ratio > 1))
+                    return QueryError{ErrorKind::kSyntax,
+                                      "a mixed output lists its units largest first: " +
+                                          Quoted(UnitListLine(UnitAt(q.to[k - 1]))) +
+                                          " is not larger than " + Quoted(UnitListLine(u)),
+                                      {}};
+            }
+        }
+    }
+
+    return std::nullopt;
+}
+
+}  // namespace query::detail

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the query reader: the two sides of a query as typed
+// (query/sides.cpp), and their combination into one reading with its note
+// (query/combine.cpp). query/query.cpp answers the reading.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "catalogue/data_unit.h"
+#include "query/query.h"
+#include "query/reading.h"
+#include "query/words.h"
+
+namespace query::detail {
+
+// The two sides of a query: quantities and units as typed, each unit word with
+// every exact reading.
+
+struct Side {
+    std::vector<Quantity> quantities;  // FROM only
+    std::vector<NamedUnit> units;      // FROM: one per quantity; TO: the output units
+    std::string substance_words;
+    bool substance_of = false;  // "of" came before the substance
+    int fraction = 0;
+    bool fraction_unit_seen = false;
+};
+
+using SideResult = std::variant<Side, QueryError>;
+
+/// The FROM side: quantities, each with its unit; the substance words.
+SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t end);
+/// The TO side: the output units, a fraction ("nearest 1/8"), the substance words.
+SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end);
+
+/// The nearest names in scope of a text that names nothing.
+std::vector<std::string> Suggest(std::string_view text, unsigned kinds);
+/// "unknown unit ..." with the nearest names as suggestions.
+QueryError UnknownUnit(std::string_view typed, unsigned kinds = kUnitsOnly);
+QueryError NotANumber(const std::string& text);
+
+/// The best reading of a named unit inside one category, or nullptr.
+const Candidate* BestIn(const NamedUnit& u, int category_id);
+const Candidate* Best(const NamedUnit& u);
+bool Holds(const NamedUnit& u, int category_id);
+
+const std::vector<T_substance>& TableOf(SubstanceTable table);
+std::string DensityText(long double density);
+
+/// The unit a bare last number counts in after this one ("5 ft 11"), or nullptr.
+const char* UnitBelow(const NamedUnit& u);
+/// The note's part on the density: "; substance: flour, U.S. all-purpose 0.528 kg/l".
+std::string SubstanceNote(const Query& q);
+
+/// Mixed outputs and temperatures that the answer could not write.
+std::optional<QueryError> CheckOutputs(const Query& q);
+
+/// Every split of the tokens into the two sides, each combined into one reading.
+ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
+                      std::string_view given_substance);
+
+}  // namespace query::detail
