@@ -5,10 +5,11 @@
 // AnswerQuery converts it through engine/ (ConversionState and Convert), so that
 // a simple query gives exactly the window's answer line for the same state.
 //
-// Loading: ReadQuery loads Categories and Units when they are empty (never
-// SortedUnits); it loads a density table only when a substance word is present
-// or the query is a mass against a volume (for the water row). AnswerQuery loads
-// nothing more.
+// Loading: ReadQuery reads the categories and units through the catalogue,
+// which loads each table on first use (never SortedUnits); it reads a density
+// table only when a substance word is present or the query is a mass against a
+// volume (for the water row). AnswerQuery reads the whole unit table only for
+// a listing.
 #pragma once
 
 #include <optional>
