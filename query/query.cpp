@@ -240,12 +240,12 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                                t[i + 1].text[0] != '-' && t[i + 1].text[0] != '+';
             if (t[i].kind == TokenKind::kFraction || mixed) {
                 const std::string typed = mixed ? t[i].text + " " + t[i + 1].text : t[i].text;
-                const std::optional<long double> part = FractionValue(t[mixed ? i + 1 : i].text);
+                const std::optional<Real> part = FractionValue(t[mixed ? i + 1 : i].text);
                 if (!part)
                     return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(typed), {}};
-                long double value = *part;
+                Real value = *part;
                 if (mixed) {
-                    const long double whole = *ReadNumber(t[i].text);
+                    const Real whole = *ReadNumber(t[i].text);
                     value = t[i].text[0] == '-' ? whole - value : whole + value;
                 }
                 q.number_text = ExactText(value);
@@ -407,7 +407,7 @@ const std::vector<T_substance>& TableOf(SubstanceTable table) {
     return Materials;
 }
 
-std::string DensityText(long double density) { return format_general(density) + " kg/l"; }
+std::string DensityText(Real density) { return format_general(density) + " kg/l"; }
 
 // Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q) {
@@ -441,7 +441,7 @@ std::optional<QueryError> CheckOutputs(const Query& q) {
                 s.input = UnitAt(q.to[k - 1]);
                 s.output = u;
                 s.with_listing = false;
-                const std::optional<long double> ratio = ConvertedValue(s);
+                const std::optional<Real> ratio = ConvertedValue(s);
                 if (!ratio || !(*ratio > 1))
                     return QueryError{ErrorKind::kSyntax,
                                       "a mixed output lists its units largest first: " +
@@ -839,7 +839,7 @@ std::string Short(const T_unit& u) {
     return best.empty() ? u.name : std::string(best);
 }
 
-std::string FormatValue(int category_id, long double v, const AnswerOptions& o) {
+std::string FormatValue(int category_id, Real v, const AnswerOptions& o) {
     if (category_id == kTemperature) return format_general(v);
     if (o.format_line == kFormatFixed) return format_fixed(v, o.decimals);
     if (o.format_line == kFormatScientific) return format_scientific(v);
@@ -862,10 +862,9 @@ ConversionState StateFor(const Query& q, const Quantity& x, int output, const An
 
 // "5 ft 8.8976377952756 in", "3 11/16 in": whole units but the last, the
 // sign once, and a last part that rounds up to a whole unit carried.
-std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
-                      long double& shown) {
+std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& shown) {
     const std::size_t m = q.to.size();
-    std::vector<long double> size(m, 1);  // each output unit in the last one
+    std::vector<Real> size(m, 1);  // each output unit in the last one
     for (std::size_t k = 0; k + 1 < m; ++k) {
         Quantity one;
         one.number_text = "1";
@@ -873,19 +872,19 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
         size[k] = ConvertedValue(StateFor(q, one, q.to.back(), o)).value_or(1);
     }
     const bool negative = total < 0;
-    long double rest = std::fabs(total);
-    std::vector<long double> whole(m, 0);
+    Real rest = Fabs(total);
+    std::vector<Real> whole(m, 0);
     for (std::size_t k = 0; k + 1 < m; ++k) {
-        whole[k] = std::floor(rest / size[k]);
+        whole[k] = Floor(rest / size[k]);
         if (whole[k] * size[k] > rest && whole[k] > 0) whole[k] -= 1;
         rest -= whole[k] * size[k];
         if (rest < 0) rest = 0;
     }
-    auto last_text = [&](long double value, long double& read_back) {
-        if (q.fraction_denominator != 0 && std::isfinite(value) && value < 1e15L) {
-            const long double d = q.fraction_denominator;
-            const long double n = std::round(value * d);
-            const long double w = std::floor(n / d);
+    auto last_text = [&](Real value, Real& read_back) {
+        if (q.fraction_denominator != 0 && IsFinite(value) && value < 1e15L) {
+            const Real d = q.fraction_denominator;
+            const Real n = Round(value * d);
+            const Real w = Floor(n / d);
             long long num = static_cast<long long>(n - w * d);
             long long den = q.fraction_denominator;
             const long long g = std::gcd(num, den);
@@ -906,14 +905,14 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
         read_back = ReadNumber(text).value_or(value);
         return text;
     };
-    long double last_value = 0;
+    Real last_value = 0;
     std::string last = last_text(rest, last_value);
     if (m > 1 && last_value >= size[m - 2]) {
         whole[m - 2] += 1;
         last = last_text(0, last_value);
         for (std::size_t k = m - 2; k > 0; --k) {
-            const long double ratio = std::round(size[k - 1] / size[k]);
-            if (std::fabs(size[k - 1] / size[k] - ratio) > 1e-9L * ratio || whole[k] < ratio) break;
+            const Real ratio = Round(size[k - 1] / size[k]);
+            if (Fabs(size[k - 1] / size[k] - ratio) > 1e-9L * ratio || whole[k] < ratio) break;
             whole[k] -= ratio;
             whole[k - 1] += 1;
         }
@@ -1052,11 +1051,11 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*
     Answer a;
     // The reader read the number from the same text the engine would read.
     Conversion c = Convert(s, q.from[0].number);
-    const std::optional<long double> v = ConvertedValue(s, q.from[0].number);
+    const std::optional<Real> v = ConvertedValue(s, q.from[0].number);
     a.text = std::move(c.answer);
     a.listing = std::move(c.listing);
     a.refused = !v;
-    a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
+    a.value = v.value_or(std::numeric_limits<Real>::quiet_NaN());
     a.value_text = format_significant(a.value);
     if (v) a.result_text = std::move(c.result);
     a.rows = std::move(c.rows);
@@ -1068,12 +1067,12 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
     // Several quantities add up in the last output unit.
-    long double total = 0;
+    Real total = 0;
     std::string echo;
     if (q.through_density) {
         // A volume of Capacity and Volume (cubic metres) against a mass of
         // Mass and Weight (kilograms), through kilograms per litre.
-        long double kilograms = 0;
+        Real kilograms = 0;
         for (const Quantity& x : q.from) {
             const T_unit& u = UnitAt(x.unit);
             kilograms += u.category_id == kMassAndWeight ? x.number * u.factor
@@ -1089,11 +1088,11 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         return a;
     }
     for (const Quantity& x : q.from) {
-        const std::optional<long double> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
+        const std::optional<Real> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
         if (!v) {
             a.refused = true;
             a.text = kBelowAbsoluteZeroAnswer;
-            a.value = std::numeric_limits<long double>::quiet_NaN();
+            a.value = std::numeric_limits<Real>::quiet_NaN();
             a.value_text = format_significant(a.value);
             return a;
         }
