@@ -484,7 +484,7 @@ void T_mainForm::calc() {
 void T_mainForm::calc_temp() { ShowConversion(); }
 void T_mainForm::calc_volume() { ShowConversion(); }
 
-std::string T_mainForm::get_result(int mode, long double number, long double ratio) const {
+std::string T_mainForm::get_result(int mode, Real number, Real ratio) const {
     return ::get_result(mode, number, ratio, FormatALComboBox->ItemIndex(),
                         PrecisionALComboBox->ItemIndex());
 }

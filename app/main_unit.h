@@ -57,7 +57,7 @@ public:
     void calc_volume();
     /// The engine's get_result with the selected format and decimals; the window's
     /// own conversions go through Convert, and it stays as a name the design gives.
-    std::string get_result(int mode, long double number, long double ratio) const;
+    std::string get_result(int mode, Real number, Real ratio) const;
 
     void CategoriesALComboBoxChange(TObject* sender);
     void ShowHTMLCheckBoxClick(TObject* sender);

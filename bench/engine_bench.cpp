@@ -37,10 +37,10 @@ BENCHMARK(BM_DistanceConversionWithListing)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_FormatGeneral(benchmark::State& state) {
-    const long double values[] = {1.0L,       0.3048L, 1609.344L,         1.0L / 3,
-                                  0.0000254L, 1.5e20L, 3.28083989501312L, 0.0001L};
+    const Real values[] = {1.0L,       0.3048L, 1609.344L,         1.0L / 3,
+                           0.0000254L, 1.5e20L, 3.28083989501312L, 0.0001L};
     for (auto _ : state)
-        for (long double v : values) benchmark::DoNotOptimize(format_general(v));
+        for (Real v : values) benchmark::DoNotOptimize(format_general(v));
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_FormatGeneral);

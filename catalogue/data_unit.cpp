@@ -108,7 +108,7 @@ namespace {
 
 // from_chars neither skips blanks nor accepts "+", which keeps the rows
 // strict, and it reads "." as the decimal point whatever the process locale
-// says, rounding a real to the nearest long double.
+// says, rounding a real to the nearest Real.
 template <typename Number, typename... Format>
 Number ParseNumber(std::string_view field, const char* kind, Format... format) {
     Number value{};
@@ -129,9 +129,9 @@ namespace {
 // 64-bit integer M, and 10^k is exact for k <= 27, so M x 10^k or M / 10^k is
 // one correctly rounded operation - the value from_chars would give, at a
 // fraction of its cost. Anything else is left to from_chars.
-std::optional<long double> FastDecimal(std::string_view s) {
+std::optional<Real> FastDecimal(std::string_view s) {
     static constexpr auto kPowers = [] {
-        std::array<long double, 28> p{};
+        std::array<Real, 28> p{};
         p[0] = 1;
         for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
         return p;
@@ -170,18 +170,18 @@ std::optional<long double> FastDecimal(std::string_view s) {
     }
     if (mantissa == 0) return 0.0L;
     if (scale > 27 || scale < -27) return std::nullopt;
-    const long double m = static_cast<long double>(mantissa);
+    const Real m = static_cast<Real>(mantissa);
     return scale >= 0 ? m * kPowers[static_cast<std::size_t>(scale)]
                       : m / kPowers[static_cast<std::size_t>(-scale)];
 }
 
 }  // namespace
 
-long double ParseRealField(std::string_view field) {
-    if (std::optional<long double> fast = FastDecimal(field)) return *fast;
-    auto value = ParseNumber<long double>(field, "a real number", std::chars_format::general);
+Real ParseRealField(std::string_view field) {
+    if (std::optional<Real> fast = FastDecimal(field)) return *fast;
+    auto value = ParseNumber<Real>(field, "a real number", std::chars_format::general);
     // from_chars also takes "inf" and "nan", which no factor or density may be.
-    if (!std::isfinite(value)) throw RowError("not a finite number: " + Quote(field));
+    if (!IsFinite(value)) throw RowError("not a finite number: " + Quote(field));
     return value;
 }
 

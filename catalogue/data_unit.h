@@ -12,10 +12,7 @@
 #include <string_view>
 #include <vector>
 
-// Factors carry up to 18 significant digits and conversions round once per
-// step in the 64-bit significand; a narrower long double changes printed digits.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Quorvel needs the x87 80-bit extended long double");
+#include "base/real.h"
 
 struct T_category {
     std::int32_t id = 0;
@@ -43,7 +40,7 @@ struct T_unit {
     std::string symbol;
     /// Size in the category's base unit; a scale code in Temperature; kilograms
     /// or litres in the two mass/volume categories.
-    long double factor = 0;
+    Real factor = 0;
     /// Linear categories: 1 = inversely proportional. Mass/volume categories: 1 = volume.
     std::int32_t reciprocal = 0;
 };
@@ -52,7 +49,7 @@ struct T_substance {
     std::int32_t id = 0;
     std::string name;
     /// Kilograms per litre.
-    long double density = 0;
+    Real density = 0;
 };
 
 using TDynStringArray = std::vector<std::string>;

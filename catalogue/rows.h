@@ -50,6 +50,6 @@ T_substance ParseSubstanceRow(std::string_view row);
 /// Locale-independent conversions of one field; throw RowError on anything
 /// that is not entirely a number of that kind.
 int ParseIntField(std::string_view field);
-long double ParseRealField(std::string_view field);
+Real ParseRealField(std::string_view field);
 
 }  // namespace catalogue_rows

@@ -95,7 +95,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
                 AppendLines(buffer, *c);
             return true;
         }
-        const std::optional<long double> lead = ReadNumber(word);
+        const std::optional<Real> lead = ReadNumber(word);
         if (!lead) return false;
         query::Query& q = r.query;
         q.from[0].number_text = word;

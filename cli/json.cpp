@@ -96,7 +96,7 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-void AppendJsonNumber(std::string& out, long double value) {
+void AppendJsonNumber(std::string& out, Real value) {
     const double d = static_cast<double>(value);
     if (!std::isfinite(d)) {
         out += "null";

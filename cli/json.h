@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/real.h"
+
 /// Appends `text` as a JSON string literal: quotes, backslashes and control
 /// characters escaped, bytes that are not well-formed UTF-8 written as U+FFFD.
 void AppendJson(std::string& out, std::string_view text);
@@ -17,7 +19,7 @@ std::string JsonString(std::string_view text);
 /// Appends `value` as a JSON number: the shortest text that reads back to the
 /// same double, or null when the double is not finite (NaN, infinite, or
 /// beyond the double's range), since JSON has no such numbers.
-void AppendJsonNumber(std::string& out, long double value);
+void AppendJsonNumber(std::string& out, Real value);
 
 // One JSON object, written field by field.
 class JsonObject {
@@ -43,7 +45,7 @@ public:
     JsonObject& TextOrNull(std::string_view key, std::string_view value) {
         return value.empty() ? Null(key) : Text(key, value);
     }
-    JsonObject& Number(std::string_view key, long double value) {
+    JsonObject& Number(std::string_view key, Real value) {
         Key(key);
         AppendJsonNumber(out_, value);
         return *this;

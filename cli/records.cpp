@@ -45,7 +45,7 @@ void AppendListing(std::string& out, const ConversionState& state,
     for (const ListedValue& row : rows) {
         const T_unit& u = Units[row.unit];
         one.output = u;
-        const std::optional<long double> value = ConvertedValue(one);
+        const std::optional<Real> value = ConvertedValue(one);
         if (!first) out += ',';
         first = false;
         JsonObject o(out);

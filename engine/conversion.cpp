@@ -14,7 +14,7 @@ constexpr std::size_t kLabelWidth = 40;
 // for a pair where one unit is inversely proportional).
 struct LinearStep {
     int mode;
-    long double ratio;
+    Real ratio;
 };
 LinearStep LinearRatio(const T_unit& from, const T_unit& to) {
     return {ReciprocalFlagsDiffer(from, to) ? 1 : 0,
@@ -77,7 +77,7 @@ void List(Conversion& c, const ConversionState& s, const std::string& echo, Valu
     c.listing = ListingLines(c.rows, echo + " " + s.input.name + " = ");
 }
 
-Conversion Linear(const ConversionState& s, long double number, const std::string& echo) {
+Conversion Linear(const ConversionState& s, Real number, const std::string& echo) {
     auto value_in = [&](const T_unit& to) {
         const LinearStep step = LinearRatio(s.input, to);
         return get_result(step.mode, number, step.ratio, s.format_line, s.decimals);
@@ -89,7 +89,7 @@ Conversion Linear(const ConversionState& s, long double number, const std::strin
     return c;
 }
 
-Conversion Temperature(const ConversionState& s, long double number, const std::string& echo) {
+Conversion Temperature(const ConversionState& s, Real number, const std::string& echo) {
     Conversion c;
     const std::string t = convert_temp(number, s.input.factor, s.output.factor);
     if (t != kBelowAbsoluteZero) c.result = t;
@@ -103,14 +103,14 @@ Conversion Temperature(const ConversionState& s, long double number, const std::
 
 // Masses in kilograms and volumes in litres meet through the density: division
 // first, then the density, then (in get_result) the number.
-long double VolumeRatio(const T_unit& in, const T_unit& to, long double density) {
-    long double ratio = in.factor / to.factor;
+Real VolumeRatio(const T_unit& in, const T_unit& to, Real density) {
+    Real ratio = in.factor / to.factor;
     if (ReciprocalFlagsDiffer(in, to))
         ratio = in.reciprocal == 1 ? ratio * density : ratio / density;
     return ratio;
 }
 
-Conversion WeightVolume(const ConversionState& s, long double number, const std::string& echo) {
+Conversion WeightVolume(const ConversionState& s, Real number, const std::string& echo) {
     Conversion c;
     c.result =
         get_result(0, number, VolumeRatio(s.input, s.output, s.density), s.format_line, s.decimals);
@@ -124,12 +124,12 @@ Conversion WeightVolume(const ConversionState& s, long double number, const std:
 }  // namespace
 
 std::optional<Conversion> Convert(const ConversionState& state) {
-    const std::optional<long double> number = ReadNumber(state.number_text);
+    const std::optional<Real> number = ReadNumber(state.number_text);
     if (!number) return std::nullopt;
     return Convert(state, *number);
 }
 
-Conversion Convert(const ConversionState& state, long double number) {
+Conversion Convert(const ConversionState& state, Real number) {
     const std::string echo = format_general(number);
     switch (state.category_id) {
         case kTemperature:
@@ -140,13 +140,13 @@ Conversion Convert(const ConversionState& state, long double number) {
     }
 }
 
-std::optional<long double> ConvertedValue(const ConversionState& state) {
-    const std::optional<long double> number = ReadNumber(state.number_text);
+std::optional<Real> ConvertedValue(const ConversionState& state) {
+    const std::optional<Real> number = ReadNumber(state.number_text);
     if (!number) return std::nullopt;
     return ConvertedValue(state, *number);
 }
 
-std::optional<long double> ConvertedValue(const ConversionState& state, long double number) {
+std::optional<Real> ConvertedValue(const ConversionState& state, Real number) {
     if (state.category_id == kTemperature)
         return convert_temp_value(number, state.input.factor, state.output.factor);
     if (UsesDensity(state.category_id))

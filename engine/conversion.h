@@ -23,7 +23,7 @@ struct ConversionState {
     /// Decimals of the fixed format.
     int decimals = kDefaultDecimals;
     /// Kilograms per litre of the chosen substance; used by Cooking and Weight to Volume only.
-    long double density = 1;
+    Real density = 1;
     /// A caller that shows only the answer line can spare the listing's work.
     bool with_listing = true;
 };
@@ -56,14 +56,14 @@ struct Conversion {
 /// Nothing when the number text is not a number: the caller keeps what it showed.
 std::optional<Conversion> Convert(const ConversionState& state);
 /// The same for the number ReadNumber reads from state.number_text, already read.
-Conversion Convert(const ConversionState& state, long double number);
+Conversion Convert(const ConversionState& state, Real number);
 
 /// The number the answer line writes, before formatting (a temperature after its
 /// rounding to 7 decimals). Nothing when the number text is not a number or a
 /// temperature lies below absolute zero. Same arithmetic as Convert, step for step.
-std::optional<long double> ConvertedValue(const ConversionState& state);
+std::optional<Real> ConvertedValue(const ConversionState& state);
 /// The same for the number ReadNumber reads from state.number_text, already read.
-std::optional<long double> ConvertedValue(const ConversionState& state, long double number);
+std::optional<Real> ConvertedValue(const ConversionState& state, Real number);
 
 /// The text of a unit in the unit lists: name, " [", subcategory key, "]".
 std::string UnitListLine(const T_unit& unit);

@@ -27,9 +27,9 @@ struct Decimal {
 
 // Every format rounds from the value's 18 digits, not from the binary value,
 // so that 1.005 (just below it in binary) shows as 1.01 with two decimals.
-Decimal Expand18(long double value) {
+Decimal Expand18(Real value) {
     Decimal d;
-    d.negative = std::signbit(value);
+    d.negative = SignBit(value);
     if (value == 0) return d;
     const Digits18 x = expand18(value);
     std::memcpy(d.digits, x.digits, 18);
@@ -71,8 +71,8 @@ void RoundTo(Decimal& d, int n) {
     DropTrailingZeros(d);
 }
 
-const char* NonFinite(long double value) {
-    if (std::isnan(value)) return "NaN";
+const char* NonFinite(Real value) {
+    if (IsNan(value)) return "NaN";
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
@@ -120,7 +120,7 @@ constexpr auto kPowersOfFive = [] {
 
 // The library's own expansion: exact for every value, but for long double it
 // goes through printf, some 1.5 microseconds a call.
-Digits18 LibraryExpand18(long double magnitude) {
+Digits18 LibraryExpand18(Real magnitude) {
     Digits18 x;
     char buf[64];
     auto [end, ec] =
@@ -139,12 +139,12 @@ Digits18 LibraryExpand18(long double magnitude) {
 
 // magnitude = m x 2^q exactly, for the x87 80-bit format (explicit integer
 // bit); false where the layout is another one.
-bool SplitBinary(long double magnitude, std::uint64_t& m, int& q) {
-    if constexpr (std::numeric_limits<long double>::digits != 64 ||
-                  std::numeric_limits<long double>::max_exponent != 16384) {
+bool SplitBinary(Real magnitude, std::uint64_t& m, int& q) {
+    if constexpr (std::numeric_limits<Real>::digits != 64 ||
+                  std::numeric_limits<Real>::max_exponent != 16384) {
         return false;
     } else {
-        unsigned char bytes[sizeof(long double)];
+        unsigned char bytes[sizeof(Real)];
         std::memcpy(bytes, &magnitude, sizeof bytes);
         std::memcpy(&m, bytes, 8);
         const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
@@ -180,11 +180,11 @@ void WriteDigits(std::uint64_t n, char* out) {
 
 }  // namespace
 
-Digits18 expand18(long double value) {
-    const long double magnitude = std::fabs(value);
+Digits18 expand18(Real value) {
+    const Real magnitude = Fabs(value);
     std::uint64_t m = 0;
     int q = 0;
-    if (!std::isfinite(magnitude) || magnitude == 0) return {};
+    if (!IsFinite(magnitude) || magnitude == 0) return {};
     if (!SplitBinary(magnitude, m, q)) return LibraryExpand18(magnitude);
     // magnitude x 10^(17 - e10) rounded is the 18-digit integer N, for the e10
     // with 10^e10 <= magnitude < 10^(e10 + 1). Estimate e10 from the binary
@@ -249,8 +249,8 @@ Digits18 expand18(long double value) {
     return LibraryExpand18(magnitude);
 }
 
-std::string format_general(long double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
+std::string format_general(Real value) {
+    if (!IsFinite(value)) return NonFinite(value);
     Decimal d = Expand18(value);
     RoundTo(d, 15);
     if (d.count == 0) return "0";
@@ -267,16 +267,16 @@ std::string format_general(long double value) {
     return out;
 }
 
-std::string format_fixed(long double value, int decimals) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    if (std::fabs(value) >= 1e18L) return format_general(value);
+std::string format_fixed(Real value, int decimals) {
+    if (!IsFinite(value)) return NonFinite(value);
+    if (Fabs(value) >= 1e18L) return format_general(value);
     Decimal d = Expand18(value);
     RoundTo(d, d.exponent + decimals);
     return WritePlain(d);
 }
 
-std::string format_scientific(long double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
+std::string format_scientific(Real value) {
+    if (!IsFinite(value)) return NonFinite(value);
     Decimal d = Expand18(value);
     RoundTo(d, 8);
     std::string out;
@@ -294,13 +294,12 @@ std::string format_scientific(long double value) {
     return out;
 }
 
-long double result_value(int mode, long double number, long double ratio) {
+Real result_value(int mode, Real number, Real ratio) {
     return (mode == 1) ? ratio / number : number * ratio;
 }
 
-std::string get_result(int mode, long double number, long double ratio, int format_line,
-                       int decimals) {
-    const long double value = result_value(mode, number, ratio);
+std::string get_result(int mode, Real number, Real ratio, int format_line, int decimals) {
+    const Real value = result_value(mode, number, ratio);
     if (format_line == kFormatFixed) return format_fixed(value, decimals);
     if (format_line == kFormatScientific) return format_scientific(value);
     return format_general(value);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/real.h"
+
 /// The format selector's lines; any other line number means Auto.
 enum FormatLine : int { kFormatAuto = 0, kFormatScientific = 1, kFormatFixed = 2 };
 
@@ -35,24 +37,23 @@ struct Digits18 {
     char digits[18] = {};
     int exponent = 0;
 };
-Digits18 expand18(long double value);
+Digits18 expand18(Real value);
 
 /// 15 significant digits at most; plain notation for 0.0001 <= |v| < 1e15,
 /// otherwise "1.5E20" / "1E-5".
-std::string format_general(long double value);
+std::string format_general(Real value);
 
 /// The pattern "0." followed by `decimals` "#" (0 to 9): at most that many
 /// decimals, trailing zeros dropped; 1e18 and more in the general format.
-std::string format_fixed(long double value, int decimals);
+std::string format_fixed(Real value, int decimals);
 
 /// The pattern "0.0000000E+00": eight significant digits, signed exponent of
 /// at least two digits.
-std::string format_scientific(long double value);
+std::string format_scientific(Real value);
 
 /// The value get_result writes: ratio / number in mode 1, number x ratio otherwise.
-long double result_value(int mode, long double number, long double ratio);
+Real result_value(int mode, Real number, Real ratio);
 
 /// The last step of a conversion: mode 1 shows ratio / number, any other mode
 /// number x ratio, written in the selected format (decimals count for Fixed only).
-std::string get_result(int mode, long double number, long double ratio, int format_line,
-                       int decimals);
+std::string get_result(int mode, Real number, Real ratio, int format_line, int decimals);

@@ -13,9 +13,9 @@ namespace {
 // 18 significant digits as the library's general format writes them
 // ("%.18Lg"), from the engine's own exact expansion, which is several times
 // faster than the library's: a batch writes one for every answer.
-std::string Significant18(long double value) {
+std::string Significant18(Real value) {
     std::string out;
-    if (std::signbit(value)) out += '-';
+    if (SignBit(value)) out += '-';
     if (value == 0) return out + "0";
     const Digits18 x = expand18(value);
     int count = 18;
@@ -51,9 +51,9 @@ std::string Significant18(long double value) {
 
 }  // namespace
 
-std::string format_significant(long double value, int digits) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+std::string format_significant(Real value, int digits) {
+    if (IsNan(value)) return "NaN";
+    if (IsInf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (digits == 18) return Significant18(value);
     char buf[64];
     const auto [end, ec] =
@@ -190,13 +190,13 @@ std::string FormulaLine(const T_unit& to, const T_unit& from) {
     std::string line = to.name + " = " + from.name;
     if (f.slope != 1) line += " \u00D7 " + format_general(f.slope);
     // Noise below the fifteenth digit is not part of the formula.
-    const std::string offset = format_general(std::fabs(f.offset));
+    const std::string offset = format_general(Fabs(f.offset));
     if (offset != "0") line += (f.offset < 0 ? " - " : " + ") + offset;
     return line;
 }
 
 // The value of one `from` in `to`: the ratio the engine multiplies or divides by.
-long double RatioOf(const ConversionState& state, const T_unit& from, const T_unit& to) {
+Real RatioOf(const ConversionState& state, const T_unit& from, const T_unit& to) {
     ConversionState s;
     s.number_text.push_back('1');
     s.category_id = state.category_id;

@@ -15,7 +15,7 @@
 /// `value` with `digits` significant digits, trailing zeros dropped, plain
 /// notation where std::to_chars' general format uses it ("1.609344",
 /// "0.621371192237333970", "1e+20"); "NaN", "Infinity", "-Infinity".
-std::string format_significant(long double value, int digits = 18);
+std::string format_significant(Real value, int digits = 18);
 
 /// The result of the answer line alone ("16.09344"); nothing when the number
 /// text is no number or a temperature lies below absolute zero.

@@ -20,7 +20,7 @@ locale_t CLocale() {
 
 }  // namespace
 
-std::optional<long double> ReadNumber(std::string_view text) {
+std::optional<Real> ReadNumber(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     std::size_t last = text.find_last_not_of(' ');
@@ -51,9 +51,9 @@ std::optional<long double> ReadNumber(std::string_view text) {
     if (mantissa_digits == 0) return (s[0] == '-') ? -0.0L : 0.0L;
 
     std::string copy(s);
-    long double value = strtold_l(copy.c_str(), nullptr, CLocale());
+    Real value = strtold_l(copy.c_str(), nullptr, CLocale());
     // Underflow gives the nearest representable value, which is what the
     // user asked for; overflow has no such value.
-    if (std::isinf(value)) return std::nullopt;
+    if (IsInf(value)) return std::nullopt;
     return value;
 }

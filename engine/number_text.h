@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "base/real.h"
+
 /// The typed text as a number: blanks around it, an optional sign, digits with
 /// at most one ".", at least one digit or the point, and an optional exponent
 /// ("e" or "E", optional sign, digits). "." alone reads as 0. Anything else,
-/// and a value beyond the range of long double, is no number. "." is the
+/// and a value beyond the range of Real, is no number. "." is the
 /// decimal point whatever the process locale says.
-std::optional<long double> ReadNumber(std::string_view text);
+std::optional<Real> ReadNumber(std::string_view text);

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr long double kCelsiusZero = 273.15L;
-constexpr long double kScaleRatio = 1.8L;
-constexpr long double kFahrenheitOffset = 32;
-constexpr long double kReaumurRatio = 1.25L;
-constexpr long double kRoundingScale = 10000000;  // 7 decimals
+constexpr Real kCelsiusZero = 273.15L;
+constexpr Real kScaleRatio = 1.8L;
+constexpr Real kFahrenheitOffset = 32;
+constexpr Real kReaumurRatio = 1.25L;
+constexpr Real kRoundingScale = 10000000;  // 7 decimals
 
-long double ToKelvin(long double value, long double code) {
+Real ToKelvin(Real value, Real code) {
     if (code == 0) return value + kCelsiusZero;
     if (code == 1) return (value - kFahrenheitOffset) / kScaleRatio + kCelsiusZero;
     if (code == 2) return value / kScaleRatio;
@@ -22,7 +22,7 @@ long double ToKelvin(long double value, long double code) {
     return value;
 }
 
-long double FromKelvin(long double kelvin, long double code) {
+Real FromKelvin(Real kelvin, Real code) {
     if (code == 0) return kelvin - kCelsiusZero;
     if (code == 1) return (kelvin - kCelsiusZero) * kScaleRatio + kFahrenheitOffset;
     if (code == 2) return kelvin * kScaleRatio;
@@ -32,24 +32,23 @@ long double FromKelvin(long double kelvin, long double code) {
 
 }  // namespace
 
-std::string convert_temp(long double value, long double from_code, long double to_code) {
-    const std::optional<long double> x = convert_temp_value(value, from_code, to_code);
+std::string convert_temp(Real value, Real from_code, Real to_code) {
+    const std::optional<Real> x = convert_temp_value(value, from_code, to_code);
     return x ? format_general(*x) : std::string(kBelowAbsoluteZero);
 }
 
-std::optional<long double> convert_temp_value(long double value, long double from_code,
-                                              long double to_code) {
-    const long double kelvin = ToKelvin(value, from_code);
+std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code) {
+    const Real kelvin = ToKelvin(value, from_code);
     if (kelvin < 0) return std::nullopt;
-    long double x = FromKelvin(kelvin, to_code);
+    Real x = FromKelvin(kelvin, to_code);
     // Rounding to 7 decimals removes the noise of the steps above, so that
     // 100 C gives exactly 212 F. Beyond the range of a 64-bit integer there
     // are no decimals left to clean, and the value is shown as it is.
-    const long double scaled = x * kRoundingScale;
-    constexpr long double kInt64Limit = 9223372036854775808.0L;  // 2^63
+    const Real scaled = x * kRoundingScale;
+    constexpr Real kInt64Limit = 9223372036854775808.0L;  // 2^63
     if (scaled > -kInt64Limit && scaled < kInt64Limit) {
-        const std::int64_t whole = std::llrint(scaled);  // ties to even
-        x = static_cast<long double>(whole) / kRoundingScale;
+        const std::int64_t whole = LlRint(scaled);  // ties to even
+        x = static_cast<Real>(whole) / kRoundingScale;
     }
     return x;
 }
@@ -59,12 +58,12 @@ namespace {
 // A scale as kelvin = (value + zero) x size: the size of its degree in kelvin
 // as a fraction, and its absolute zero, in its own degrees, with the sign turned.
 struct Scale {
-    long double size_numerator;
-    long double size_denominator;
-    long double zero;
+    Real size_numerator;
+    Real size_denominator;
+    Real zero;
 };
 
-Scale ScaleOf(long double code) {
+Scale ScaleOf(Real code) {
     if (code == 0) return {1, 1, kCelsiusZero};
     if (code == 1) return {1, kScaleRatio, kCelsiusZero * kScaleRatio - kFahrenheitOffset};
     if (code == 2) return {1, kScaleRatio, 0};
@@ -74,10 +73,10 @@ Scale ScaleOf(long double code) {
 
 }  // namespace
 
-TemperatureFormula temperature_formula(long double from_code, long double to_code) {
+TemperatureFormula temperature_formula(Real from_code, Real to_code) {
     const Scale from = ScaleOf(from_code);
     const Scale to = ScaleOf(to_code);
-    const long double slope =
+    const Real slope =
         (from.size_numerator * to.size_denominator) / (from.size_denominator * to.size_numerator);
     return {slope, from.zero * slope - to.zero};
 }

@@ -6,22 +6,23 @@
 #include <optional>
 #include <string>
 
+#include "base/real.h"
+
 inline constexpr const char* kBelowAbsoluteZero = "Below Absolute Zero";
 
 /// `value` in the scale `from_code` converted to the scale `to_code` (0 Celsius,
 /// 1 Fahrenheit, 2 Rankine, 3 Reaumur, any other code kelvin), rounded to 7
 /// decimals and written in the general format; "Below Absolute Zero" when the
 /// value lies below 0 K.
-std::string convert_temp(long double value, long double from_code, long double to_code);
+std::string convert_temp(Real value, Real from_code, Real to_code);
 
 /// The number convert_temp writes (after its rounding to 7 decimals); nothing
 /// below absolute zero.
-std::optional<long double> convert_temp_value(long double value, long double from_code,
-                                              long double to_code);
+std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code);
 
 /// convert_temp before its rounding, as a line: to = from x slope + offset.
 struct TemperatureFormula {
-    long double slope;
-    long double offset;
+    Real slope;
+    Real offset;
 };
-TemperatureFormula temperature_formula(long double from_code, long double to_code);
+TemperatureFormula temperature_formula(Real from_code, Real to_code);

@@ -26,7 +26,7 @@ namespace {
     std::abort();
 }
 
-bool Same(long double a, long double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool Same(Real a, Real b) { return (IsNan(a) && IsNan(b)) || a == b; }
 
 void CheckQuery(std::string_view text, const query::Query& q) {
     if (q.from.empty() || q.to.empty()) Fail("empty query read", text);
@@ -36,7 +36,7 @@ void CheckQuery(std::string_view text, const query::Query& q) {
     for (int k : q.to)
         if (Units.at(static_cast<std::size_t>(k)).category_id != q.category_id)
             Fail("unit outside the category", text);
-    long double density = 1;
+    Real density = 1;
     if (q.substance >= 0) {
         const auto& table =
             q.substance_table == query::SubstanceTable::kCooking ? CookingIngredients : Materials;
@@ -67,9 +67,9 @@ void CheckQuery(std::string_view text, const query::Query& q) {
                 one.output = Units.at(static_cast<std::size_t>(q.to.back()));
                 one.density = density;
                 one.with_listing = false;
-                const std::optional<long double> size = ConvertedValue(one);
-                const std::optional<long double> part = ReadNumber(last);
-                if (size && part && std::isfinite(*size) && *part >= *size && *size < 1e15L)
+                const std::optional<Real> size = ConvertedValue(one);
+                const std::optional<Real> part = ReadNumber(last);
+                if (size && part && IsFinite(*size) && *part >= *size && *size < 1e15L)
                     Fail("carry shown in a mixed output", text);
             }
             continue;
@@ -88,7 +88,7 @@ void CheckQuery(std::string_view text, const query::Query& q) {
         const std::optional<Conversion> c = Convert(s);
         if (!c) Fail("read number the engine does not read", text);
         if (a.text != c->answer) Fail("answer differs from the engine's", text);
-        const std::optional<long double> v = ConvertedValue(s);
+        const std::optional<Real> v = ConvertedValue(s);
         if (a.refused != !v) Fail("refusal differs from the engine's", text);
         if (v && !Same(a.value, *v)) Fail("value differs from the engine's", text);
     }

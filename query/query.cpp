@@ -101,7 +101,7 @@ std::string Short(const T_unit& u) {
     return best.empty() ? u.name : std::string(best);
 }
 
-std::string FormatValue(int category_id, long double v, const AnswerOptions& o) {
+std::string FormatValue(int category_id, Real v, const AnswerOptions& o) {
     if (category_id == kTemperature) return format_general(v);
     if (o.format_line == kFormatFixed) return format_fixed(v, o.decimals);
     if (o.format_line == kFormatScientific) return format_scientific(v);
@@ -124,10 +124,9 @@ ConversionState StateFor(const Query& q, const Quantity& x, int output, const An
 
 // "5 ft 8.8976377952756 in", "3 11/16 in": whole units but the last, the
 // sign once, and a last part that rounds up to a whole unit carried.
-std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
-                      long double& shown) {
+std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& shown) {
     const std::size_t m = q.to.size();
-    std::vector<long double> size(m, 1);  // each output unit in the last one
+    std::vector<Real> size(m, 1);  // each output unit in the last one
     for (std::size_t k = 0; k + 1 < m; ++k) {
         Quantity one;
         one.number_text = "1";
@@ -135,19 +134,19 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
         size[k] = ConvertedValue(StateFor(q, one, q.to.back(), o)).value_or(1);
     }
     const bool negative = total < 0;
-    long double rest = std::fabs(total);
-    std::vector<long double> whole(m, 0);
+    Real rest = Fabs(total);
+    std::vector<Real> whole(m, 0);
     for (std::size_t k = 0; k + 1 < m; ++k) {
-        whole[k] = std::floor(rest / size[k]);
+        whole[k] = Floor(rest / size[k]);
         if (whole[k] * size[k] > rest && whole[k] > 0) whole[k] -= 1;
         rest -= whole[k] * size[k];
         if (rest < 0) rest = 0;
     }
-    auto last_text = [&](long double value, long double& read_back) {
-        if (q.fraction_denominator != 0 && std::isfinite(value) && value < 1e15L) {
-            const long double d = q.fraction_denominator;
-            const long double n = std::round(value * d);
-            const long double w = std::floor(n / d);
+    auto last_text = [&](Real value, Real& read_back) {
+        if (q.fraction_denominator != 0 && IsFinite(value) && value < 1e15L) {
+            const Real d = q.fraction_denominator;
+            const Real n = Round(value * d);
+            const Real w = Floor(n / d);
             long long num = static_cast<long long>(n - w * d);
             long long den = q.fraction_denominator;
             const long long g = std::gcd(num, den);
@@ -168,14 +167,14 @@ std::string MixedText(const Query& q, long double total, const AnswerOptions& o,
         read_back = ReadNumber(text).value_or(value);
         return text;
     };
-    long double last_value = 0;
+    Real last_value = 0;
     std::string last = last_text(rest, last_value);
     if (m > 1 && last_value >= size[m - 2]) {
         whole[m - 2] += 1;
         last = last_text(0, last_value);
         for (std::size_t k = m - 2; k > 0; --k) {
-            const long double ratio = std::round(size[k - 1] / size[k]);
-            if (std::fabs(size[k - 1] / size[k] - ratio) > 1e-9L * ratio || whole[k] < ratio) break;
+            const Real ratio = Round(size[k - 1] / size[k]);
+            if (Fabs(size[k - 1] / size[k] - ratio) > 1e-9L * ratio || whole[k] < ratio) break;
             whole[k] -= ratio;
             whole[k - 1] += 1;
         }
@@ -312,11 +311,11 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*
     Answer a;
     // The reader read the number from the same text the engine would read.
     Conversion c = Convert(s, q.from[0].number);
-    const std::optional<long double> v = ConvertedValue(s, q.from[0].number);
+    const std::optional<Real> v = ConvertedValue(s, q.from[0].number);
     a.text = std::move(c.answer);
     a.listing = std::move(c.listing);
     a.refused = !v;
-    a.value = v.value_or(std::numeric_limits<long double>::quiet_NaN());
+    a.value = v.value_or(std::numeric_limits<Real>::quiet_NaN());
     a.value_text = format_significant(a.value);
     if (v) a.result_text = std::move(c.result);
     a.rows = std::move(c.rows);
@@ -328,12 +327,12 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
     // Several quantities add up in the last output unit.
-    long double total = 0;
+    Real total = 0;
     std::string echo;
     if (q.through_density) {
         // A volume of Capacity and Volume (cubic metres) against a mass of
         // Mass and Weight (kilograms), through kilograms per litre.
-        long double kilograms = 0;
+        Real kilograms = 0;
         for (const Quantity& x : q.from) {
             const T_unit& u = UnitAt(x.unit);
             kilograms += u.category_id == kMassAndWeight ? x.number * u.factor
@@ -349,11 +348,11 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         return a;
     }
     for (const Quantity& x : q.from) {
-        const std::optional<long double> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
+        const std::optional<Real> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
         if (!v) {
             a.refused = true;
             a.text = kBelowAbsoluteZeroAnswer;
-            a.value = std::numeric_limits<long double>::quiet_NaN();
+            a.value = std::numeric_limits<Real>::quiet_NaN();
             a.value_text = format_significant(a.value);
             return a;
         }

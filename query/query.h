@@ -66,7 +66,7 @@ struct QueryError {
 struct Quantity {
     /// The number as typed ("1.5", "-40"); the engine reads it again.
     std::string number_text;
-    long double number = 0;
+    Real number = 0;
     /// Index into Units.
     int unit = -1;
     /// The words that named the unit, as typed ("mi").
@@ -91,7 +91,7 @@ struct Query {
     SubstanceTable substance_table = SubstanceTable::kNone;
     int substance = -1;
     /// Kilograms per litre of that row; 1 when there is none.
-    long double density = 1;
+    Real density = 1;
     /// A volume of Capacity and Volume against a mass of Mass and Weight through
     /// the named substance's density, where no density category holds both
     /// units (a British pint of water, a cup of plain milk): category_id is
@@ -175,7 +175,7 @@ struct Answer {
     /// The result in the (last) output unit: the value the text writes, before
     /// formatting (a temperature after the engine's 7-decimal rounding; a mixed
     /// or fractional output as rounded for its text). NaN when refused.
-    long double value = 0;
+    Real value = 0;
     /// value at 18 significant digits, trailing zeros dropped, locale-independent,
     /// as std::to_chars writes the general format ("16.09344",
     /// "62.137119223733397", "1.5e+20"); "NaN", "Infinity", "-Infinity".

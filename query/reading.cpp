@@ -447,7 +447,7 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
     }
 }
 
-std::string Grouped(long double v) {
+std::string Grouped(Real v) {
     std::string digits = format_fixed(v, 0);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
@@ -617,7 +617,7 @@ std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, co
                                         const Context& ctx) {
     bool binary = false;
     for (const WordChoice& w : words) binary = binary || NamesBinarySize(w.word->typed);
-    long double longest = 0;  // metres, of the lengths in the query
+    Real longest = 0;  // metres, of the lengths in the query
     for (std::size_t i = 0; i < words.size(); ++i) {
         const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
         if (u.category_id == kDistanceAndLength && u.reciprocal == 0)

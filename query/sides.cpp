@@ -165,12 +165,12 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                                t[i + 1].text[0] != '-' && t[i + 1].text[0] != '+';
             if (t[i].kind == TokenKind::kFraction || mixed) {
                 const std::string typed = mixed ? t[i].text + " " + t[i + 1].text : t[i].text;
-                const std::optional<long double> part = FractionValue(t[mixed ? i + 1 : i].text);
+                const std::optional<Real> part = FractionValue(t[mixed ? i + 1 : i].text);
                 if (!part)
                     return QueryError{ErrorKind::kNotANumber, "not a number: " + Quoted(typed), {}};
-                long double value = *part;
+                Real value = *part;
                 if (mixed) {
-                    const long double whole = *ReadNumber(t[i].text);
+                    const Real whole = *ReadNumber(t[i].text);
                     value = t[i].text[0] == '-' ? whole - value : whole + value;
                 }
                 q.number_text = ExactText(value);
@@ -327,7 +327,7 @@ const std::vector<T_substance>& TableOf(SubstanceTable table) {
     return table == SubstanceTable::kCooking ? CookingTable() : MaterialTable();
 }
 
-std::string DensityText(long double density) { return format_general(density) + " kg/l"; }
+std::string DensityText(Real density) { return format_general(density) + " kg/l"; }
 
 // Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q) {
@@ -361,7 +361,7 @@ std::optional<QueryError> CheckOutputs(const Query& q) {
                 s.input = UnitAt(q.to[k - 1]);
                 s.output = u;
                 s.with_listing = false;
-                const std::optional<long double> ratio = ConvertedValue(s);
+                const std::optional<Real> ratio = ConvertedValue(s);
                 if (!ratio || !(*ratio > 1))
                     return QueryError{ErrorKind::kSyntax,
                                       "a mixed output lists its units largest first: " +

@@ -48,7 +48,7 @@ const Candidate* Best(const NamedUnit& u);
 bool Holds(const NamedUnit& u, int category_id);
 
 const std::vector<T_substance>& TableOf(SubstanceTable table);
-std::string DensityText(long double density);
+std::string DensityText(Real density);
 
 /// The unit a bare last number counts in after this one ("5 ft 11"), or nullptr.
 const char* UnitBelow(const NamedUnit& u);

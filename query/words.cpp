@@ -31,19 +31,19 @@ bool IsWholeNumber(std::string_view w) {
 }
 
 // The value of "3/4", "-1/2"; nothing for a zero denominator.
-std::optional<long double> FractionValue(std::string_view f) {
+std::optional<Real> FractionValue(std::string_view f) {
     const bool negative = f[0] == '-';
     if (f[0] == '-' || f[0] == '+') f.remove_prefix(1);
     const std::size_t slash = f.find('/');
-    const std::optional<long double> n = ReadNumber(f.substr(0, slash));
-    const std::optional<long double> d = ReadNumber(f.substr(slash + 1));
+    const std::optional<Real> n = ReadNumber(f.substr(0, slash));
+    const std::optional<Real> d = ReadNumber(f.substr(slash + 1));
     if (!n || !d || *d == 0) return std::nullopt;
     return negative ? -(*n / *d) : *n / *d;
 }
 
 // The shortest text the engine reads back as exactly this value ("0.5" for
-// 1/2); 21 significant digits always suffice for a long double.
-std::string ExactText(long double v) {
+// 1/2); 21 significant digits always suffice for a Real.
+std::string ExactText(Real v) {
     for (int digits = 15;; ++digits) {
         std::string text = format_significant(v, digits);
         if (digits >= 21 || ReadNumber(text) == v) return text;
@@ -215,7 +215,7 @@ std::string Plain(std::string_view text) {
             continue;
         const int seconds = (out[at + 1] - '0') * 10 + (out[at + 2] - '0');
         if (seconds >= 60) continue;
-        const long double whole = *ReadNumber(std::string_view(out).substr(a, at - a));
+        const Real whole = *ReadNumber(std::string_view(out).substr(a, at - a));
         const std::string value = ExactText(whole + seconds / 60.0L);
         out.replace(a, at + 3 - a, value);
         at = a + value.size() - 1;
@@ -303,7 +303,7 @@ std::string Plain(std::string_view text) {
                   {"million", "e6"},
                   {"billion", "e9"}}) {
                 if (StartsWithWord(AsciiLowered(out.substr(space + 1, word.size() + 1)), word)) {
-                    const long double n = *ReadNumber(std::string_view(out).substr(0, space));
+                    const Real n = *ReadNumber(std::string_view(out).substr(0, space));
                     const std::string value =
                         ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
                     out.replace(0, space + 1 + word.size(), value);

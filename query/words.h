@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/ascii.h"
+#include "base/real.h"
 
 namespace query {
 
@@ -32,9 +33,9 @@ bool IsSeparator(std::string_view word);
 bool IsFraction(std::string_view w);
 bool IsWholeNumber(std::string_view w);
 /// The value of "3/4", "-1/2"; nothing for a zero denominator.
-std::optional<long double> FractionValue(std::string_view f);
+std::optional<Real> FractionValue(std::string_view f);
 /// The shortest text the number reader reads back as exactly this value.
-std::string ExactText(long double v);
+std::string ExactText(Real v);
 /// The words, a number touching its unit split off ("10km" -> 10, km).
 std::vector<Token> Tokenize(std::string_view text);
 /// tokens[from, to) joined by single blanks.

@@ -53,7 +53,7 @@ TEST_F(DensityTest, TellingRowsStandWhereTheWindowLooksForThem) {
 TEST_F(DensityTest, DensitiesLieBetweenTheTablesExtremesAndOnlyWaterIsWhole) {
     const struct {
         const std::vector<T_substance>* table;
-        long double lowest, highest;
+        Real lowest, highest;
     } tables[] = {{&Materials, 0.00077L, 22.154L}, {&CookingIngredients, 0.03L, 1.48L}};
     for (const auto& t : tables) {
         for (const T_substance& s : *t.table) {

@@ -19,7 +19,7 @@ protected:
         for (const T_unit& u : Units) by_id_[u.id] = u;
     }
     static const T_unit& Unit(int id) { return by_id_.at(id); }
-    static long double Factor(int id) { return by_id_.at(id).factor; }
+    static Real Factor(int id) { return by_id_.at(id).factor; }
     static inline std::map<int, T_unit> by_id_;
 };
 
@@ -85,7 +85,7 @@ TEST_F(FactorTest, BaseUnitsHaveFactorOneAndEveryOtherFactorIsPositive) {
 struct Identity {
     const char* label;
     int larger;
-    long double times;
+    Real times;
     int smaller;
 };
 

@@ -29,8 +29,8 @@ std::string FileName(const T_category& category) {
            std::string(2 - std::min<std::size_t>(2, id.size()), '0') + id + "-" + slug + ".txt";
 }
 
-// The shortest text that reads back as exactly the stored long double.
-std::string Exact(long double value) {
+// The shortest text that reads back as exactly the stored Real.
+std::string Exact(Real value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);

@@ -26,7 +26,7 @@ TEST(RowParsing, RejectsRowsOfTheWrongShape) {
         "5;kilogram;kilogram;kg;x;1;1;0;1;5;0",      // category not a number
         "5;kilogram;kilogram;kg;1;1;1e;0;1;5;0",     // exponent without digits
         "5;kilogram;kilogram;kg;1;1;inf;0;1;5;0",    // not finite
-        "5;kilogram;kilogram;kg;1;1;1e5000;0;1;5;0", // beyond long double
+        "5;kilogram;kilogram;kg;1;1;1e5000;0;1;5;0", // beyond Real
     };
     // clang-format on
     for (const char* row : bad_rows)
@@ -78,7 +78,7 @@ TEST(RowParsing, RealsReadExactlyAsTheFullConversionReadsThem) {
     for (auto rows : {catalogue_rows::kMaterialRows, catalogue_rows::kCookingRows})
         for (const char* row : rows) texts.push_back(SplitString(";", row, 0)[2]);
     for (const std::string& text : texts) {
-        long double reference = 0;
+        Real reference = 0;
         std::from_chars(text.data(), text.data() + text.size(), reference,
                         std::chars_format::general);
         EXPECT_EQ(catalogue_rows::ParseRealField(text), reference) << text;

@@ -114,7 +114,7 @@ TEST_F(ConversionTest, ZeroAgainstOneReciprocalUnitShowsInfinityOnlyWhereItDivid
     EXPECT_EQ(ValueOf(c, "kilometer per hour"), "0");
     EXPECT_EQ(Run(State("-0", 6, 368, 375)).answer,
               "0 meter per second = -Infinity minute per kilometer");
-    // Beyond the range of long double.
+    // Beyond the range of Real.
     EXPECT_EQ(Run(State("1e4930", 3, 223, 215)).answer,
               "1E4930 acre foot = Infinity cubic millimeter");
 }

@@ -15,7 +15,7 @@ namespace {
 
 struct Worked {
     const char* label;
-    long double value;
+    Real value;
     const char* general;
     const char* fixed7;
     const char* fixed2;
@@ -99,14 +99,14 @@ TEST(Format, GeneralShowsAtMostFifteenDigitsAndFixedNoTrailingZeros) {
 
 // The library's scientific form with 17 decimals is the reference for the
 // 18 digits every format rounds from.
-std::string LibraryDigits(long double value) {
+std::string LibraryDigits(Real value) {
     char buf[64];
     auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
     return std::string(buf, end);
 }
 
-std::string OurDigits(long double value) {
+std::string OurDigits(Real value) {
     const Digits18 x = expand18(value);
     std::string out(1, x.digits[0]);
     out += '.';
@@ -122,7 +122,7 @@ TEST(Expand18, SameDigitsAsTheLibraryEverywhere) {
     // Ties at the 18th digit (exact in binary), carries into a new digit,
     // powers of ten and their neighbours, both ends of the fast range and
     // beyond it, subnormals and the largest value.
-    std::vector<long double> values = {
+    std::vector<Real> values = {
         1000000000000000005.0L,
         1000000000000000015.0L,
         1000000000000000025.0L,
@@ -137,38 +137,38 @@ TEST(Expand18, SameDigitsAsTheLibraryEverywhere) {
         3e38L,
         1e-300L,
         1e300L,
-        std::numeric_limits<long double>::denorm_min(),
-        std::numeric_limits<long double>::min(),
-        std::numeric_limits<long double>::max(),
+        std::numeric_limits<Real>::denorm_min(),
+        std::numeric_limits<Real>::min(),
+        std::numeric_limits<Real>::max(),
         1.0L / 3,
         1609.344L,
         0.3048L,
         1.005L,
     };
     for (int e = -40; e <= 40; ++e) {
-        const long double p = std::pow(10.0L, static_cast<long double>(e));
+        const Real p = std::pow(10.0L, static_cast<Real>(e));
         values.insert(values.end(), {p, std::nextafter(p, 0.0L), std::nextafter(p, 2 * p)});
     }
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 200000; ++i) {
         // Mantissas of every width, exponents mostly where conversions land.
-        const long double mantissa = static_cast<long double>(random() >> (random() % 64));
+        const Real mantissa = static_cast<Real>(random() >> (random() % 64));
         const int exponent = static_cast<int>(random() % 300) - 180;
         values.push_back(std::ldexp(mantissa, exponent));
     }
-    for (const long double v : values) {
+    for (const Real v : values) {
         if (v == 0) continue;
         ASSERT_EQ(OurDigits(v), LibraryDigits(v)) << static_cast<double>(v);
         ASSERT_EQ(OurDigits(-v), LibraryDigits(v));
     }
     const Digits18 zero = expand18(0.0L);
     EXPECT_EQ(zero.digits[0], '\0');
-    EXPECT_EQ(expand18(std::numeric_limits<long double>::infinity()).digits[0], '\0');
+    EXPECT_EQ(expand18(std::numeric_limits<Real>::infinity()).digits[0], '\0');
 }
 
 TEST(Format, NonFiniteValuesInEveryFormat) {
-    const long double inf = std::numeric_limits<long double>::infinity();
-    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const Real inf = std::numeric_limits<Real>::infinity();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
     for (int line : {kFormatAuto, kFormatScientific, kFormatFixed}) {
         EXPECT_EQ(get_result(0, 1, inf, line, 7), "Infinity");
         EXPECT_EQ(get_result(0, -1, inf, line, 7), "-Infinity");

@@ -43,7 +43,7 @@ constexpr int kFuel = 21;
 
 TEST_F(FormsTest, SignificantDigits) {
     const struct {
-        long double value;
+        Real value;
         const char* text;
     } cases[] = {
         {1.609344L, "1.609344"},
@@ -51,8 +51,8 @@ TEST_F(FormsTest, SignificantDigits) {
         {-2.5L, "-2.5"},
         {1e20L, "1e+20"},
         {0, "0"},
-        {std::numeric_limits<long double>::infinity(), "Infinity"},
-        {-std::numeric_limits<long double>::infinity(), "-Infinity"},
+        {std::numeric_limits<Real>::infinity(), "Infinity"},
+        {-std::numeric_limits<Real>::infinity(), "-Infinity"},
         {std::nanl(""), "NaN"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_significant(c.value), c.text);
@@ -62,43 +62,43 @@ TEST_F(FormsTest, SignificantDigits) {
 // library's "%.18Lg" to the byte, at the format's switches between plain and
 // exponent forms, at rounding carries and across the whole exponent range.
 TEST_F(FormsTest, EighteenDigitsAreTheLibrarys) {
-    auto library = [](long double v) {
+    auto library = [](Real v) {
         char buf[64];
         const auto [end, ec] =
             std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 18);
         return std::string(buf, end);
     };
-    std::vector<long double> values = {-0.0L,
-                                       1e-5L,
-                                       1e-4L,
-                                       9.99999999999999999e-5L,
-                                       0.0001L,
-                                       1e17L,
-                                       1e18L,
-                                       999999999999999999.5L,
-                                       1e18L - 1,
-                                       123456789012345678901.0L,
-                                       0.1L,
-                                       2.5e-4950L,
-                                       std::numeric_limits<long double>::max(),
-                                       std::numeric_limits<long double>::denorm_min()};
+    std::vector<Real> values = {-0.0L,
+                                1e-5L,
+                                1e-4L,
+                                9.99999999999999999e-5L,
+                                0.0001L,
+                                1e17L,
+                                1e18L,
+                                999999999999999999.5L,
+                                1e18L - 1,
+                                123456789012345678901.0L,
+                                0.1L,
+                                2.5e-4950L,
+                                std::numeric_limits<Real>::max(),
+                                std::numeric_limits<Real>::denorm_min()};
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 200000; ++i) {
         // Random bits cover every exponent; a random decimal covers everyday values.
-        long double v = 0;
+        Real v = 0;
         if (i % 2 == 0) {
-            unsigned char bytes[sizeof(long double)] = {};
+            unsigned char bytes[sizeof(Real)] = {};
             const std::uint64_t mantissa = random() | (1ULL << 63);
             const std::uint16_t exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
             std::memcpy(bytes, &mantissa, 8);
             std::memcpy(bytes + 8, &exponent, 2);
             std::memcpy(&v, bytes, 10);
         } else {
-            v = static_cast<long double>(random() % 100000000) / std::pow(10.0L, random() % 30);
+            v = static_cast<Real>(random() % 100000000) / std::pow(10.0L, random() % 30);
         }
         values.push_back(random() % 2 ? -v : v);
     }
-    for (long double v : values) ASSERT_EQ(format_significant(v), library(v)) << library(v);
+    for (Real v : values) ASSERT_EQ(format_significant(v), library(v)) << library(v);
 }
 
 TEST_F(FormsTest, ResultTextIsTheAnswerLinesValue) {

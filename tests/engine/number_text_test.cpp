@@ -12,7 +12,7 @@ namespace {
 
 struct Accepted {
     const char* text;
-    long double value;
+    Real value;
 };
 
 TEST(ReadNumber, AcceptsTheDocumentedShapes) {
@@ -26,7 +26,7 @@ TEST(ReadNumber, AcceptsTheDocumentedShapes) {
     };
     // clang-format on
     for (const Accepted& c : cases) {
-        std::optional<long double> got = ReadNumber(c.text);
+        std::optional<Real> got = ReadNumber(c.text);
         ASSERT_TRUE(got.has_value()) << '"' << c.text << '"';
         EXPECT_EQ(*got, c.value) << '"' << c.text << '"';
     }

@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr long double C = 0, F = 1, R = 2, Re = 3, K = 4;
+constexpr Real C = 0, F = 1, R = 2, Re = 3, K = 4;
 
 struct TempCase {
-    long double value;
-    long double from, to;
+    Real value;
+    Real from, to;
     const char* shown;
 };
 

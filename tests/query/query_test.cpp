@@ -56,7 +56,7 @@ struct EngineCase {
     int in_id;
     int out_id;
     const char* number;
-    long double density;
+    Real density;
     const char* answer;  // in the Auto format
 };
 
@@ -327,7 +327,7 @@ TEST_F(QueryTest, EverydayValuesAgreeWithAnIndependentReference) {
     };
     // clang-format on
     for (const ReferenceCase& c : cases) {
-        const long double v = query::AnswerQuery(Read(c.text)).value;
+        const Real v = query::AnswerQuery(Read(c.text)).value;
         EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-6) << c.text;
     }
 }
@@ -449,7 +449,7 @@ TEST_P(RuleTest, ReadsWhatTheReaderMeansAndSaysSo) {
                                                       : "U.S. units, the default");
     const Query q = Read(c.text);
     if (q.from.empty()) return;
-    const long double v = query::AnswerQuery(q).value;
+    const Real v = query::AnswerQuery(q).value;
     EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-7) << q.read_as;
     EXPECT_NE(q.read_as.find(c.noted), std::string::npos) << q.read_as;
     if (*c.noted != 0) {
