@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -490,6 +491,130 @@ TEST_F(ConveniencesTest, ARightClickOnAListOpensItsMenuAndChoosesNothing) {
         EXPECT_EQ(control->ItemIndex(), 5);
         ExpectShowsItsOwnState();
     }
+}
+
+// The preview is the answer in the window's format; the finder opened again
+// reads its kept text again, in the format chosen meanwhile.
+TEST_F(ConveniencesTest, ThePreviewIsInTheWindowsFormatAndIsRedoneOnReopening) {
+    TSearchPopup& popup = Find("10 mi to km");
+    ASSERT_FALSE(popup.Lines().empty());
+    EXPECT_EQ(popup.Lines().front(), "\u25B8 10 mile = 16.09344 kilometer");
+    QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    ChooseLine(static_cast<QComboBox*>(form_->FormatALComboBox->Widget()), kFormatFixed);
+    ChooseLine(static_cast<QComboBox*>(form_->PrecisionALComboBox->Widget()), 1);
+    QApplication::setActiveWindow(form_->Widget());
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_EQ(popup.Text(), "10 mi to km");
+    EXPECT_EQ(popup.Lines().front(), "\u25B8 10 mile = 16.1 kilometer");
+    // What the window's controls cannot show, Return copies, and the line says so.
+    Find("1.75 m to ft in");
+    EXPECT_EQ(popup.Lines().front(), "\u25B8 1.75 meter = 5 ft 8.9 in   (Return copies)");
+    QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    ChooseLine(static_cast<QComboBox*>(form_->FormatALComboBox->Widget()), kFormatScientific);
+    QApplication::setActiveWindow(form_->Widget());
+    QTest::keyClick(Focus(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(popup.Lines().front(), "\u25B8 1.75 meter = 5 ft 8.8976378E+00 in   (Return copies)");
+}
+
+// A conversion that does not read shows why, on a line that Return cannot
+// choose: after it there is no current line, and Return changes nothing.
+TEST_F(ConveniencesTest, AfterAnErrorNoLineIsCurrent) {
+    // Whatever starts like a number is meant as a conversion.
+    for (const char* text :
+         {"10 mlie to km", ".5 mlie to km", "-5 mlie to km", "+5 mlie to km", "5 gallon"}) {
+        SCOPED_TRACE(text);
+        TSearchPopup& popup = Find(text);
+        ASSERT_FALSE(popup.Lines().empty());
+        EXPECT_EQ(popup.Lines().front().find("\u25B8"), std::string::npos);
+        EXPECT_EQ(popup.Lines().front().find(text[0] == '5' ? "nothing to convert to"
+                                                            : "unknown unit \"mlie\""),
+                  0u);
+        EXPECT_EQ(popup.CurrentLine(), -1);
+        const std::string answer = form_->AnswerALEdit->Text();
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        EXPECT_TRUE(popup.IsOpen());
+        EXPECT_EQ(form_->AnswerALEdit->Text(), answer);
+        QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    }
+}
+
+// Each name says what it is: a unit its symbol and category, a system its
+// category, a substance its table.
+TEST_F(ConveniencesTest, TheFinderSaysWhatEachNameIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"troy", "Troy  \u2013  system in Mass and Weight"},
+        {"basalt", "basalt, solid  \u2013  substance in Weight to Volume"},
+        {"allspice", "allspice  \u2013  substance in Cooking"},
+        {"fuel economy", "Fuel Economy  \u2013  category"},
+        {"kilometer", "kilometer [metric] (km)  \u2013  Distance and Length"},
+    };
+    for (const auto& [text, line] : cases) {
+        const std::vector<std::string> lines = Find(text).Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << text;
+    }
+}
+
+// A unit chosen in the finder that the output already shows moves the output
+// on, to the first line or, from the first line, the second.
+TEST_F(ConveniencesTest, AUnitChosenAsTheOutputMovesTheOutputOn) {
+    QTest::keyClick(Find("10 mi to km").Field(), Qt::Key_Return);
+    auto* output = static_cast<QListWidget*>(form_->OutputALListBox->Widget());
+    for (const int line : {output->count() - 1, 0}) {
+        ClickRow(output, line);
+        const std::string unit = Current(form_->OutputALListBox);
+        QTest::keyClick(Find(unit).Field(), Qt::Key_Return);
+        EXPECT_EQ(Current(form_->InputALListBox), unit);
+        EXPECT_EQ(form_->OutputALListBox->ItemIndex(), line == 0 ? 1 : 0) << unit;
+        // The answer is in the output's unit.
+        const std::string out = Current(form_->OutputALListBox);
+        const std::string answer = form_->AnswerALEdit->Text();
+        const std::string name = " " + out.substr(0, out.find(" ["));
+        EXPECT_EQ(answer.substr(answer.size() - std::min(answer.size(), name.size())), name)
+            << answer;
+    }
+}
+
+// Page Down and Page Up move the current line a page at a time while the
+// typing stays in the field.
+TEST_F(ConveniencesTest, TheFinderPagesThroughItsLines) {
+    TSearchPopup& popup = Find("meter");
+    const int last = static_cast<int>(popup.Lines().size()) - 1;
+    EXPECT_EQ(last, 11);  // the twelve best names
+    EXPECT_EQ(popup.CurrentLine(), 0);
+    QTest::keyClick(popup.Field(), Qt::Key_PageDown);
+    const int page = popup.CurrentLine();
+    EXPECT_GT(page, 1);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(popup.Field(), Qt::Key_PageDown);
+    EXPECT_EQ(popup.CurrentLine(), last);
+    QTest::keyClick(popup.Field(), Qt::Key_PageUp);
+    EXPECT_EQ(popup.CurrentLine(), last - page);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(popup.Field(), Qt::Key_PageUp);
+    EXPECT_EQ(popup.CurrentLine(), 0);
+    EXPECT_EQ(popup.Text(), "meter");
+    EXPECT_TRUE(popup.Field()->hasFocus());
+}
+
+// Nothing to copy leaves the clipboard as it was, from the keys and the menus.
+TEST_F(ConveniencesTest, ACopyOfNothingLeavesTheClipboard) {
+    TSearchPopup& popup = Find("-500 C to K");
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    ASSERT_EQ(form_->AnswerALEdit->Text(), kBelowAbsoluteZeroAnswer);
+    QGuiApplication::clipboard()->setText("kept");
+    QTest::keyClick(Focus(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clipboard(), "kept");
+    QMenu* menu = OpenMenu(form_->AnswerALEdit->Widget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == "Copy value") {
+            EXPECT_FALSE(action->isEnabled());
+        }
+        if (action->text() == "Copy answer") {
+            EXPECT_TRUE(action->isEnabled());
+        }
+    }
+    menu->close();
+    EXPECT_EQ(Clipboard(), "kept");
 }
 
 TEST_F(ConveniencesTest, TheAnswersHintShowsTheRatioBothWays) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "query/query.h"
 #include "tests/cli/cli_run.h"
 
 namespace {
@@ -100,6 +101,8 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--category", "Area", "1e5000"}, "not a number"},
         {{"--category", "Area", "--precision", "10", "1"}, "precision \"10\""},
         {{"--category", "Area", "--precision", "-1", "1"}, "precision \"-1\""},
+        {{"--category", "Area", "--precision", "07", "1"}, "precision \"07\""},
+        {{"--category", "Area", "--precision", "", "1"}, "precision \"\""},
         {{"--category", "Area", "--format", "short", "1"}, "unknown format \"short\""},
         {{"--category", "Area", "--from"}, "option --from needs a value"},
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
@@ -165,6 +168,10 @@ TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
          "1 cup = 124.9185696 gram\n", ""},
         {{"--category", "Mass and Weight", "--subcategory", "troy", "--from", "pound", "--to", "ounce", "1"},
          "1 pound = 12 ounce\n", ""},
+        // A note names at most three other readings.
+        {{"--category", "Mass and Weight", "--from", "pound", "--to", "kg", "1"},
+         "1 pound = 0.45359237 kilogram\n",
+         "quorvel-cli: read as: --from pound -> pound [u.s. & british] (name); other: pound [apothecaries], pound [troy], pound [russian]\n"},
         // Without --category: the one category that holds both units.
         {{"--from", "cup", "--to", "g", "--substance", "allspice", "1"}, "1 cup = 99.367044 gram\n", ""},
         // The exact list line wins over every other reading.
@@ -279,6 +286,13 @@ TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
 }
 
+// --find gives a page of the best twenty, one per line.
+TEST(Cli, FindGivesTheTwentyBestMatches) {
+    const Outcome o = Cli({"--find", "m"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 20) << o.out;
+}
+
 TEST(Cli, ListsForCompletions) {
     Outcome subs = Cli({"--list", "subcategories", "--category", "Mass and Weight"});
     EXPECT_EQ(subs.status, 0);
@@ -356,6 +370,12 @@ TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
         {{"-300 C to F"},            1, "", "quorvel-cli: Your input cannot be below absolute zero."},
         {{"--precision", "2", "1.75 m to ft in"}, 0, "1.75 meter = 5 ft 8.9 in\n", ""},
         {{"--precision", "0", "-1.75 m to ft in"}, 0, "-1.75 meter = -5 ft 9 in\n", ""},
+        // The bounds of --precision, in the fixed format and the last part of a mixed output.
+        {{"--format", "fixed", "--precision", "9", "1 m to ft"}, 0, "1 meter = 3.280839895 foot\n", ""},
+        {{"--format", "fixed", "--precision", "0", "1 m to ft"}, 0, "1 meter = 3 foot\n", ""},
+        {{"--precision", "9", "1.75 m to ft in"}, 0, "1.75 meter = 5 ft 8.897637795 in\n", ""},
+        {{"--format", "scientific", "1 m to ft"}, 0, "1 meter = 3.2808399E+00 foot\n", ""},
+        {{"--format", "auto", "--precision", "2", "1 m to ft"}, 0, "1 meter = 3.28083989501312 foot\n", ""},
         {{"--precision", "2", "3.7 in to 1/16 in"}, 0, "3.7 inch = 3 11/16 in\n", ""},
         {{"--substance", "flour", "1 cup to g"}, 0, "1 cup = 124.9185696 gram\n", "cup as u.s. & british"},
         {{"--substance", "water, pure (39F, 4C )", "2 l to kg"}, 0, "2 liter = 2 kilogram\n", ""},
@@ -434,6 +454,89 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
                          "\"value_text\":\"32.18688\""),
               std::string::npos)
         << o.out;
+}
+
+// Windows line ends, a last line without one, and a CR inside a line (not
+// a line end): the text echoed or recorded carries no CR of the line end.
+TEST(CliQuery, BatchLineEnds) {
+    Outcome o = Cli({"--batch"}, "# one\r\n1 m to ft\r\n\r\n# two\rthree\n2 m to ft");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "# one\n"
+              "1 meter = 3.28083989501312 foot\n"
+              "\n"
+              "# two\rthree\n"
+              "2 meter = 6.56167979002625 foot\n");
+    // A CR alone does not end a line: one line read, one line written.
+    o = Cli({"--batch"}, "1 m to ft\r2 m to ft\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+    EXPECT_EQ(o.out.rfind("error: ", 0), 0u) << o.out;
+    // The exact options read each line as a NUMBER, CR or not.
+    o = Cli({"--batch", "--category", "Distance and Length", "--from", "mile [british & us]",
+             "--to", "kilometer [metric]"},
+            "1\r\n2\r\n3");
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out,
+              "1 mile = 1.609344 kilometer\n2 mile = 3.218688 kilometer\n"
+              "3 mile = 4.828032 kilometer\n");
+    o = Cli({"--batch", "--json"}, "1 m to ft\r\n# c\r\n\r\n");
+    EXPECT_NE(o.out.find("\"line\":1,\"query\":\"1 m to ft\","), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("{\"type\":\"comment\",\"line\":2,\"text\":\"# c\"}\n"), std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("{\"type\":\"blank\",\"line\":3,\"text\":\"\"}\n"), std::string::npos)
+        << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3) << o.out;
+}
+
+// A line that differs from an earlier one only in its leading number reuses
+// that reading: the number's texts are rewritten whatever their lengths, and
+// only the same words after it count (a tab ends the number as a blank does).
+TEST(CliQuery, BatchReusesAReadingOnlyForTheSameWords) {
+    Outcome o =
+        Cli({"--batch", "--explain"}, "10\tmile to km\n5 to km\n2.5 mile to km\n100 mile to km\n");
+    EXPECT_EQ(o.out,
+              "10 mile = 16.09344 kilometer\n"
+              "error: \"5\" needs a unit\n"
+              "2.5 mile = 4.02336 kilometer\n"
+              "100 mile = 160.9344 kilometer\n");
+    EXPECT_NE(o.err.find("line 3: read as: 2.5 mile [british & us] -> kilometer [metric]"),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find("line 4: read as: 100 mile [british & us] -> kilometer [metric]"),
+              std::string::npos)
+        << o.err;
+    o = Cli({"--batch", "--json"}, "10 mile to km\n2.5 mile to km\n");
+    EXPECT_NE(
+        o.out.find("\"line\":2,\"query\":\"2.5 mile to km\",\"read_as\":\"2.5 mile [british "),
+        std::string::npos)
+        << o.out;
+}
+
+// --system takes the names people give a system.
+TEST(CliQuery, TheSystemOptionTakesEveryNameOfASystem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"us", "1 gallon = 3.785411784 liter\n"},   {"US", "1 gallon = 3.785411784 liter\n"},
+        {"u.s.", "1 gallon = 3.785411784 liter\n"}, {"usa", "1 gallon = 3.785411784 liter\n"},
+        {"uk", "1 gallon = 4.54609 liter\n"},       {"UK", "1 gallon = 4.54609 liter\n"},
+        {"gb", "1 gallon = 4.54609 liter\n"},       {"british", "1 gallon = 4.54609 liter\n"},
+        {"imperial", "1 gallon = 4.54609 liter\n"}, {"metric", "1 cup = 250 milliliter\n"},
+        {"si", "1 cup = 250 milliliter\n"},
+    };
+    for (const auto& [name, out] : cases) {
+        const bool cup = std::string(out).starts_with("1 cup");
+        const Outcome o = Cli({"--system", name, cup ? "1 cup to ml" : "1 gallon to l"});
+        EXPECT_EQ(o.status, 0) << name << ": " << o.err;
+        EXPECT_EQ(o.out, out) << name;
+    }
+    // The note says where the system came from.
+    EXPECT_NE(Cli({"--system", "uk", "1 gallon to l"}).err.find("(British units, --system uk)"),
+              std::string::npos);
+    EXPECT_NE(
+        Cli({"--system", "metric", "1 cup to ml"}).err.find("(metric units, --system metric)"),
+        std::string::npos);
+    // The reader's system outlives a run in this process: the other tests read U.S. units.
+    query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
 }
 
 TEST(CliQuery, EachSubstanceReadsTheQueryAndIgnoresItsSubstance) {

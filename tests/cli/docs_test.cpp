@@ -73,6 +73,11 @@ TEST(Json, StringsAreEscaped) {
         {"cut sequence", "a\xc3",                 "\"a\\ufffd\""},
         {"overlong",     "\xc0\xaf",              "\"\\ufffd\\ufffd\""},
         {"surrogate",    "\xed\xa0\x80",          "\"\\ufffd\\ufffd\\ufffd\""},
+        {"overlong 3",   "\xe0\x80\xaf",          "\"\\ufffd\\ufffd\\ufffd\""},
+        {"overlong 4",   "\xf0\x80\x80\xaf",      "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
+        {"past U+10FFFF", "\xf4\x90\x80\x80",     "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
+        {"U+10FFFF",     "\xf4\x8f\xbf\xbf",      "\"\xf4\x8f\xbf\xbf\""},
+        {"U+0080",       "\xc2\x80",              "\"\xc2\x80\""},
         // clang-format on
     };
     for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.name;

@@ -165,6 +165,15 @@ TEST_F(FormsTest, SymbolsAsPlainText) {
         {"x<sub>Q</sub>",        "xQ",           "xQ"},  // no subscript capital: its own letter
         {"<b>N</b>",             "N",            "N"},   // other tags dropped
         {"a<sub",                "a",            "a"},   // a broken tag shows nothing of itself
+        // Every letter and digit that Unicode writes below or above the line.
+        {"<sub>aehiklmnopstx</sub>",
+         "\u2090\u2091\u2095\u1D62\u2096\u2097\u2098\u2099\u2092\u209A\u209B\u209C\u2093",
+         "aehiklmnopstx"},
+        {"<sub>0123456789</sub>",
+         "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", "0123456789"},
+        {"<sup>0123456789in</sup>",
+         "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u2071\u207F",
+         "0123456789in"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -185,17 +194,20 @@ TEST_F(FormsTest, SymbolsAsPlainText) {
 
 TEST_F(FormsTest, TableAndMarkdown) {
     const std::vector<ListingRow> rows = {{"Metric", "kilometer", "km", "16.09344"},
-                                          {"Odd", "pipe | name", "", "1E-5"}};
+                                          {"Odd", "pipe | name", "", "1E-5"},
+                                          {"Odd", "back\\slash", "a\\b", "2"}};
     EXPECT_EQ(ListingTable(rows),
               "Unit\tSymbol\tValue\tSystem\n"
               "kilometer\tkm\t16.09344\tMetric\n"
-              "pipe | name\t\t1E-5\tOdd\n");
+              "pipe | name\t\t1E-5\tOdd\n"
+              "back\\slash\ta\\b\t2\tOdd\n");
     EXPECT_EQ(ListingMarkdown("10 mile = ", rows),
               "10 mile =\n\n"
               "| Unit | Symbol | Value | System |\n"
               "|---|---|---|---|\n"
               "| kilometer | km | 16.09344 | Metric |\n"
-              "| pipe \\| name |  | 1E-5 | Odd |\n");
+              "| pipe \\| name |  | 1E-5 | Odd |\n"
+              "| back\\\\slash | a\\\\b | 2 | Odd |\n");
 }
 
 TEST_F(FormsTest, ExplainingTheAnswer) {
@@ -221,6 +233,17 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
     const Lines lines = ExplainConversion(cooking, "flour");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "density: flour 0.5 kg/l");
+    // Without a substance's name the line gives the density alone; between
+    // two masses or two volumes there is none.
+    EXPECT_EQ(ExplainConversion(cooking).back(), "density: 0.5 kg/l");
+    ConversionState masses = State("1", kCooking, "ounce [u.s. & british]", "gram [european]");
+    masses.density = 0.5L;
+    EXPECT_EQ(ExplainConversion(masses, "flour"),
+              (Lines{"1 ounce [u.s. & british] = 28.34952 gram [european]",
+                     "1 gram [european] = 0.0352739658378695653 ounce [u.s. & british]"}));
+    ConversionState volumes = State("1", kCooking, "cup [u.s. & british]", "cup [european]");
+    volumes.density = 0.5L;
+    EXPECT_EQ(ExplainConversion(volumes, "flour").size(), 2u);
     EXPECT_TRUE(ExplainConversion(State("1", kLength, "mile [british & us]", "mile [british & us]"))
                     .empty());
 }

@@ -167,6 +167,8 @@ const ComposedCase kComposedCases[] = {
     {"bare_inches",     "6 ft 2 to m",              kFormatAuto,       7, "6 foot 2 inch = 1.8796 meter"},
     {"bare_pounds",     "10 st 4 in kg",            kFormatFixed,      2, "10 stone 4 pound = 65.32 kilogram"},
     {"bare_minutes",    "2 h 30 to min",            kFormatAuto,       7, "2 hour 30 minute = 150 minute"},
+    {"bare_seconds",    "4 min 30 to s",            kFormatAuto,       7, "4 minute 30 second = 270 second"},
+    {"bare_ounces",     "2 lb 8 to oz",             kFormatAuto,       7, "2 pound 8 ounce = 40 ounce"},
 };
 // clang-format on
 
@@ -220,6 +222,21 @@ TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
     q = Read("1 cup to tbsp");
     EXPECT_EQ(q.category_id, 3);
     EXPECT_FALSE(q.substance_defaulted);
+    // A fractional output names its step; a capital C's kilocalorie says why.
+    q = Read("3.7 in to ft 1/16 in");
+    EXPECT_EQ(q.read_as,
+              "read as: 3.7 inch [british & us] -> foot [british & us] + 1/16 inch [british & us]");
+    q = Read("100 Cal to kJ");
+    EXPECT_EQ(q.read_as,
+              "read as: 100 kilocalorie [common] -> kilojoule [si]; Cal as kilocalorie [common] (a "
+              "Calorie with a capital C is a kilocalorie), not calorie [common]; kilocalorie here "
+              "is the International Table one (4.1868 J a calorie; the thermochemical calorie is "
+              "4.184 J)");
+    q = Read("1 pound to kg");
+    EXPECT_EQ(
+        q.read_as,
+        "read as: 1 pound [u.s. & british] -> kilogram [metric]; pound as u.s. & british (the "
+        "common system), not apothecaries, troy or russian");
     q = Read("1 minute to second");
     EXPECT_EQ(q.category_id, 8);
     EXPECT_TRUE(q.ambiguous);
@@ -259,6 +276,9 @@ const ErrorCase kErrorCases[] = {
     {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
     {"not_a_number",   "lots mile to km",         ErrorKind::kNotANumber,   "not a number: \"lots\""},
     {"grouped_digits", "1,000 ft to m",          ErrorKind::kNotANumber,   "not a number: \"1,000\"; write 1000 without the comma"},
+    {"grouped_long",   "12,345,678 ft to m",     ErrorKind::kNotANumber,   "not a number: \"12,345,678\"; write 12345678 without the comma"},
+    {"not_grouped",    "1234,567 ft to m",       ErrorKind::kNotANumber,   "not a number: \"1234,567\""},
+    {"decimal_comma",  "1,5 ft to m",            ErrorKind::kNotANumber,   "not a number: \"1,5\""},
     {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
     {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean \"mile [british & us]\", \"mile [russian]\" or \"mile [greek]\"?"},
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
@@ -268,6 +288,7 @@ const ErrorCase kErrorCases[] = {
     {"substance_elsewhere", "1 tea spoon of basalt in kg", ErrorKind::kNoSubstance,  "\"basalt\" names a substance of Weight to Volume, which does not hold all of these units"},
     {"two_numbers",    "5 ft 11 12 to cm",       ErrorKind::kSyntax,       "\"11\" needs a unit"},
     {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
+    {"sixty_seconds",  "5:60 min to s",          ErrorKind::kNotANumber,   "not a number: \"5:60\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
     {"question_only",  "how many g in",          ErrorKind::kSyntax,       "how many of what in what? (\"how many g in 1 cup of flour\")"},
     {"bad_fraction",   "1 in to 1/3 in",         ErrorKind::kBadFraction,  "\"1/3\": the last part rounds to 1/2, 1/4, 1/8, 1/16, 1/32 or 1/64 only"},
@@ -371,7 +392,7 @@ constexpr auto SI = query::MeasureSystem::kMetric;
 // clang-format off
 const RuleCase kRuleCases[] = {
     {"density",    US, "8 oz to ml",                        236.5882365, "oz as u.s. liquid"},
-    {"density",    US, "2 cups of flour to tbsp",           32,          "\"flour\" left out"},
+    {"density",    US, "2 cups of flour to tbsp",           32,          "\"flour\" left out: no density is needed between these units"},
     {"density",    US, "2 cups flour to g",                 249.8371392, "substance: flour"},
     {"density",    US, "1 lb 8 oz to kg",                   0.680388555, ""},
     {"one_system", US, "1 tablespoon to teaspoons",         3,           "one system"},
@@ -386,6 +407,7 @@ const RuleCase kRuleCases[] = {
     {"system",     UK, "1 ton to kg",                       1016.0469088, "ton long"},
     {"system",     US, "1 ton to kg",                       907.18474,   "ton short"},
     {"system",     UK, "1 cwt to lb",                       112,         ""},
+    {"system",     UK, "2 tons to kg",                      2032.0938176, "ton long"},
     {"system",     UK, "1 tablespoon to fl oz",             0.527926196, ""},
     {"system",     UK, "1 tbsp sugar to g",                 12.15,       "european"},
     {"system",     UK, "1 gal/min to l/s",                  0.0757681667, "British units"},
@@ -403,14 +425,37 @@ const RuleCase kRuleCases[] = {
     {"named",      UK, "1 gallon US to l",                  3.785411784, ""},
     {"named",      US, "1 ton metric to kg",                1000,        ""},
     {"named",      US, "1 UK mile to km",                   1.609344,    ""},
+    // Words that name a system of their own: dry and short are American, long British.
+    {"named",      UK, "1 dry pint to l",                   0.5506104713575, ""},
+    {"named",      UK, "1 short ton to kg",                 907.18474,   ""},
+    {"named",      US, "1 long ton to kg",                  1016.0469088, ""},
+    {"named",      US, "1 brit pint to ml",                 568.26125,   ""},
+    {"named",      US, "1 English pint to ml",              568.26125,   ""},
+    {"named",      US, "1 British pint to ml",              568.26125,   ""},
+    {"named",      US, "1 imperial pint to ml",             568.26125,   ""},
+    {"named",      UK, "1 American pint to ml",             473.176473,  ""},
+    {"named",      UK, "1 USA pint to ml",                  473.176473,  ""},
+    {"named",      UK, "1 U.S. pint to ml",                 473.176473,  ""},
+    // A system word in brackets, as recipes write it.
+    {"named",      US, "1 pint (UK) to ml",                 568.26125,   ""},
+    {"named",      US, "1 pint (uk) to ml",                 568.26125,   ""},
+    {"named",      US, "1 gallon (imperial) to l",          4.54609,     ""},
+    {"named",      US, "2 cups (metric) to ml",             500,         ""},
+    {"named",      UK, "1 gallon (US) to l",                3.785411784, ""},
+    {"named",      UK, "1 gallon (U.S.) to l",              3.785411784, ""},
+    {"named",      UK, "1 gallon (us) to l",                3.785411784, ""},
     // A unit whose name holds the system word before the plain one.
     {"named",      US, "1 metric horsepower to W",          735.49875,   ""},
     {"named",      US, "1 horsepower metric to W",          735.49875,   ""},
     {"named",      US, "1 metric tonne to kg",              1000,        ""},
     {"convention", US, "1 oz of gold in grams",             31.1034768,  "troy"},
+    {"convention", US, "1 oz of silver in grams",           31.1034768,  "troy"},
+    {"convention", US, "1 oz of platinum in grams",         31.1034768,  "troy"},
+    {"convention", US, "1 oz of palladium in grams",        31.1034768,  "troy"},
+    {"convention", US, "1 lb of gold in grams",             373.2417216, "troy"},
     {"convention", US, "2000 Calories to kJ",               8373.6,      "kilocalorie"},
     {"convention", US, "how many quarts in a peck",         8,           "quarts as u.s. dry"},
-    {"convention", US, "1 bushel to pints",                 64,          ""},
+    {"convention", US, "1 bushel to pints",                 64,          "pints as u.s. dry (dry measure with dry measure)"},
     {"convention", US, "1 gallon to quarts",                4,           "liquid measure before dry"},
     {"convention", US, "1 troy ounce to ounces",            1.097142857, ""},
     {"convention", US, "10 troy oz to oz",                  10.97142857, ""},
@@ -429,6 +474,7 @@ const RuleCase kRuleCases[] = {
     {"case",       US, "5 nm to mm",                        0.000005,    ""},
     {"case",       US, "1 MB to Mb",                        8,           "1,048,576 bytes"},
     {"case",       US, "100 Mb to MB",                      12.5,        ""},
+    {"case",       US, "1 MBps to Mbps",                    8.388608,    "megabyte per second here is 1,048,576 bytes per second"},
     {"case",       US, "1 m3 sand to t",                    1.602,       ""},
     {"case",       US, "2 T to tsp",                        6,           ""},
     {"case",       US, "1013 mb to hPa",                    1013,        ""},
@@ -477,6 +523,7 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 GiB to GB"},  // GB beside GiB is decimal; the catalogue's is binary
         {US, "1 TB to GiB"},
         {US, "25 nm to miles"},      // a slip for NM, the nautical mile
+        {US, "25 nm to km"},         // a kilometre is as long as the rule asks
         {US, "25 C to kg"},          // Celsius more likely than a cup of water
         {US, "500 calories to kJ"},  // a meal's kilocalories or the small calorie?
     };
@@ -485,6 +532,50 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         const query::ReadResult r = query::ReadQuery(std::string(text));
         EXPECT_TRUE(std::holds_alternative<QueryError>(r))
             << text << " read as " << std::get<Query>(r).read_as;
+    }
+    query::SetReaderSystem(US, "U.S. units, the default");
+}
+
+// A refusal says what to write instead, in words that name the sizes.
+TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
+    const struct {
+        query::MeasureSystem system;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {UK, "1 cup to ml",
+         "\"cup\" for a British reader is the British cup of 284 ml, which the catalogue lacks; "
+         "say \"US cup\" (236.6 ml) or \"metric cup\" (250 ml), or use --system us"},
+        {UK, "1 gill to ml",
+         "\"gill\" reads as the British gill (British units, --system uk), which Capacity and "
+         "Volume lacks; say \"US gill\" for the U.S. one, or use --system us"},
+        {US, "1 UK cup to ml",
+         "\"UK cup\": the catalogue has no British cup (a British cup is 284 ml); name another "
+         "system or leave it out"},
+        {US, "1 barrel of oil in litres",
+         "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which Capacity and Volume "
+         "lacks; say \"42 gal\""},
+        {US, "1 GiB to GB",
+         "\"GB\" beside a binary size (GiB, MiB) is the decimal gigabyte, which the catalogue "
+         "lacks: its gigabyte is the binary one, the same as the GiB or MiB"},
+        {US, "25 nm to miles",
+         "\"nm\" is the nanometre (the nautical mile is NM or nmi); write NM for nautical miles, "
+         "or nanometer"},
+        {US, "25 C to kg",
+         "\"C\" could be degrees Celsius or a cup; for a cup against a mass, write cup and name "
+         "the substance (\"1 cup flour to g\")"},
+        {US, "500 calories to kJ",
+         "\"calories\" may be the small calorie (4.1868 J) or the food Calorie, a kilocalorie "
+         "(4186.8 J); write cal or kcal"},
+    };
+    for (const auto& c : cases) {
+        query::SetReaderSystem(c.system, c.system == UK   ? "British units, --system uk"
+                                         : c.system == SI ? "metric units, --system metric"
+                                                          : "U.S. units, the default");
+        const query::ReadResult r = query::ReadQuery(std::string(c.text));
+        const auto* e = std::get_if<QueryError>(&r);
+        ASSERT_NE(e, nullptr) << c.text;
+        EXPECT_EQ(e->message, c.message) << c.text;
     }
     query::SetReaderSystem(US, "U.S. units, the default");
 }
@@ -520,6 +611,8 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"5/16\" in mm", 7.9375},
         {"1 fl oz of gold to ml", 29.5735295625},
         {"3 feet and 4 inches to cm", 101.6},
+        {"1 lb plus 8 oz to kg", 0.680388555},
+        {"1 lb + 8 oz to kg", 0.680388555},
         {"1 cup (US) to ml", 236.5882365},
         {"10 m of water in bar", 0.98063754138},
     };
@@ -527,6 +620,66 @@ TEST_F(QueryTest, EverydayFormsRead) {
         const Query q = Read(text);
         if (q.from.empty()) continue;
         EXPECT_NEAR(static_cast<double>(query::AnswerQuery(q).value), value, value * 1e-9) << text;
+    }
+}
+
+// Each number word and each fraction sign has its own value: a wrong one
+// still reads, as another number, so every row names its value.
+TEST_F(QueryTest, NumberWordsAndFractionSignsReadAsTheirValues) {
+    const std::pair<const char*, double> cases[] = {
+        {"two cm to mm", 20},
+        {"three cm to mm", 30},
+        {"four cm to mm", 40},
+        {"five cm to mm", 50},
+        {"six cm to mm", 60},
+        {"seven cm to mm", 70},
+        {"eight cm to mm", 80},
+        {"nine cm to mm", 90},
+        {"ten cm to mm", 100},
+        {"eleven cm to mm", 110},
+        {"Twelve cm to mm", 120},
+        {"twenty cm to mm", 200},
+        {"fifty cm to mm", 500},
+        {"hundred cm to mm", 1000},
+        {"a hundred cm to mm", 1000},
+        {"a thousand cm to mm", 10000},
+        {"a dozen cm to mm", 120},
+        {"dozen cm to mm", 120},
+        {"a million cm to mm", 1e7},
+        {"one cm to mm", 10},
+        {"an inch to mm", 25.4},
+        {"3 thousand m to km", 3},
+        {"2 million mm to km", 2},
+        {"1.5 billion mm to km", 1500},
+        {"half a cm to mm", 5},
+        {"half an inch to mm", 12.7},
+        {"a half cm to mm", 5},
+        {"a quarter cm to mm", 2.5},
+        {"quarter of a cm to mm", 2.5},
+        {"a third of a cm to mm", 10.0 / 3},
+        {"2 and a half cm to mm", 25},
+        {"2 and a quarter cm to mm", 22.5},
+        {"2 and three quarters cm to mm", 27.5},
+        {"an hour and a half to min", 90},
+        {"2\u00bd cm to mm", 25},
+        {"2\u00bc cm to mm", 22.5},
+        {"2\u00be cm to mm", 27.5},
+        {"2\u2153 cm to mm", 70.0 / 3},
+        {"2\u2154 cm to mm", 80.0 / 3},
+        {"2\u215b cm to mm", 21.25},
+        {"2\u215c cm to mm", 23.75},
+        {"2\u215d cm to mm", 26.25},
+        {"2\u215e cm to mm", 28.75},
+        {"\u22122 1/2 cm to mm", -25},
+        {"-3/4 cm to mm", -7.5},
+        {"5:59 min to s", 359},
+    };
+    for (const auto& [text, value] : cases) {
+        const Query q = Read(text);
+        if (q.from.empty()) continue;
+        EXPECT_NEAR(static_cast<double>(query::AnswerQuery(q).value), value,
+                    std::fabs(value) * 1e-12)
+            << text;
     }
 }
 
