@@ -30,6 +30,9 @@ inline long long LlRint(Real x) { return std::llrint(x); }
 
 #else
 
-#error "Real needs the x87 80-bit extended long double on this processor"
+#include "base/soft_extended.h"
+
+#define QUORVEL_HARDWARE_REAL 0
+using Real = SoftExtended;
 
 #endif
