@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -377,4 +378,87 @@ std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::
     }
     AppendExponent(out, e10);
     return Put(first, last, out);
+}
+
+std::to_chars_result to_chars(char* first, char* last, SoftExtended value) {
+    std::string out;
+    if (value.negative()) out += '-';
+    if (value.is_nan()) return Put(first, last, out + "nan");
+    if (value.is_inf()) return Put(first, last, out + "inf");
+    if (value.is_zero()) return Put(first, last, out + "0");
+    const int biased = value.biased_exponent();
+    const int q = (biased == 0 ? 1 : biased) - 16383 - 63;
+    const SoftExtended magnitude = value.abs();
+    // 21 significant digits always read back (max_digits10).
+    // The nearest n digits, or else their neighbours: next to a power of two
+    // the gap below is half the gap above, and the neighbour may read back.
+    auto reads_back = [&](u128 candidate, int n, int e10) {
+        std::string whole;
+        for (u128 c = candidate; c != 0; c /= 10)
+            whole.insert(whole.begin(), static_cast<char>('0' + static_cast<int>(c % 10)));
+        whole += "e" + std::to_string(e10 - n + 1);
+        SoftExtended back;
+        from_chars(whole.data(), whole.data() + whole.size(), back);
+        return back.significand() == magnitude.significand() &&
+               back.sign_exponent() == magnitude.sign_exponent();
+    };
+    char digits[kMaxPrecision];
+    int n = 1, e10 = 0;
+    for (;; ++n) {
+        const u128 nearest = DecimalDigits(value.significand(), q, n, e10);
+        u128 chosen = nearest;
+        if (n < 21 && !reads_back(nearest, n, e10)) {
+            if (reads_back(nearest + 1, n, e10)) {
+                chosen = nearest + 1;
+            } else if (nearest > 1 && reads_back(nearest - 1, n, e10)) {
+                chosen = nearest - 1;
+            } else {
+                continue;
+            }
+        }
+        if (chosen == Pow10(n)) {  // 99...9 + 1
+            chosen = Pow10(n - 1);
+            ++e10;
+        } else if (chosen < Pow10(n - 1)) {  // 100...0 - 1
+            --n;
+            --e10;
+        }
+        WriteDigits(chosen, n, digits);
+        break;
+    }
+    while (n > 1 && digits[n - 1] == '0') --n;
+    std::string plain, exponent;
+    if (e10 >= n - 1) {
+        // An integer, which the plain form writes exactly ("%.0Lf"), not as
+        // its shortest digits followed by zeros.
+        if (e10 + 1 <= kMaxPrecision) {
+            int exact_e10 = 0;
+            char exact[kMaxPrecision];
+            WriteDigits(DecimalDigits(value.significand(), q, e10 + 1, exact_e10), e10 + 1, exact);
+            plain.assign(exact, static_cast<std::size_t>(e10 + 1));
+        } else {
+            plain.assign(static_cast<std::size_t>(e10 + 1), '0');  // only its length counts
+        }
+    } else if (e10 < 0) {
+        plain = "0.";
+        plain.append(static_cast<std::size_t>(-e10 - 1), '0');
+        plain.append(digits, static_cast<std::size_t>(n));
+    } else {
+        plain.assign(digits, static_cast<std::size_t>(e10 + 1));
+        plain += '.';
+        plain.append(digits + e10 + 1, static_cast<std::size_t>(n - e10 - 1));
+    }
+    exponent += digits[0];
+    if (n > 1) {
+        exponent += '.';
+        exponent.append(digits + 1, static_cast<std::size_t>(n - 1));
+    }
+    AppendExponent(exponent, e10);
+    return Put(first, last, out + (plain.size() <= exponent.size() ? plain : exponent));
+}
+
+std::ostream& operator<<(std::ostream& out, SoftExtended value) {
+    char text[64];
+    const auto [end, ec] = to_chars(text, text + sizeof text, value);
+    return out.write(text, end - text);
 }

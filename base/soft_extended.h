@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <type_traits>
 
@@ -514,6 +515,14 @@ std::from_chars_result from_chars(const char* first, const char* last, SoftExten
 /// buffer is too short.
 std::to_chars_result to_chars(char* first, char* last, SoftExtended value, std::chars_format format,
                               int precision);
+
+/// As std::to_chars writes a long double on x86 with no format: the fewest
+/// significant digits that read back as the same value, in plain or exponent
+/// notation, whichever is shorter (plain on a tie).
+std::to_chars_result to_chars(char* first, char* last, SoftExtended value);
+
+/// The shortest text, as above (for test messages).
+std::ostream& operator<<(std::ostream& out, SoftExtended value);
 
 template <>
 class std::numeric_limits<SoftExtended> {

@@ -396,6 +396,15 @@ TEST(SoftExtended, WritesTheLibrarysDigits) {
         } forms[] = {{std::chars_format::scientific, 17},
                      {std::chars_format::general, 15},
                      {std::chars_format::general, general}};
+        if (i % 64 == 0) {
+            char text[128];
+            const auto [end, ec] = to_chars(text, text + sizeof text, SoftOf(a));
+            const std::string soft(text, end);
+            const auto [hard_end, hard_ec] = std::to_chars(text, text + sizeof text, a);
+            if (soft != std::string(text, hard_end) && ++failures <= 10)
+                ADD_FAILURE() << Show(a) << " shortest: " << soft << ", library "
+                              << std::string(text, hard_end);
+        }
         for (const auto& f : forms) {
             const std::string soft = SoftText(SoftOf(a), f.format, f.precision);
             const std::string hard = LibraryText(a, f.format, f.precision);
