@@ -12,7 +12,9 @@
 
 #include <cmath>
 
-#if defined(__x86_64__) || defined(__i386__)
+// QUORVEL_SOFT_REAL (the CMake option) takes the software type on x86 too,
+// to run and measure it natively.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(QUORVEL_SOFT_REAL)
 
 #define QUORVEL_HARDWARE_REAL 1
 using Real = long double;
@@ -30,6 +32,9 @@ inline long long LlRint(Real x) { return std::llrint(x); }
 
 #else
 
-#error "Real needs the x87 80-bit extended long double on this processor"
+#include "base/soft_extended.h"
+
+#define QUORVEL_HARDWARE_REAL 0
+using Real = SoftExtended;
 
 #endif

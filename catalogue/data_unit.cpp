@@ -113,7 +113,8 @@ template <typename Number, typename... Format>
 Number ParseNumber(std::string_view field, const char* kind, Format... format) {
     Number value{};
     const char* last = field.data() + field.size();
-    auto [end, ec] = std::from_chars(field.data(), last, value, format...);
+    using std::from_chars;  // or Real's own
+    auto [end, ec] = from_chars(field.data(), last, value, format...);
     if (field.empty() || ec != std::errc{} || end != last)
         throw RowError(std::string("not ") + kind + ": " + Quote(field));
     return value;

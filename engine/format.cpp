@@ -123,8 +123,8 @@ constexpr auto kPowersOfFive = [] {
 Digits18 LibraryExpand18(Real magnitude) {
     Digits18 x;
     char buf[64];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+    using std::to_chars;  // or Real's own
+    auto [end, ec] = to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
     (void)ec;  // 64 characters hold any long double with 17 decimals
     // "d.ddddddddddddddddde+XX", not terminated
     x.digits[0] = buf[0];

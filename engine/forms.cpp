@@ -56,8 +56,9 @@ std::string format_significant(Real value, int digits) {
     if (IsInf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (digits == 18) return Significant18(value);
     char buf[64];
+    using std::to_chars;  // or Real's own
     const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+        to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 

@@ -11,12 +11,14 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+#if QUORVEL_HARDWARE_REAL
 // strtold follows LC_NUMERIC, which the window toolkit sets from the user's
 // environment; a private "C" locale keeps "." the decimal point.
 locale_t CLocale() {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c_locale;
 }
+#endif
 
 }  // namespace
 
@@ -50,8 +52,15 @@ std::optional<Real> ReadNumber(std::string_view text) {
     // A point without digits is zero, with its sign; strtold refuses it.
     if (mantissa_digits == 0) return (s[0] == '-') ? -0.0L : 0.0L;
 
+#if QUORVEL_HARDWARE_REAL
     std::string copy(s);
     Real value = strtold_l(copy.c_str(), nullptr, CLocale());
+#else
+    // Real's own reading takes no "+" and never looks at the locale.
+    if (s[0] == '+') s.remove_prefix(1);
+    Real value;
+    from_chars(s.data(), s.data() + s.size(), value);
+#endif
     // Underflow gives the nearest representable value, which is what the
     // user asked for; overflow has no such value.
     if (IsInf(value)) return std::nullopt;

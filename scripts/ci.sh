@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Everything CI checks: the formatting, the README's test command, the Debian
-# package (built, linted, installed and removed), then the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer (with a shorter soak),
-# then each fuzz target for a bounded time. Every build treats compiler
-# warnings as errors.
+# package (built, linted, installed and removed), the arm64 cross build with
+# every test under qemu-aarch64 and quorvel-cli's output compared byte for
+# byte with x86-64's, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (with a shorter soak), then each fuzz target for
+# a bounded time. Every build treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,12 @@ bash scripts/test.sh
 
 echo "== Debian package"
 bash scripts/package-check.sh
+
+echo "== arm64: cross-built, every test under qemu-aarch64, the same bytes as x86-64"
+cmake --preset arm64 -DQUORVEL_WERROR=ON
+cmake --build --preset arm64 -j2
+ctest --preset arm64
+bash scripts/compare-arm64.sh
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake --preset asan -DQUORVEL_WERROR=ON

@@ -59,7 +59,7 @@ TEST_F(DensityTest, DensitiesLieBetweenTheTablesExtremesAndOnlyWaterIsWhole) {
         for (const T_substance& s : *t.table) {
             EXPECT_GE(s.density, t.lowest) << s.name;
             EXPECT_LE(s.density, t.highest) << s.name;
-            bool whole = s.density == std::floor(s.density);
+            bool whole = s.density == Floor(s.density);
             EXPECT_EQ(whole, s.name == "water" || s.name == "water, pure (39F, 4C )") << s.name;
         }
     }

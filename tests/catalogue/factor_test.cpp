@@ -78,7 +78,7 @@ TEST_F(FactorTest, BaseUnitsHaveFactorOneAndEveryOtherFactorIsPositive) {
     for (const T_unit& u : Units) {
         if (u.category_id == 5) continue;  // scale codes, Celsius is 0
         EXPECT_GT(u.factor, 0.0L) << u.name << " (" << u.id << ")";
-        EXPECT_TRUE(std::isfinite(u.factor)) << u.id;
+        EXPECT_TRUE(IsFinite(u.factor)) << u.id;
     }
 }
 

@@ -32,7 +32,8 @@ std::string FileName(const T_category& category) {
 // The shortest text that reads back as exactly the stored Real.
 std::string Exact(Real value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    using std::to_chars;  // or Real's own
+    const auto result = to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

@@ -34,7 +34,7 @@ TEST_F(CommaLocaleTest, RowsStillReadWithADecimalPoint) {
     auto factor_of = [](const char* name) {
         for (const T_unit& u : Units)
             if (u.name == name) return u.factor;
-        return -1.0L;
+        return Real(-1);
     };
     EXPECT_EQ(factor_of("kilonewton"), 101.971621L);
     EXPECT_EQ(factor_of("atomic mass unit"), 1.66053873e-27L);

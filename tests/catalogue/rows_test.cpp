@@ -79,8 +79,8 @@ TEST(RowParsing, RealsReadExactlyAsTheFullConversionReadsThem) {
         for (const char* row : rows) texts.push_back(SplitString(";", row, 0)[2]);
     for (const std::string& text : texts) {
         Real reference = 0;
-        std::from_chars(text.data(), text.data() + text.size(), reference,
-                        std::chars_format::general);
+        using std::from_chars;  // or Real's own
+        from_chars(text.data(), text.data() + text.size(), reference, std::chars_format::general);
         EXPECT_EQ(catalogue_rows::ParseRealField(text), reference) << text;
     }
 }

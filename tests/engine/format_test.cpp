@@ -98,11 +98,12 @@ TEST(Format, GeneralShowsAtMostFifteenDigitsAndFixedNoTrailingZeros) {
 }
 
 // The library's scientific form with 17 decimals is the reference for the
-// 18 digits every format rounds from.
+// 18 digits every format rounds from (of a long double that holds the value
+// exactly, where Real is the software type).
 std::string LibraryDigits(Real value) {
     char buf[64];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long double>(Fabs(value)),
+                                   std::chars_format::scientific, 17);
     return std::string(buf, end);
 }
 
@@ -146,13 +147,13 @@ TEST(Expand18, SameDigitsAsTheLibraryEverywhere) {
         1.005L,
     };
     for (int e = -40; e <= 40; ++e) {
-        const Real p = std::pow(10.0L, static_cast<Real>(e));
+        const long double p = std::pow(10.0L, static_cast<long double>(e));
         values.insert(values.end(), {p, std::nextafter(p, 0.0L), std::nextafter(p, 2 * p)});
     }
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 200000; ++i) {
         // Mantissas of every width, exponents mostly where conversions land.
-        const Real mantissa = static_cast<Real>(random() >> (random() % 64));
+        const long double mantissa = static_cast<long double>(random() >> (random() % 64));
         const int exponent = static_cast<int>(random() % 300) - 180;
         values.push_back(std::ldexp(mantissa, exponent));
     }

@@ -64,8 +64,8 @@ TEST_F(FormsTest, SignificantDigits) {
 TEST_F(FormsTest, EighteenDigitsAreTheLibrarys) {
     auto library = [](Real v) {
         char buf[64];
-        const auto [end, ec] =
-            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 18);
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long double>(v),
+                                             std::chars_format::general, 18);
         return std::string(buf, end);
     };
     std::vector<Real> values = {-0.0L,
@@ -92,7 +92,7 @@ TEST_F(FormsTest, EighteenDigitsAreTheLibrarys) {
             const std::uint16_t exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
             std::memcpy(bytes, &mantissa, 8);
             std::memcpy(bytes + 8, &exponent, 2);
-            std::memcpy(&v, bytes, 10);
+            std::memcpy(static_cast<void*>(&v), bytes, 10);  // the x87 layout, which Real has
         } else {
             v = static_cast<Real>(random() % 100000000) / std::pow(10.0L, random() % 30);
         }

@@ -30,7 +30,7 @@ TEST(ReadNumber, AcceptsTheDocumentedShapes) {
         ASSERT_TRUE(got.has_value()) << '"' << c.text << '"';
         EXPECT_EQ(*got, c.value) << '"' << c.text << '"';
     }
-    EXPECT_TRUE(std::signbit(*ReadNumber("-.")));
+    EXPECT_TRUE(SignBit(*ReadNumber("-.")));
 }
 
 TEST(ReadNumber, RefusesEverythingElse) {
