@@ -527,6 +527,33 @@ TEST_F(ConveniencesTest, AUnitChosenAsTheOutputMovesTheOutputOn) {
     }
 }
 
+// Two masses with a substance chosen alone: the output becomes a volume of
+// the input's system, the first volume only where that system has none.
+TEST_F(ConveniencesTest, ASubstanceAlonePairsTheMassWithAVolumeOfItsSystem) {
+    QTest::keyClick(Find("2 cups flour to g").Field(), Qt::Key_Return);
+    auto click = [&](TALListBox* control, const std::string& line) {
+        for (int i = 0; i < control->Count(); ++i)
+            if (control->Line(i) == line)
+                return ClickRow(static_cast<QListWidget*>(control->Widget()), i);
+        FAIL() << "no unit line " << line;
+    };
+    const struct {
+        const char* input;
+        const char* output;
+        const char* volume;
+    } cases[] = {
+        {"ounce [u.s. & british]", "kilogram [european]", "cup [u.s. & british]"},
+        {"gram [european]", "pound [u.s. & british]", "cup [european]"},
+    };
+    for (const auto& c : cases) {
+        click(form_->InputALListBox, c.input);
+        click(form_->OutputALListBox, c.output);
+        QTest::keyClick(Find("rice, uncooked").Field(), Qt::Key_Return);
+        EXPECT_EQ(Current(form_->InputALListBox), c.input);
+        EXPECT_EQ(Current(form_->OutputALListBox), c.volume) << c.input;
+    }
+}
+
 // Page Down and Page Up move the current line a page at a time while the
 // typing stays in the field.
 TEST_F(ConveniencesTest, TheFinderPagesThroughItsLines) {
