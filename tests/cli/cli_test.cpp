@@ -118,6 +118,8 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--category", "Area", "--precision", "07", "1"}, "precision \"07\""},
         {{"--category", "Area", "--precision", "", "1"}, "precision \"\""},
         {{"--category", "Area", "--format", "short", "1"}, "unknown format \"short\""},
+        {{"--system", "eu", "1 gallon to l"}, "unknown system \"eu\"; use us, uk or metric"},
+        {{"--system", "", "1 gallon to l"}, "unknown system \"\""},
         {{"--category", "Area", "--from"}, "option --from needs a value"},
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
         {{"--category", "Area"}, "missing NUMBER"},
