@@ -347,6 +347,7 @@ TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
     // A system goes to its category line while subcategories are hidden.
     Find("troy");
     QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Category(), "Mass and Weight");
     EXPECT_FALSE(form_->ShowHTMLCheckBox->Checked());
     ExpectShowsItsOwnState();
 
@@ -585,8 +586,12 @@ TEST_F(ConveniencesTest, ACopyOfNothingLeavesTheClipboard) {
     QMenu* menu = OpenMenu(form_->AnswerALEdit->Widget());
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions()) {
-        if (action->text() == "Copy value") EXPECT_FALSE(action->isEnabled());
-        if (action->text() == "Copy answer") EXPECT_TRUE(action->isEnabled());
+        if (action->text() == "Copy value") {
+            EXPECT_FALSE(action->isEnabled());
+        }
+        if (action->text() == "Copy answer") {
+            EXPECT_TRUE(action->isEnabled());
+        }
     }
     menu->close();
     EXPECT_EQ(Clipboard(), "kept");

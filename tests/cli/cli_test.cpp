@@ -475,13 +475,15 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
 // Windows line ends, a last line without one, and a CR inside a line (not
 // a line end): the text echoed or recorded carries no CR of the line end.
 TEST(CliQuery, BatchLineEnds) {
-    Outcome o = Cli({"--batch"}, "# one\r\n1 m to ft\r\n\r\n# two\rthree\n2 m to ft");
+    Outcome o =
+        Cli({"--batch"}, "# one\r\n1 m to ft\r\n\r\n# two\rthree\n \t# indented\n2 m to ft");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out,
               "# one\n"
               "1 meter = 3.28083989501312 foot\n"
               "\n"
               "# two\rthree\n"
+              " \t# indented\n"
               "2 meter = 6.56167979002625 foot\n");
     // A CR alone does not end a line: one line read, one line written.
     o = Cli({"--batch"}, "1 m to ft\r2 m to ft\n");

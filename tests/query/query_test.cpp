@@ -290,6 +290,8 @@ const ErrorCase kErrorCases[] = {
     {"substance_elsewhere", "1 tea spoon of basalt in kg", ErrorKind::kNoSubstance,  "\"basalt\" names a substance of Weight to Volume, which does not hold all of these units"},
     {"two_numbers",    "5 ft 11 12 to cm",       ErrorKind::kSyntax,       "\"11\" needs a unit"},
     {"zero_fraction",  "1/0 m to ft",            ErrorKind::kNotANumber,   "not a number: \"1/0\""},
+    {"slash_first",    "1 in to /2 in",          ErrorKind::kUnknownUnit,  "unknown unit \"/2 in\""},
+    {"mixed_same",     "1 m to ft ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"foot [british & us]\" is not larger than \"foot [british & us]\""},
     {"two_letters",    "1 cup oa to g",          ErrorKind::kUnknownSubstance, "unknown substance \"oa\"; did you mean \"oats\", \"oak, red\" or \"oats, rolled\"?"},
     {"sixty_seconds",  "5:60 min to s",          ErrorKind::kNotANumber,   "not a number: \"5:60\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
@@ -616,6 +618,9 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"3 feet and 4 inches to cm", 101.6},
         {"1 lb plus 8 oz to kg", 0.680388555},
         {"1 lb + 8 oz to kg", 0.680388555},
+        {"24 liters a day to liters per hour", 0.999999647992},
+        // A unit of six words.
+        {"5 seconds from 0 to 60 mph in seconds from 0 to 100 km/h", 5.17809368289191},
         {"1 cup (US) to ml", 236.5882365},
         {"10 m of water in bar", 0.98063754138},
     };
