@@ -95,6 +95,10 @@ TEST(Cli, Lists) {
     Outcome materials = Cli({"--list", "substances", "--category", "Weight to Volume"});
     EXPECT_EQ(std::count(materials.out.begin(), materials.out.end(), '\n'), 417);
     EXPECT_NE(materials.out.find("\nsteel - rolled \n"), std::string::npos);
+    Outcome json = Cli({"--json", "--list", "substances", "--category", "Weight to Volume"});
+    EXPECT_EQ(json.out.rfind("{\"type\":\"substance\",", 0), 0u) << json.out.substr(0, 200);
+    EXPECT_EQ(json.out.find("\"category\":\"Cooking\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"category\":\"Weight to Volume\""), std::string::npos);
 }
 
 TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {

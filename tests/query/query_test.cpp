@@ -618,6 +618,8 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"3 feet and 4 inches to cm", 101.6},
         {"1 lb plus 8 oz to kg", 0.680388555},
         {"1 lb + 8 oz to kg", 0.680388555},
+        {"whats 10 mi in km", 16.09344},
+        {"how much is 10 mi in km", 16.09344},
         {"24 liters a day to liters per hour", 0.999999647992},
         // A unit of six words.
         {"5 seconds from 0 to 60 mph in seconds from 0 to 100 km/h", 5.17809368289191},
