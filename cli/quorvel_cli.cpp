@@ -173,8 +173,10 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     s.decimals = PrecisionOf(o[OptionId::kPrecision]);
     s.precision_given = o[OptionId::kPrecision].has_value();
     if (const std::optional<std::string>& system = o[OptionId::kSystem]) {
-        const query::MeasureSystem named =
-            query::SystemNamed(*system).value_or(query::MeasureSystem::kUS);
+        // A system that is not one must not read as the default one unnoticed.
+        const std::optional<query::MeasureSystem> given = query::SystemNamed(*system);
+        if (!given) Fail("unknown system " + Quoted(*system) + "; use us, uk or metric");
+        const query::MeasureSystem named = *given;
         const char* units = named == query::MeasureSystem::kUK       ? "British units"
                             : named == query::MeasureSystem::kMetric ? "metric units"
                                                                      : "U.S. units";

@@ -359,6 +359,7 @@ TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
     // A system goes to its category line while subcategories are hidden.
     Find("troy");
     QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Category(), "Mass and Weight");
     EXPECT_FALSE(form_->ShowHTMLCheckBox->Checked());
     ExpectShowsItsOwnState();
 
@@ -572,6 +573,33 @@ TEST_F(ConveniencesTest, AUnitChosenAsTheOutputMovesTheOutputOn) {
         const std::string name = " " + out.substr(0, out.find(" ["));
         EXPECT_EQ(answer.substr(answer.size() - std::min(answer.size(), name.size())), name)
             << answer;
+    }
+}
+
+// Two masses with a substance chosen alone: the output becomes a volume of
+// the input's system, the first volume only where that system has none.
+TEST_F(ConveniencesTest, ASubstanceAlonePairsTheMassWithAVolumeOfItsSystem) {
+    QTest::keyClick(Find("2 cups flour to g").Field(), Qt::Key_Return);
+    auto click = [&](TALListBox* control, const std::string& line) {
+        for (int i = 0; i < control->Count(); ++i)
+            if (control->Line(i) == line)
+                return ClickRow(static_cast<QListWidget*>(control->Widget()), i);
+        FAIL() << "no unit line " << line;
+    };
+    const struct {
+        const char* input;
+        const char* output;
+        const char* volume;
+    } cases[] = {
+        {"ounce [u.s. & british]", "kilogram [european]", "cup [u.s. & british]"},
+        {"gram [european]", "pound [u.s. & british]", "cup [european]"},
+    };
+    for (const auto& c : cases) {
+        click(form_->InputALListBox, c.input);
+        click(form_->OutputALListBox, c.output);
+        QTest::keyClick(Find("rice, uncooked").Field(), Qt::Key_Return);
+        EXPECT_EQ(Current(form_->InputALListBox), c.input);
+        EXPECT_EQ(Current(form_->OutputALListBox), c.volume) << c.input;
     }
 }
 

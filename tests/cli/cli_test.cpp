@@ -81,6 +81,10 @@ TEST(Cli, Lists) {
     Outcome materials = Cli({"--list", "substances", "--category", "Weight to Volume"});
     EXPECT_EQ(std::count(materials.out.begin(), materials.out.end(), '\n'), 417);
     EXPECT_NE(materials.out.find("\nsteel - rolled \n"), std::string::npos);
+    Outcome json = Cli({"--json", "--list", "substances", "--category", "Weight to Volume"});
+    EXPECT_EQ(json.out.rfind("{\"type\":\"substance\",", 0), 0u) << json.out.substr(0, 200);
+    EXPECT_EQ(json.out.find("\"category\":\"Cooking\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"category\":\"Weight to Volume\""), std::string::npos);
 }
 
 TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
@@ -104,6 +108,8 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--category", "Area", "--precision", "07", "1"}, "precision \"07\""},
         {{"--category", "Area", "--precision", "", "1"}, "precision \"\""},
         {{"--category", "Area", "--format", "short", "1"}, "unknown format \"short\""},
+        {{"--system", "eu", "1 gallon to l"}, "unknown system \"eu\"; use us, uk or metric"},
+        {{"--system", "", "1 gallon to l"}, "unknown system \"\""},
         {{"--category", "Area", "--from"}, "option --from needs a value"},
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
         {{"--category", "Area"}, "missing NUMBER"},
@@ -459,13 +465,15 @@ TEST(CliQuery, BatchKeepsLineForLineWithFailuresInBetween) {
 // Windows line ends, a last line without one, and a CR inside a line (not
 // a line end): the text echoed or recorded carries no CR of the line end.
 TEST(CliQuery, BatchLineEnds) {
-    Outcome o = Cli({"--batch"}, "# one\r\n1 m to ft\r\n\r\n# two\rthree\n2 m to ft");
+    Outcome o =
+        Cli({"--batch"}, "# one\r\n1 m to ft\r\n\r\n# two\rthree\n \t# indented\n2 m to ft");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out,
               "# one\n"
               "1 meter = 3.28083989501312 foot\n"
               "\n"
               "# two\rthree\n"
+              " \t# indented\n"
               "2 meter = 6.56167979002625 foot\n");
     // A CR alone does not end a line: one line read, one line written.
     o = Cli({"--batch"}, "1 m to ft\r2 m to ft\n");
