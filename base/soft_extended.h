@@ -466,6 +466,21 @@ constexpr SoftExtended::operator long double() const {
 
 constexpr SoftExtended SoftExtended::FromLongDouble(long double value) {
     if constexpr (LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384) {
+#if defined(__clang__)
+        if (std::is_constant_evaluated()) {
+            // Clang cannot bit_cast a type with padding at compile time; the
+            // value's own arithmetic is exact here (a zero's sign is lost).
+            if (value != value) return QuietNaN();
+            const bool negative = value < 0;
+            long double x = negative ? -value : value;
+            if (x == 0) return FromBits(0, negative ? 0x8000 : 0);
+            if (x > LDBL_MAX) return Infinity(negative);
+            int q = 0;
+            for (; x >= 0x1p64L; ++q) x *= 0.5L;
+            for (; x < 0x1p63L; --q) x *= 2;
+            return Pack(negative, static_cast<std::uint64_t>(x), q, false);
+        }
+#endif
         struct Bits {
             std::uint64_t significand;
             std::uint16_t sign_exponent;
