@@ -24,10 +24,17 @@
 
 namespace {
 
+// The sanitizer build runs the same cases at a twentieth of the count: it is
+// there for memory and undefined behaviour, which the edge cases reach.
+#ifdef QUORVEL_SHORT_PROOF
+constexpr int kScale = 20;
+#else
+constexpr int kScale = 1;
+#endif
 // Operands per operation; the suite's run time is about proportional to it.
-constexpr int kBulk = 2'000'000;
+constexpr int kBulk = 2'000'000 / kScale;
 // Decimal texts per direction: each goes through printf or strtold.
-constexpr int kTextBulk = 1'000'000;
+constexpr int kTextBulk = 1'000'000 / kScale;
 
 using Hard = long double;
 
