@@ -321,6 +321,19 @@ TEST_P(ErrorTest, KindAndMessage) {
 INSTANTIATE_TEST_SUITE_P(Table, ErrorTest, testing::ValuesIn(kErrorCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Forty words are read; the forty-first is the one refused.
+TEST_F(QueryTest, AQueryOfFortyWordsIsReadAndOfFortyOneRefused) {
+    std::string text = "1 m to";
+    for (int i = 0; i < 37; ++i) text += " ft";
+    const auto message = [](const std::string& t) {
+        const query::ReadResult r = query::ReadQuery(t);
+        const auto* e = std::get_if<QueryError>(&r);
+        return e == nullptr ? std::string() : e->message;
+    };
+    EXPECT_NE(message(text), "a query of more than 40 words");
+    EXPECT_EQ(message(text + " ft"), "a query of more than 40 words");
+}
+
 TEST_F(QueryTest, UnknownNamesComeWithAtMostThreeSuggestions) {
     const query::ReadResult r = query::ReadQuery(std::string("2 cups flourr to g"));
     const auto* e = std::get_if<QueryError>(&r);
