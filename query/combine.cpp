@@ -28,7 +28,7 @@ QueryError Incompatible(const std::vector<const NamedUnit*>& named) {
             bool shared = false;
             for (const Candidate& c : named[a]->readings)
                 shared = shared || Holds(*named[b], c.category_id);
-            if (shared && !(a == 0 && b + 1 == named.size())) continue;
+            if (shared) continue;
             const Candidate* x = Best(*named[a]);
             const Candidate* y = Best(*named[b]);
             return QueryError{ErrorKind::kIncompatible,

@@ -300,6 +300,7 @@ const ErrorCase kErrorCases[] = {
     {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
     {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
+    {"no_common_category", "1 cup 1 g to gal",  ErrorKind::kIncompatible, "these units do not convert into each other"},
     {"which_chocolate", "1 cup of chocolate in grams", ErrorKind::kUnknownSubstance, "substance \"chocolate\" could be \"chocolate chips\" or \"chocolate, grated\" or \"chocolate, melted\" (and others) in Cooking; name one of them"},
 };
 // clang-format on
