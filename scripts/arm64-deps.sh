@@ -28,5 +28,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
+# Raising the amd64 locales package to match arm64's drops every locale
+# generated with localedef, the decimal-comma one the tests use among them:
+# note them first and generate again whatever the upgrade took.
+before=$(locale -a 2>/dev/null | grep -i '\.utf-\?8$' | grep -v -i '^c\.' || true)
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"
+for l in $before; do
+  locale -a 2>/dev/null | grep -qx "$l" && continue
+  localedef -i "${l%%.*}" -c -f UTF-8 "${l%%.*}.UTF-8" || true
+done
