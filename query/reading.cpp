@@ -277,7 +277,10 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
         (IsVolume(c, category_id) ? volume : mass) = true;
         if (w.multi_system) shared &= systems;
         if (w.multi_system) {
-            s[kRuleYourSystem] += SystemRank(systems, ctx.reader);
+            // A historical unit (the Roman quart) is no reader's system, though
+            // no one system owns it: ranked after every system's own.
+            s[kRuleYourSystem] +=
+                SystemTier(c.subcategory_id) > 1 ? 3 : SystemRank(systems, ctx.reader);
         } else if (ctx.reader != MeasureSystem::kMetric && systems != kEverySystem &&
                    (systems & SystemBit(ctx.reader)) == 0 &&
                    (w.family[pick[i]] & SystemBit(ctx.reader)) != 0) {
