@@ -183,8 +183,9 @@ std::string Plain(std::string_view text) {
         const std::string before =
             AsciiLowered(out.substr(word == std::string::npos ? 0 : word + 1,
                                     at - (word == std::string::npos ? 0 : word + 1)));
+        // "half an hour" is a number of hours, read below.
         if (IsSeparator(before) || before == "many" || before == "of" || before == "is" ||
-            before == "and")
+            before == "and" || before == "half")
             continue;
         out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
@@ -239,7 +240,7 @@ std::string Plain(std::string_view text) {
     // "500 ml is how many cups": the question after its quantity.
     for (const std::string_view ask :
          {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
-          " to how many ", " is how much ", " how many "}) {
+          " to how many ", " is how much in ", " is how much ", " how many "}) {
         const std::string low = AsciiLowered(out);
         const std::size_t at = low.find(ask);
         if (at == std::string::npos || at == 0) continue;
@@ -253,6 +254,7 @@ std::string Plain(std::string_view text) {
           {"a half ", "1/2 "},
           {"a quarter ", "1/4 "},
           {"quarter of a ", "1/4 "},
+          {"quarter of an ", "1/4 "},
           {"a third of a ", "1/3 "}}) {
         if (AsciiLowered(out.substr(0, words.size())) == words) {
             out.replace(0, words.size(), number);
