@@ -9,16 +9,19 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <sstream>
 
 #include "about/about_unit.h"
+#include "app/commands.h"
 #include "app/finder.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
@@ -281,13 +284,19 @@ private:
         return "finder \"" + text + "\" way " + std::to_string(how);
     }
 
-    // A copy shortcut: the clipboard must hold the engine's texts for what
-    // the window shows.
+    // A copy command of the window's table, by its first keys: the clipboard
+    // must hold the engine's texts for what the window shows. The five forms
+    // are checked against texts worked out here; a form added later is
+    // soaked against its row's own text.
     std::string Copy() {
-        const Qt::Key keys[] = {Qt::Key_C, Qt::Key_N, Qt::Key_L, Qt::Key_T, Qt::Key_M};
-        const Qt::Key key = keys[Uniform(0, 4)];
+        std::vector<const WindowCommand*> copies;
+        for (const WindowCommand& c : WindowCommands())
+            if (c.copy != nullptr && (c.places & kAnywhere) != 0) copies.push_back(&c);
+        const WindowCommand& command =
+            *copies[static_cast<std::size_t>(Uniform(0, static_cast<int>(copies.size()) - 1))];
+        const std::string keys = CommandKeys(command).front();
         QGuiApplication::clipboard()->setText("<nothing>");
-        QTest::keyClick(Refocus(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keySequence(Refocus(), QKeySequence(QString::fromStdString(keys)));
         const std::string got = QGuiApplication::clipboard()->text().toStdString();
         const std::string answer = form_->AnswerALEdit->Text();
         std::string listing;  // as the memo shows it, less trailing blanks
@@ -296,25 +305,28 @@ private:
             listing += line + "\n";
         }
         std::string expected = "<nothing>";
-        if (key == Qt::Key_C && !answer.empty()) expected = answer;
+        if (keys == "Ctrl+Shift+C" && !answer.empty()) expected = answer;
         if (!form_->AllALMemo->Lines().empty() && !answer.empty()) {
-            if (key == Qt::Key_L) expected = listing;
+            if (keys == "Ctrl+Shift+L") expected = listing;
             // Rows of a listing that the window shows for its controls now.
             if (std::optional<ConversionState> state = ControlsState(*form_);
                 state && ReadNumber(state->number_text)) {
-                if (key == Qt::Key_N) expected = ResultText(*state).value_or("<nothing>");
-                if (key == Qt::Key_T) expected = ListingTable(ListingRows(*state));
-                if (key == Qt::Key_M)
+                if (keys == "Ctrl+Shift+N") expected = ResultText(*state).value_or("<nothing>");
+                if (keys == "Ctrl+Shift+T") expected = ListingTable(ListingRows(*state));
+                if (keys == "Ctrl+Shift+M")
                     expected =
                         ListingMarkdown(form_->AllALMemo->Lines().front(), ListingRows(*state));
-            } else if (key != Qt::Key_L) {
+                static const std::string_view kWorkedOut[] = {
+                    "Ctrl+Shift+C", "Ctrl+Shift+N", "Ctrl+Shift+L", "Ctrl+Shift+T", "Ctrl+Shift+M"};
+                if (std::find(std::begin(kWorkedOut), std::end(kWorkedOut), keys) ==
+                    std::end(kWorkedOut))
+                    expected = command.copy(*state).value_or("<nothing>");
+            } else if (keys != "Ctrl+Shift+L") {
                 return "copy (earlier output on show)";
             }
         }
-        if (got != expected)
-            copy_problem_ = "copy " + std::to_string(static_cast<int>(key)) + " gave \"" +
-                            got.substr(0, 80) + "\"";
-        return "copy " + std::to_string(static_cast<int>(key));
+        if (got != expected) copy_problem_ = "copy " + keys + " gave \"" + got.substr(0, 80) + "\"";
+        return "copy " + keys;
     }
 
     std::string Swap() {
