@@ -279,6 +279,11 @@ const std::vector<AliasRow>& AliasRows() {
 
         // Flow
         {"cfm",         U, "cubic foot per minute [british & us]"},
+        // the U.S. gallon's; the reader's rules add the British one
+        {"gpm",         U, "U.S. gallon per minute [british & us]"},
+        {"gph",         U, "U.S. gallon per hour [british & us]"},
+        {"bbl/day",     U, "barrel (petroleum) per day [british & us]"},
+        {"bbl/d",       U, "barrel (petroleum) per day [british & us]"},
 
         // Fuel economy: the U.S. gallon by default
         {"mpg",         U, "miles per gallon [us]"},
@@ -400,6 +405,11 @@ const std::vector<AliasRow>& AliasRows() {
         {"°",           U, "degree [common]"},
         {"turn",        U, "circumference [common]"},
         {"rev",         U, "circumference [common]"},
+        {"turns",       U, "circumference [common]"},
+        {"revolution",  U, "circumference [common]"},
+        {"revolutions", U, "circumference [common]"},
+        {"circle",      U, "circumference [common]"},
+        {"circles",     U, "circumference [common]"},
         {"arcmin",      U, "minute [common]"},
         {"arcsec",      U, "second [common]"},
 
