@@ -237,10 +237,12 @@ std::string Plain(std::string_view text) {
             break;
         }
     }
-    // "500 ml is how many cups": the question after its quantity.
+    // "500 ml is how many cups", "a pint of water weighs how many pounds": the
+    // question after its quantity.
     for (const std::string_view ask :
          {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
-          " to how many ", " is how much in ", " is how much ", " how many "}) {
+          " to how many ", " is how much in ", " is how much ", " weighs how many ",
+          " weigh how many ", " how many "}) {
         const std::string low = AsciiLowered(out);
         const std::size_t at = low.find(ask);
         if (at == std::string::npos || at == 0) continue;
