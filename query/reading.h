@@ -4,7 +4,8 @@
 // conventions; the reader lists the readings that convert and takes one by
 // the rule table below, then says which it took. The second stage of reading
 // a query, after query/words.h; query.cpp puts the stages together. Internal
-// to query/.
+// to query/. systems.cpp knows the systems, reading.cpp lists and scores the
+// readings, refusal.cpp refuses and writes the notes.
 //
 // A reading takes a category and, for every unit word, one of its exact
 // readings in that category. Only readings that convert are listed (every
@@ -58,6 +59,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/data_unit.h"
@@ -178,5 +180,45 @@ void NoteChoices(const std::vector<WordChoice>& words, const Reading& r, const C
 std::string Definition(const T_unit& u);
 /// "megabyte here is 1,048,576 bytes", or "" outside the data categories.
 std::string DataSize(const T_unit& u, int category_id);
+
+// Shared by the reader's files: systems.cpp (which systems a unit belongs to
+// and which the reader uses), reading.cpp (the readings and their scores) and
+// refusal.cpp (refusals and notes).
+
+/// The bit of one system.
+unsigned SystemBit(MeasureSystem s);
+/// The place of a unit's systems in the reader's order: 0 for the reader's
+/// own, 3 for none of the three.
+int SystemRank(unsigned systems, MeasureSystem reader);
+/// "U.S.", "British" or "metric" for one system's bit; "" otherwise.
+const char* SystemWord(unsigned bits);
+/// Two sizes of one unit: the same name, the spelling of the other table, or
+/// the other system's name for it ("ton short, US" and "ton long, UK").
+bool SameUnitName(const std::string& a, const std::string& b);
+
+/// Units of one name in several systems: a reading of the first adds every
+/// unit named the second, so that the rules, not the alias table's order,
+/// choose between the U.S., British and metric ones.
+inline constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
+    {"cup", "cup"},
+    {"tablespoon", "table spoon"},
+    {"table spoon", "tablespoon"},
+    {"teaspoon", "tea spoon"},
+    {"tea spoon", "teaspoon"},
+    {"fluid ounce", "fluid ounce"},
+    {"ton short, US", "ton long, UK"},
+    {"hundredweight short, US", "hundredweight long, UK"},
+};
+
+/// The subcategory of the troy units, and the units the rules single out.
+constexpr int kTroy = 3;
+constexpr int kCalorie = 480, kDryGallonByWeight = 698, kFluidGallonByWeight = 699;
+
+/// "Cal", "Calories": the food Calorie, a kilocalorie.
+bool IsCapitalCalorie(const NamedUnit& w);
+/// "calories" spelt out in small letters: either calorie.
+bool IsSpeltCalorie(const NamedUnit& w);
+/// U.S. dry measure, Weight to Volume's dry gallon among it.
+bool IsDry(const T_unit& u);
 
 }  // namespace query
