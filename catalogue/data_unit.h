@@ -54,11 +54,16 @@ struct T_substance {
 
 using TDynStringArray = std::vector<std::string>;
 
-// Category ids that the window and the conversions single out.
-inline constexpr int kMassAndWeight = 1;    // the selector starts on it
-inline constexpr int kTemperature = 5;      // scale codes instead of factors
-inline constexpr int kCooking = 16;         // mass against volume, cooking ingredients
-inline constexpr int kWeightToVolume = 17;  // mass against volume, materials
+// Category ids that the window, the conversions and the query reader single out.
+inline constexpr int kMassAndWeight = 1;  // the selector starts on it
+inline constexpr int kDistanceAndLength = 2;
+inline constexpr int kCapacityAndVolume = 3;  // the volumes a density meets
+inline constexpr int kTemperature = 5;        // scale codes instead of factors
+inline constexpr int kTime = 8;
+inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients
+inline constexpr int kWeightToVolume = 17;    // mass against volume, materials
+inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
+inline constexpr int kDataTransferRate = 20;  // the same sizes per time
 // Where water stands in each density table, preselected for its category.
 inline constexpr int kCookingWaterRow = 170;
 inline constexpr int kMaterialsWaterRow = 408;

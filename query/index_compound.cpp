@@ -10,7 +10,6 @@
 namespace query::detail {
 
 void Index::AddCompoundKeys() {
-    constexpr int kTime = 8;
     // The keys each unit has so far, by entry: keys_of[first[e] .. first[e + 1]).
     std::vector<std::uint32_t> first(Units.size() + 1, 0), keys_of;
     for (const Key& k : keys_)

@@ -156,7 +156,6 @@ void Index::BuildBase() {
 void Index::AddPowerKeys() {
     // The everyday lengths by name: symbols and plurals of tier-0 units of
     // Distance and Length.
-    constexpr int kDistanceAndLength = 2;
     struct Length {
         std::string_view name, symbol;
         std::string plural;

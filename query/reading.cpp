@@ -37,7 +37,7 @@ bool IsDry(const T_unit& u) { return u.subcategory_id == 24 || u.id == kDryGallo
 namespace {
 
 bool IsVolume(const Candidate& c, int category_id) {
-    if (category_id == kThroughDensity) return c.category_id == 3;
+    if (category_id == kThroughDensity) return c.category_id == kCapacityAndVolume;
     return UsesDensity(category_id) && UnitAt(c.index).reciprocal == 1;
 }
 
@@ -118,8 +118,9 @@ std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int 
         WordChoice w;
         w.word = u;
         for (const Candidate& c : u->readings) {
-            const bool through = category_id == kThroughDensity &&
-                                 (c.category_id == kMassAndWeight || c.category_id == 3);
+            const bool through =
+                category_id == kThroughDensity &&
+                (c.category_id == kMassAndWeight || c.category_id == kCapacityAndVolume);
             if (c.category_id != category_id && !through) continue;
             bool seen = false;
             for (const Candidate*& o : w.options)

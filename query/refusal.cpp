@@ -68,7 +68,7 @@ std::string Definition(const T_unit& u) {
 
 // "megabyte here is 1,048,576 bytes": the catalogue's sizes are binary.
 std::string DataSize(const T_unit& u, int category_id) {
-    if (category_id != 19 && category_id != 20) return {};
+    if (category_id != kComputerStorage && category_id != kDataTransferRate) return {};
     static constexpr std::string_view kPrefixes[] = {"kilo", "mega", "giga", "tera", "peta", "exa"};
     bool prefixed = false;
     for (std::string_view p : kPrefixes) prefixed = prefixed || u.name.starts_with(p);
@@ -77,7 +77,7 @@ std::string DataSize(const T_unit& u, int category_id) {
     std::string per;
     if (const std::size_t at = u.name.find(" per "); at != std::string::npos)
         per = u.name.substr(at);
-    if (category_id == 20 && per.empty()) return {};
+    if (category_id == kDataTransferRate && per.empty()) return {};
     return u.name + " here is " + Grouped(bytes ? u.factor / 8 : u.factor) +
            (bytes ? " bytes" : " bits") + per;
 }
@@ -116,8 +116,6 @@ bool HasBritishMeaning(const std::string& name) {
 
 // A reading that does not say what the reader means: refused rather than guessed.
 namespace {
-
-constexpr int kDistanceAndLength = 2;
 
 // "GiB", "MiB", "kibibyte": a size of 1024s named as such.
 bool NamesBinarySize(std::string_view typed) {

@@ -188,9 +188,9 @@ Readings ExactReadings(std::string_view typed) {
     return r;
 }
 
-constexpr int kArea = 4, kVolume = 3, kLength = 2, kTime = 8, kSpeed = 6, kFlow = 14,
-              kMassFlow = 15, kFuel = 21, kPressure = 9, kEnergy = 11, kTorque = 13, kStorage = 19,
-              kRate = 20, kMass = kMassAndWeight, kByVolume = kWeightToVolume;
+constexpr int kArea = 4, kVolume = 3, kLength = 2, kSpeed = 6, kFlow = 14, kMassFlow = 15,
+              kFuel = 21, kPressure = 9, kEnergy = 11, kTorque = 13, kStorage = 19, kRate = 20,
+              kMass = kMassAndWeight, kByVolume = kWeightToVolume;
 
 struct FormCase {
     const char* typed;
