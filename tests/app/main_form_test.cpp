@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,15 @@ namespace {
 
 class MainFormTest : public WindowFixture {};
 
+// How many catalogue rows a list of the window must show: counted from the
+// rows, so that a unit added to the category needs no edit here.
+int RowsIn(int category_id, int subcategory_id = 0) {
+    return static_cast<int>(std::ranges::count_if(UnitTable(), [&](const T_unit& u) {
+        return u.category_id == category_id &&
+               (subcategory_id == 0 || u.subcategory_id == subcategory_id);
+    }));
+}
+
 TEST_F(MainFormTest, FirstWindow) {
     EXPECT_EQ(form_->Caption(), "Quorvel - 2.0.0.0");
     EXPECT_EQ(form_->CategoriesALComboBox->Count(), 21);
@@ -38,8 +48,8 @@ TEST_F(MainFormTest, FirstWindow) {
     EXPECT_FALSE(form_->PrecisionALComboBox->Enabled());
     EXPECT_FALSE(form_->DensityALComboBox->Enabled());
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "water, pure (39F, 4C )");
-    EXPECT_EQ(form_->InputALListBox->Count(), 96);
-    EXPECT_EQ(form_->OutputALListBox->Count(), 96);
+    EXPECT_EQ(form_->InputALListBox->Count(), RowsIn(kMassAndWeight));
+    EXPECT_EQ(form_->OutputALListBox->Count(), RowsIn(kMassAndWeight));
     EXPECT_EQ(Current(form_->InputALListBox), "atomic mass unit [metric]");
     EXPECT_EQ(Current(form_->OutputALListBox), "baht (tical) [thai]");
     EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
@@ -74,12 +84,12 @@ TEST_F(MainFormTest, HeadingsAndTheTroyLine) {
     EXPECT_EQ(form_->CategoryHTMLabel->HTMLLine0(), "Mass and Weight - <i>Troy</i>");
     EXPECT_EQ(form_->CategoryHTMLabel2->HTMLLine0(),
               "Mass and Weight <FONT color=\"#FF0000\">All units</font> - <i>Troy</i>");
-    EXPECT_EQ(form_->InputALListBox->Count(), 7);
+    EXPECT_EQ(form_->InputALListBox->Count(), RowsIn(kMassAndWeight, 3));  // Troy
     EXPECT_EQ(Current(form_->InputALListBox), "carat [troy]");
     EXPECT_EQ(Current(form_->OutputALListBox), "doite [troy]");
-    EXPECT_EQ(form_->InputALListBox->Line(6), "pound [troy]");
+    EXPECT_EQ(form_->InputALListBox->Line(form_->InputALListBox->Count() - 1), "pound [troy]");
     EXPECT_EQ(Listing()[2], "Troy");
-    EXPECT_EQ(Listing().size(), 10u);
+    EXPECT_EQ(Listing().size(), static_cast<std::size_t>(RowsIn(kMassAndWeight, 3) + 3));
 }
 
 TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
@@ -259,7 +269,7 @@ TEST_F(MainFormTest, RebuiltListsNeverShowTheOutputOfAnotherCategory) {
     Number()->selectAll();
     Number()->paste();
     ToggleSubcategories();  // back on Mass and Weight, with no number to convert
-    EXPECT_EQ(form_->InputALListBox->Count(), 96);
+    EXPECT_EQ(form_->InputALListBox->Count(), RowsIn(kMassAndWeight));
     EXPECT_EQ(Answer(), "");
     EXPECT_EQ(Listing(), std::vector<std::string>{""});
     Number()->setText("2");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -263,11 +264,17 @@ TEST_F(ConversionTest, UnitListLinesAndListedUnits) {
     EXPECT_EQ(UnitListLine(by_id_.at(12)), "atomic mass unit [metric]");
     EXPECT_EQ(UnitListLine(by_id_.at(22)), "pound [troy]");
     std::vector<std::int32_t> troy = ListedUnits(1, 3);
-    ASSERT_EQ(troy.size(), 7u);
+    const auto rows_in = [](int category_id, int subcategory_id) {
+        return static_cast<std::size_t>(std::ranges::count_if(UnitTable(), [&](const T_unit& u) {
+            return u.category_id == category_id &&
+                   (subcategory_id == 0 || u.subcategory_id == subcategory_id);
+        }));
+    };
+    ASSERT_EQ(troy.size(), rows_in(kMassAndWeight, 3));
     EXPECT_EQ(SortedUnits[static_cast<std::size_t>(troy.front())].name, "carat");
     EXPECT_EQ(SortedUnits[static_cast<std::size_t>(troy.back())].name, "pound");
     std::vector<std::int32_t> mass = ListedUnits(1, 0);
-    ASSERT_EQ(mass.size(), 96u);
+    ASSERT_EQ(mass.size(), rows_in(kMassAndWeight, 0));
     EXPECT_EQ(UnitListLine(SortedUnits[static_cast<std::size_t>(mass[0])]),
               "atomic mass unit [metric]");
     EXPECT_EQ(UnitListLine(SortedUnits[static_cast<std::size_t>(mass[1])]), "baht (tical) [thai]");
