@@ -617,7 +617,7 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"10lb=kg", 4.5359237},
         {"6ft2 to cm", 187.96},
         {"6ft2 to m2", 0.55741824},
-        {"5:30 min/km to min/mile", 8.85139198229722},
+        {"5:30 min/km to min/mile", 8.851392},
         {"2 and a half cups to ml", 591.47059125},
         {"100 km per hour to mph", 62.1371192237334},
         {"1 pint of beer in ml", 473.176473},
@@ -634,9 +634,9 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"1 lb + 8 oz to kg", 0.680388555},
         {"whats 10 mi in km", 16.09344},
         {"how much is 10 mi in km", 16.09344},
-        {"24 liters a day to liters per hour", 0.999999647992},
+        {"24 liters a day to liters per hour", 1},
         // A unit of six words.
-        {"5 seconds from 0 to 60 mph in seconds from 0 to 100 km/h", 5.17809368289191},
+        {"5 seconds from 0 to 60 mph in seconds from 0 to 100 km/h", 5.17809326864445},
         {"1 cup (US) to ml", 236.5882365},
         {"10 m of water in bar", 0.98063754138},
     };
