@@ -13,6 +13,7 @@ namespace {
 constexpr Kind U = Kind::kUnit;
 constexpr Kind C = Kind::kCookingIngredient;
 constexpr Kind M = Kind::kMaterial;
+constexpr int kAngle = 10;  // Circular Measure, whose minute and second are of arc
 
 }  // namespace
 
@@ -278,6 +279,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"ac",          U, "acre [british & us]"},
 
         // Flow
+        {"acre-foot",   U, "acre foot [u.s. liquid]"},
+        {"acre-feet",   U, "acre foot [u.s. liquid]"},
+        {"acre feet",   U, "acre foot [u.s. liquid]"},
         {"cfm",         U, "cubic foot per minute [british & us]"},
         // the U.S. gallon's; the reader's rules add the British one
         {"gpm",         U, "U.S. gallon per minute [british & us]"},
@@ -410,8 +414,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"revolutions", U, "circumference [common]"},
         {"circle",      U, "circumference [common]"},
         {"circles",     U, "circumference [common]"},
-        {"arcmin",      U, "minute [common]"},
-        {"arcsec",      U, "second [common]"},
+        {"arcmin",      U, "minute [common]", kAngle},
+        {"arcsec",      U, "second [common]", kAngle},
+        {"arcminute",   U, "minute [common]", kAngle},
+        {"arcminutes",  U, "minute [common]", kAngle},
+        {"arcsecond",   U, "second [common]", kAngle},
+        {"arcseconds",  U, "second [common]", kAngle},
+        {"gon",         U, "grade [common]"},
+        {"gons",        U, "grade [common]"},
 
         // Data: a small b is a bit, a capital B a byte, after any prefix; the
         // catalogue's kilobyte to exbibyte count in powers of 1024
@@ -431,6 +441,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"TiB",         U, "terabyte [data storage]"},
         {"PiB",         U, "petabyte [data storage]"},
         {"EiB",         U, "exbibyte [data storage]"},
+        {"kibibyte",    U, "kilobyte [data storage]"},
+        {"kibibytes",   U, "kilobyte [data storage]"},
+        {"mebibyte",    U, "megabyte [data storage]"},
+        {"mebibytes",   U, "megabyte [data storage]"},
+        {"gibibyte",    U, "gigabyte [data storage]"},
+        {"gibibytes",   U, "gigabyte [data storage]"},
+        {"tebibyte",    U, "terabyte [data storage]"},
+        {"tebibytes",   U, "terabyte [data storage]"},
         {"B",           U, "byte (octet) [data storage]"},
         {"byte",        U, "byte (octet) [data storage]"},
         {"bytes",       U, "byte (octet) [data storage]"},

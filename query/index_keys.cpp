@@ -142,7 +142,8 @@ void Index::BuildBase() {
         if (row.kind != Kind::kUnit) continue;
         targets.clear();
         ForKey(row.target, [&](const Key& k) {
-            if (k.kind == Match::kListLine && entries_[k.entry].text == row.target)
+            if (k.kind == Match::kListLine && entries_[k.entry].text == row.target &&
+                (row.category_id == 0 || entries_[k.entry].category_id == row.category_id))
                 targets.push_back(k.entry);
         });
         for (std::uint32_t e : targets) AddKey(row.alias, e, Match::kAlias);

@@ -233,6 +233,9 @@ struct AliasRow {
     const char* alias;
     Kind kind;
     const char* target;
+    /// For a unit: the one category where the alias names the line ("arcmin"
+    /// is the minute of arc, not of time); 0: every category the line is in.
+    int category_id = 0;
 };
 const std::vector<AliasRow>& AliasRows();
 

@@ -249,6 +249,9 @@ std::string Plain(std::string_view text) {
         out.replace(at, ask.size(), " to ");
         break;
     }
+    // "minus 10 C to F".
+    if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))
+        out.replace(0, 6, "-");
     // "half a cup", "a half cup", "2 and a half cups".
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},
@@ -257,12 +260,27 @@ std::string Plain(std::string_view text) {
           {"a quarter ", "1/4 "},
           {"quarter of a ", "1/4 "},
           {"quarter of an ", "1/4 "},
-          {"a third of a ", "1/3 "}}) {
+          {"a third of a ", "1/3 "},
+          {"three quarters of a ", "3/4 "},
+          {"three quarters of an ", "3/4 "}}) {
         if (AsciiLowered(out.substr(0, words.size())) == words) {
             out.replace(0, words.size(), number);
             break;
         }
     }
+    // "two miles to km", "two and a half cups": a number spelt out first.
+    static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
+        {"one", "1"},           {"two", "2"},      {"three", "3"},     {"four", "4"},
+        {"five", "5"},          {"six", "6"},      {"seven", "7"},     {"eight", "8"},
+        {"nine", "9"},          {"ten", "10"},     {"eleven", "11"},   {"twelve", "12"},
+        {"twenty", "20"},       {"fifty", "50"},   {"hundred", "100"}, {"a hundred", "100"},
+        {"a thousand", "1000"}, {"a dozen", "12"}, {"dozen", "12"},    {"a million", "1000000"},
+    };
+    for (const auto& [word, digits] : kNumbers)
+        if (StartsWithWord(AsciiLowered(out.substr(0, word.size() + 1)), word)) {
+            out.replace(0, word.size(), digits);
+            break;
+        }
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{" and a half ", " 1/2 "},
           {" and a quarter ", " 1/4 "},
@@ -271,33 +289,6 @@ std::string Plain(std::string_view text) {
         if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
             out.replace(at, words.size(), number);
     }
-    // "two miles to km": a number spelt out first.
-    static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
-        {"two", "2"},
-        {"three", "3"},
-        {"four", "4"},
-        {"five", "5"},
-        {"six", "6"},
-        {"seven", "7"},
-        {"eight", "8"},
-        {"nine", "9"},
-        {"ten", "10"},
-        {"eleven", "11"},
-        {"twelve", "12"},
-        {"twenty", "20"},
-        {"fifty", "50"},
-        {"hundred", "100"},
-        {"a hundred", "100"},
-        {"a thousand", "1000"},
-        {"a dozen", "12"},
-        {"dozen", "12"},
-        {"a million", "1000000"},
-    };
-    for (const auto& [word, digits] : kNumbers)
-        if (StartsWithWord(AsciiLowered(out.substr(0, word.size() + 1)), word)) {
-            out.replace(0, word.size(), digits);
-            break;
-        }
     // "1 million seconds", "2 thousand feet".
     {
         const std::size_t space = out.find(' ');
