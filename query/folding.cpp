@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/folding.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -82,10 +83,19 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
 
 // "Mm" is not "mm": M (mega) and m (milli), P (peta) and p (pico) are
 // different prefixes. A typed symbol in mixed case whose first letter is one
-// of them, in the other case than the symbol's, is taken as meant.
+// of them, in the other case than the symbol's, before a symbol that takes
+// a prefix, is taken as meant. "Mph" and "Mi" are no prefix before anything:
+// they are "mph" and "mi" with a capital.
 bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
     if (typed.size() < 2 || symbol.empty() || typed[0] == symbol[0]) return false;
     if (std::strchr("MmPp", typed[0]) == nullptr) return false;
+    static constexpr std::string_view kPrefixed[] = {
+        "m",   "m2", "m3", "g", "s", "l",  "L",   "t",   "Pa",  "bar", "W",   "Wh",
+        "J",   "N",  "Hz", "V", "A", "eV", "cal", "mol", "b",   "B",   "bit", "byte",
+        "bps", "K",  "C",  "F", "T", "Nm", "W*h", "W*s", "m/s", "g/s", "l/s", "N*m"};
+    const std::string_view rest = typed.substr(1);
+    if (std::find(std::begin(kPrefixed), std::end(kPrefixed), rest) == std::end(kPrefixed))
+        return false;
     bool upper = false, lower = false;
     for (char c : typed) {
         upper = upper || (c >= 'A' && c <= 'Z');
