@@ -38,7 +38,12 @@ std::string convert_temp(Real value, Real from_code, Real to_code) {
 }
 
 std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code) {
-    const Real kelvin = ToKelvin(value, from_code);
+    Real kelvin = ToKelvin(value, from_code);
+    // A scale's own absolute zero (-459.67 F, -218.52 Re) lands a few units
+    // in the last place below 0 K through the steps above: it is 0 K, far
+    // within the 7 decimals the result keeps.
+    constexpr Real kZeroNoise = 1e-9L;
+    if (kelvin < 0 && kelvin > -kZeroNoise) kelvin = 0;
     if (kelvin < 0) return std::nullopt;
     Real x = FromKelvin(kelvin, to_code);
     // Rounding to 7 decimals removes the noise of the steps above, so that

@@ -76,6 +76,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"st",          U, "stone [u.s. & british]"},
         {"t",           U, "tonne [metric]"},
         {"t",           U, "tonne [metric mass]"},
+        {"oz troy",     U, "ounce [troy]"},
+        {"ounce troy",  U, "ounce [troy]"},
+        {"ounces troy", U, "ounce [troy]"},
+        {"lb troy",     U, "pound [troy]"},
+        {"pound troy",  U, "pound [troy]"},
+        {"pounds troy", U, "pound [troy]"},
+        {"French quintal", U, "quintal [french]"},
+        {"French quintals", U, "quintal [french]"},
         {"metric ton",  U, "tonne [metric]"},
         {"long ton",    U, "ton long, UK [u.s. & british]"},
         {"short ton",   U, "ton short, US [u.s. & british]"},
@@ -178,11 +186,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"fl oz",       U, "fluid ounce [u.s. & british]"},
         {"floz",        U, "fluid ounce [u.s. liquid]"},
         {"fl. oz.",     U, "fluid ounce [u.s. liquid]"},
-        // Cookbook letters: "c" a cup, a capital "T" a tablespoon
+        // Cookbook letters: "c" a cup, a capital "T" a tablespoon, a small
+        // "t" a teaspoon; "t" is the tonne too, so it names Cooking's teaspoon
+        // only (the reader adds its namesakes), and "t/h" stays a tonne's
         {"c",           U, "cup [cooking u.s.]"},
         {"c",           U, "cup [u.s. & british]"},
         {"T",           U, "tablespoon [cooking u.s.]"},
         {"T",           U, "table spoon [u.s. & british]"},
+        {"t",           U, "tea spoon [u.s. & british]"},
         {"dry gallon",  U, "gallon [u.s. dry]"},
         {"dry gallons", U, "gallon [u.s. dry]"},
         {"dry quart",   U, "quart [u.s. dry]"},

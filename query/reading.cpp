@@ -231,10 +231,13 @@ std::size_t DecidingRule(const std::vector<WordChoice>& words, const Reading& r,
 
 namespace {
 
-void AddReadings(NamedUnit& u, std::string_view line) {
-    for (const Candidate& c : ExactUnits(line)) {
+// `exact_case` false: the readings come from a word typed in another case
+// than its key (a small "t" for the "T" of a tablespoon), and keep that.
+void AddReadings(NamedUnit& u, std::string_view line, bool exact_case = true) {
+    for (Candidate c : ExactUnits(line)) {
         bool seen = false;
         for (const Candidate& r : u.readings) seen = seen || r.index == c.index;
+        c.exact_case = c.exact_case && exact_case;
         if (!seen) u.readings.push_back(c);
     }
 }
@@ -257,19 +260,26 @@ void AddSiblings(NamedUnit& u) {
             if (name.starts_with(from)) rates.push_back(std::string(to) + name.substr(from.size()));
     }
     for (const std::string& rate : rates) AddReadings(u, rate);
-    std::vector<std::string_view> names;
+    // Each sibling name, and whether a reading that brings it was typed in
+    // its key's case.
+    std::vector<std::pair<std::string_view, bool>> names;
     for (const Candidate& c : u.readings)
-        for (const auto& [name, sibling] : kSiblings)
-            if (UnitAt(c.index).name == name &&
-                std::find(names.begin(), names.end(), sibling) == names.end())
-                names.push_back(sibling);
+        for (const auto& [name, sibling] : kSiblings) {
+            if (UnitAt(c.index).name != name) continue;
+            const auto known = std::find_if(names.begin(), names.end(),
+                                            [&](const auto& n) { return n.first == sibling; });
+            if (known == names.end())
+                names.emplace_back(sibling, c.exact_case);
+            else
+                known->second = known->second || c.exact_case;
+        }
     const std::string typed = AsciiLowered(u.typed);
-    for (const std::string_view sibling : names) {
+    for (const auto& [sibling, exact_case] : names) {
         // "short ton" says which ton; only a bare "ton" may be the long one.
         if (sibling != "ton long, UK")
-            AddReadings(u, sibling);
+            AddReadings(u, sibling, exact_case);
         else if (typed == "ton" || typed == "tons")
-            AddReadings(u, "ton long, UK [u.s. & british]");
+            AddReadings(u, "ton long, UK [u.s. & british]", exact_case);
     }
 }
 

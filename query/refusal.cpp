@@ -11,6 +11,8 @@ namespace query {
 
 namespace {
 
+constexpr int kFrenchQuintal = 66;
+
 std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c,
                        const Context& ctx) {
     const T_unit& u = UnitAt(c.index);
@@ -171,6 +173,18 @@ std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, co
                                   " could be degrees Celsius or a cup; for a cup against a mass, "
                                   "write cup and name the substance (\"1 cup flour to g\")",
                               {"cup"}};
+        // "1 t salt in grams", "2 t of steel in kg": a small t is a teaspoon
+        // against a volume and a tonne against a mass. With a substance
+        // named it may be either: a teaspoon of it against a mass, or a
+        // tonne that leaves the substance out.
+        const bool density = UsesDensity(r.category_id) || r.category_id == kThroughDensity;
+        if (w.typed == "t" && (((u.name == "teaspoon" || u.name == "tea spoon") &&
+                                MeetsVolume(words, r, r.category_id)) ||
+                               (u.name == "tonne" && ctx.substance_named && !density)))
+            return QueryError{ErrorKind::kIncompatible,
+                              "\"t\" with a substance may be a teaspoon or a tonne; write tsp or "
+                              "tonne",
+                              {"tsp", "tonne"}};
     }
     return std::nullopt;
 }
@@ -204,6 +218,15 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                                   CategoryName(r.category_id) + " has no troy " + u.name +
                                   "; convert the mass alone (\"1 oz t to g\")",
                               {}};
+        // The quintal people mean today is the metric one of 100 kg; the
+        // catalogue's is the old French one.
+        if (u.id == kFrenchQuintal && AsciiLowered(w.typed).find("french") == std::string::npos)
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(w.typed) +
+                                  " today is the metric quintal of 100 kg, which the catalogue "
+                                  "lacks; say \"100 kg\", or \"French quintal\" for the old "
+                                  "French one (48.95 kg)",
+                              {"French quintal"}};
         if (u.name == "barrel" && ctx.oil)
             return QueryError{ErrorKind::kIncompatible,
                               "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which "

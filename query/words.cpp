@@ -124,8 +124,8 @@ bool StartsWithWord(std::string_view lower, std::string_view word) {
 }
 
 // Everyday forms the grammar does not spell, rewritten before reading:
-// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”"),
-// the minus sign ("−40"), a
+// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”",
+// "5'11''"), the minus sign and the en dash ("−40", "–40"), a
 // leading "convert" or "what is", a closing "?", and "a", "an" or "one" for
 // the number 1 ("a cup of flour in grams").
 std::string Plain(std::string_view text) {
@@ -148,6 +148,10 @@ std::string Plain(std::string_view text) {
         {"\xE2\x80\x9D", "\""},
         {"\xE2\x80\x9C", "\""},
         {"\xE2\x88\x92", "-"},
+        // The en dash typed for a minus ("\xE2\x80\x9310 C"), and two apostrophes
+        // for the inch mark ("5'11''").
+        {"\xE2\x80\x93", "-"},
+        {"''", "\""},
     };
     std::string out;
     out.reserve(text.size() + 8);
@@ -248,6 +252,29 @@ std::string Plain(std::string_view text) {
         if (at == std::string::npos || at == 0) continue;
         out.replace(at, ask.size(), " to ");
         break;
+    }
+    // "15.2 hands": a horse's height is hands and inches, so the digit after
+    // the point (0 to 3) counts inches: 15 hands 2 inches.
+    for (const std::string_view hands : {" hands", " hand", " hh"}) {
+        const std::size_t at = AsciiLowered(out).find(hands);
+        if (at == std::string::npos || at < 3) continue;
+        const std::size_t after = at + hands.size();
+        if (after < out.size() && out[after] != ' ') continue;
+        const char inches = out[at - 1];
+        if (out[at - 2] != '.' || inches < '0' || inches > '3' || !IsDigit(out[at - 3])) continue;
+        std::size_t start = at - 2;
+        while (start > 0 && IsDigit(out[start - 1])) --start;
+        if (start > 0 && out[start - 1] != ' ' && out[start - 1] != '-') continue;
+        out.replace(at - 2, hands.size() + 2, " hands " + std::string(1, inches) + " inches");
+        break;
+    }
+    // "1-1/2 cups", "2-1/4 inches": a recipe's mixed number.
+    for (std::size_t at = out.find('-'); at != std::string::npos; at = out.find('-', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < out.size() && IsDigit(out[end])) ++end;
+        if (at > 0 && IsDigit(out[at - 1]) && end > at + 1 && end + 1 < out.size() &&
+            out[end] == '/' && IsDigit(out[end + 1]))
+            out[at] = ' ';
     }
     // "minus 10 C to F".
     if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))

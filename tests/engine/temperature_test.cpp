@@ -45,6 +45,11 @@ TEST(ConvertTemp, BelowAbsoluteZeroInEveryScale) {
     EXPECT_EQ(convert_temp(-0.001L, R, C), kBelowAbsoluteZero);
     EXPECT_EQ(convert_temp(-218.53L, Re, C), kBelowAbsoluteZero);
     EXPECT_EQ(convert_temp(0, K, K), "0");  // exactly absolute zero is a temperature
+    // Each scale's own absolute zero, which the steps put a hair below 0 K.
+    EXPECT_EQ(convert_temp(-459.67L, F, K), "0");
+    EXPECT_EQ(convert_temp(-459.67L, F, C), "-273.15");
+    EXPECT_EQ(convert_temp(-218.52L, Re, K), "0");
+    EXPECT_EQ(convert_temp(-459.6701L, F, K), kBelowAbsoluteZero);
 }
 
 TEST(ConvertTemp, HugeTemperaturesSkipTheSevenDecimalRounding) {
