@@ -185,6 +185,11 @@ const std::vector<AliasRow>& AliasRows() {
         {"fl oz",       U, "fluid ounce [u.s. volume]"},
         {"fl oz",       U, "fluid ounce [u.s. & british]"},
         {"floz",        U, "fluid ounce [u.s. liquid]"},
+        {"fluid oz",    U, "fluid ounce [u.s. liquid]"},
+        {"fluid oz",    U, "fluid ounce [u.s. volume]"},
+        {"fluid oz",    U, "fluid ounce [u.s. & british]"},
+        {"tbl",         U, "tablespoon [cooking u.s.]"},
+        {"tbl",         U, "table spoon [u.s. & british]"},
         {"fl. oz.",     U, "fluid ounce [u.s. liquid]"},
         // Cookbook letters: "c" a cup, a capital "T" a tablespoon, a small
         // "t" a teaspoon; "t" is the tonne too, so it names Cooking's teaspoon
