@@ -492,6 +492,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"sugar",       C, "sugar, granulated"},
         {"sugar",       M, "sugar, granulated"},
         {"icing sugar", C, "sugar, confectioner's"},
+        {"caster sugar", C, "sugar, castor"},
         {"water",       M, "water, pure (39F, 4C )"},
         {"salt",        M, "salt, fine"},
         {"oil",         C, "oil, vegetable"},
