@@ -657,4 +657,18 @@ TEST_F(ConveniencesTest, TheAnswersHintShowsTheRatioBothWays) {
     QToolTip::hideText();
 }
 
+// Between a mass and a volume the hint ends on the density and the substance
+// that gives it, the table's first row as much as any other.
+TEST_F(ConveniencesTest, TheAnswersHintNamesTheSubstanceOfItsDensity) {
+    Find("1 cup of allspice to g");
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
+    ASSERT_EQ(form_->DensityALComboBox->ItemIndex(), 0);
+    QWidget* answer = form_->AnswerALEdit->Widget();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &help);
+    const std::string hint = QToolTip::text().toStdString();
+    EXPECT_EQ(hint.substr(hint.rfind('\n') + 1), "density: allspice 0.42 kg/l");
+    QToolTip::hideText();
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--system", "", "1 gallon to l"}, "unknown system \"\""},
         {{"--category", "Area", "--from"}, "option --from needs a value"},
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
+        {{"-ix"}, "unknown option \"-ix\""},
         {{"--category", "Area"}, "missing NUMBER"},
         {{"1"}, "missing --category"},
         {{}, "missing --category"},
@@ -290,6 +291,11 @@ TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
     o = Cli({"--batch", "--category", "Area"}, "1\n\n2\n");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
+
+    // A JSON record says the refusal itself, and the line still fails the run.
+    o = Cli({"--batch", "--json", "--category", "Temperature"}, "1\n-500\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("\"refused\":true"), std::string::npos);
 }
 
 // --find gives a page of the best twenty, one per line.
