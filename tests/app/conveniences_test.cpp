@@ -163,8 +163,10 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
 TEST_F(ConveniencesTest, TheFinderSaysWhichVariantItTook) {
     TSearchPopup& popup = Find("1 gallon to l");
     ASSERT_GE(popup.Lines().size(), 2u);
-    EXPECT_NE(popup.Lines()[1].find("gallon as u.s. liquid"), std::string::npos)
+    EXPECT_EQ(popup.Lines()[1].rfind("   read as: 1 gallon [u.s. liquid] -> liter [metric]; ", 0),
+              0u)
         << popup.Lines()[1];
+    EXPECT_NE(popup.Lines()[1].find("gallon as u.s. liquid"), std::string::npos);
     EXPECT_NE(popup.Lines()[1].find("british liquid & dry"), std::string::npos);
     EXPECT_EQ(popup.CurrentLine(), 0);
     QTest::keyClick(popup.Field(), Qt::Key_Return);
@@ -549,6 +551,7 @@ TEST_F(ConveniencesTest, TheFinderSaysWhatEachNameIs) {
         {"allspice", "allspice  \u2013  substance in Cooking"},
         {"fuel economy", "Fuel Economy  \u2013  category"},
         {"kilometer", "kilometer [metric] (km)  \u2013  Distance and Length"},
+        {"league", "league [british & us]  \u2013  Distance and Length"},  // no symbol
     };
     for (const auto& [text, line] : cases) {
         const std::vector<std::string> lines = Find(text).Lines();
