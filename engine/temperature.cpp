@@ -83,5 +83,9 @@ TemperatureFormula temperature_formula(Real from_code, Real to_code) {
     const Scale to = ScaleOf(to_code);
     const Real slope =
         (from.size_numerator * to.size_denominator) / (from.size_denominator * to.size_numerator);
-    return {slope, from.zero * slope - to.zero};
+    // Celsius and Reaumur share their zero, written once in each scale's
+    // degrees: a difference that is only the rounding of the two is no offset.
+    const Real from_zero = from.zero * slope;
+    const Real offset = from_zero - to.zero;
+    return {slope, Fabs(offset) <= 1e-15L * Fabs(from_zero) ? Real(0) : offset};
 }

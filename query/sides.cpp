@@ -280,7 +280,10 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             return QueryError{
                 ErrorKind::kSyntax, "a number on the side converted to: " + Quoted(t[i].text), {}};
         NamedUnit named;
-        const std::size_t len = UnitSpan(t, i, end, named);
+        // "1 kg to lb of sugar": after a unit, "of" starts the substance; it
+        // is never the "oF" that writes degrees Fahrenheit.
+        const std::size_t len =
+            !side.units.empty() && lower == "of" ? 0 : UnitSpan(t, i, end, named);
         if (len == 0) {
             if (side.units.empty() || (side.fraction != 0 && !side.fraction_unit_seen))
                 return UnknownUnit(Join(t, i, end));

@@ -34,4 +34,13 @@ TEST(WindowCommands, TheReadmesKeyTableIsTheCommandTable) {
     EXPECT_EQ(ReadmeKeyTable(), expected) << "the README's table should read:\n" << rows;
 }
 
+// The finder's list of keys starts every description in one column.
+TEST(WindowCommands, TheFindersKeyListLinesUpItsDescriptions) {
+    const std::vector<std::string> lines = KeyListLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Ctrl+F, Ctrl+K     find a unit or type a conversion");
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find_first_not_of(' ', line.find("  ")), 19u) << line;
+}
+
 }  // namespace

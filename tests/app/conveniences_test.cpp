@@ -163,8 +163,10 @@ TEST_F(ConveniencesTest, TheFinderAppliesAConversionAsTheEngineReadsIt) {
 TEST_F(ConveniencesTest, TheFinderSaysWhichVariantItTook) {
     TSearchPopup& popup = Find("1 gallon to l");
     ASSERT_GE(popup.Lines().size(), 2u);
-    EXPECT_NE(popup.Lines()[1].find("gallon as u.s. liquid"), std::string::npos)
+    EXPECT_EQ(popup.Lines()[1].rfind("   read as: 1 gallon [u.s. liquid] -> liter [metric]; ", 0),
+              0u)
         << popup.Lines()[1];
+    EXPECT_NE(popup.Lines()[1].find("gallon as u.s. liquid"), std::string::npos);
     EXPECT_NE(popup.Lines()[1].find("british liquid & dry"), std::string::npos);
     EXPECT_EQ(popup.CurrentLine(), 0);
     QTest::keyClick(popup.Field(), Qt::Key_Return);
@@ -549,6 +551,7 @@ TEST_F(ConveniencesTest, TheFinderSaysWhatEachNameIs) {
         {"allspice", "allspice  \u2013  substance in Cooking"},
         {"fuel economy", "Fuel Economy  \u2013  category"},
         {"kilometer", "kilometer [metric] (km)  \u2013  Distance and Length"},
+        {"league", "league [british & us]  \u2013  Distance and Length"},  // no symbol
     };
     for (const auto& [text, line] : cases) {
         const std::vector<std::string> lines = Find(text).Lines();
@@ -654,6 +657,20 @@ TEST_F(ConveniencesTest, TheAnswersHintShowsTheRatioBothWays) {
     EXPECT_EQ(QToolTip::text().toStdString(),
               "1 mile [british & us] = 1.609344 kilometer [metric]\n"
               "1 kilometer [metric] = 0.62137119223733397 mile [british & us]");
+    QToolTip::hideText();
+}
+
+// Between a mass and a volume the hint ends on the density and the substance
+// that gives it, the table's first row as much as any other.
+TEST_F(ConveniencesTest, TheAnswersHintNamesTheSubstanceOfItsDensity) {
+    Find("1 cup of allspice to g");
+    QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Return);
+    ASSERT_EQ(form_->DensityALComboBox->ItemIndex(), 0);
+    QWidget* answer = form_->AnswerALEdit->Widget();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &help);
+    const std::string hint = QToolTip::text().toStdString();
+    EXPECT_EQ(hint.substr(hint.rfind('\n') + 1), "density: allspice 0.42 kg/l");
     QToolTip::hideText();
 }
 

@@ -112,10 +112,12 @@ TEST(Cli, ErrorsExitTwoWithOneLineOnStderrAndNothingOnStdout) {
         {{"--system", "", "1 gallon to l"}, "unknown system \"\""},
         {{"--category", "Area", "--from"}, "option --from needs a value"},
         {{"--category", "Area", "--verbose", "1"}, "unknown option \"--verbose\""},
+        {{"-ix"}, "unknown option \"-ix\""},
         {{"--category", "Area"}, "missing NUMBER"},
         {{"1"}, "missing --category"},
         {{}, "missing --category"},
         {{"--from", "mile", "--to", "kg", "1"}, "missing --category"},
+        {{"--subcategory", "Troy", "--from", "oz", "--to", "g", "1"}, "missing --category"},
         {{"--find", ""}, "--find needs a text"},
         {{"--find", "  "}, "--find needs a text"},
         {{"--all=yes", "--category", "Area", "1"}, "option --all takes no value"},
@@ -232,6 +234,12 @@ TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
               std::string::npos)
         << o.out;
 
+    // Beyond a double's range the number is null, and the exact text still says it.
+    o = Cli({"--json", "1e400 m to km"});
+    EXPECT_NE(o.out.find("\"value\":null,\"value_text\":\"1e+397\",\"result\":\"1E397\""),
+              std::string::npos)
+        << o.out;
+
     o = Cli({"--json", "--all", "--category", "Cooking", "--subcategory",
              "U.S. and British Kitchen Units", "--substance", "allspice", "--from",
              "cup [u.s. & british]", "1"});
@@ -261,6 +269,13 @@ TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
     o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
              "--each-substance", "--format", "fixed", "--precision", "1", "1"});
     EXPECT_EQ(o.out.substr(0, 14), "allspice\t99.4\n");
+    // Each record's reading names its own substance, and no other.
+    o = Cli({"--json", "--each-substance", "1 cup to g"});
+    const std::string second = o.out.substr(o.out.find('\n') + 1);
+    EXPECT_NE(second.find("(Cooking); substance: almonds, ground 0.406 kg/l; cup as"),
+              std::string::npos)
+        << second.substr(0, 300);
+    EXPECT_EQ(second.find("allspice"), std::string::npos) << second.substr(0, 300);
 }
 
 TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
@@ -290,6 +305,11 @@ TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
     o = Cli({"--batch", "--category", "Area"}, "1\n\n2\n");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 3);
+
+    // A JSON record says the refusal itself, and the line still fails the run.
+    o = Cli({"--batch", "--json", "--category", "Temperature"}, "1\n-500\n");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("\"refused\":true"), std::string::npos);
 }
 
 // --find gives a page of the best twenty, one per line.
@@ -297,6 +317,10 @@ TEST(Cli, FindGivesTheTwentyBestMatches) {
     const Outcome o = Cli({"--find", "m"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 20) << o.out;
+    // A substance's line gives its density where a unit's gives its symbol.
+    const std::string flour = Cli({"--find", "flour"}).out;
+    EXPECT_EQ(flour.substr(0, flour.find('\n')),
+              "flour, U.S. all-purpose\tcooking ingredient\tCooking\t0.528 kg/l\talias flour");
 }
 
 TEST(Cli, ListsForCompletions) {
@@ -307,6 +331,18 @@ TEST(Cli, ListsForCompletions) {
     EXPECT_EQ(units.status, 0);
     EXPECT_NE(units.out.find("\nmile [british & us]\n"), std::string::npos);
     EXPECT_GT(std::count(units.out.begin(), units.out.end(), '\n'), 600);
+    // A line of two categories is one name, but a record of each category.
+    const std::string ounce = "ounce [u.s. & british]";
+    const auto times = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(times(units.out, "\n" + ounce + "\n"), 1u);
+    const std::string records = Cli({"--json", "--list", "units"}).out;
+    EXPECT_EQ(times(records, "\"name\":\"" + ounce + "\""), 2u);
     Outcome substances = Cli({"--list", "substances"});
     EXPECT_EQ(std::count(substances.out.begin(), substances.out.end(), '\n'), 173 + 417);
 }

@@ -224,6 +224,11 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
     EXPECT_EQ(
         ExplainConversion(State("1", kTemperature, "kelvin [scale]", "degrees Celsius [scale]")),
         (Lines{"degrees Celsius = kelvin - 273.15", "kelvin = degrees Celsius + 273.15"}));
+    // Scales that share their zero have no offset to write, not "+ 0".
+    EXPECT_EQ(ExplainConversion(
+                  State("1", kTemperature, "degrees Celsius [scale]", "degrees Reaumur [scale]")),
+              (Lines{"degrees Reaumur = degrees Celsius \u00D7 0.8",
+                     "degrees Celsius = degrees Reaumur \u00D7 1.25"}));
     EXPECT_EQ(ExplainConversion(
                   State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
               (Lines{"miles per gallon [us] = 235.2145 / litres per 100 km [metric]",

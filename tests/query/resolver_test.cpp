@@ -167,6 +167,20 @@ TEST(ResolveTest, MaxResultsKeepsTheBest) {
               (std::vector<std::string>{"mile [british & us]", "mile [russian]"}));
 }
 
+// Nautical units are a specialised system, as geographical ones are: of two
+// words matches as long, the one whose category comes first in the selector
+// leads, not the one the common systems would own.
+TEST(ResolveTest, NauticalUnitsRankWithTheOtherSpecialisedSystems) {
+    ResolveOptions o;
+    o.max_results = 20;
+    const std::vector<std::string> found = Texts(Resolve("mile", o), 20);
+    const auto at = [&](const std::string& text) {
+        return std::find(found.begin(), found.end(), text) - found.begin();
+    };
+    EXPECT_LT(at("geographical mile [geo]"), at("sea mile per hour [nautical]"));
+    EXPECT_LT(at("sea mile per hour [nautical]"), static_cast<std::ptrdiff_t>(found.size()));
+}
+
 TEST(ResolveTest, OddBytesNeverBreakIt) {
     const std::string texts[] = {std::string("\xC2", 1), std::string("m\0m", 3), "[[[", "°",
                                  std::string(300, 'x'),  "a b c d e f g h i j k"};
