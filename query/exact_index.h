@@ -50,7 +50,7 @@ struct EntryRow {
     std::int32_t subcategory_id;
     TextRef text;
     TextRef folded;
-    /// Units: the place in their name order (ranking rule 9); others 0.
+    /// Units: the place in their name order (ranking rule 8); others 0.
     std::int32_t list_rank;
 };
 

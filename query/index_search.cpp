@@ -227,6 +227,9 @@ bool Index::Less(const Candidate& a, std::uint32_t ea, const Candidate& b, std::
     if (a.distance != b.distance) return a.distance < b.distance;
     const RankView x = RankOf(ea);
     const RankView y = RankOf(eb);
+    // "mass" is Mass and Weight, the selector's first, before Mass flow rate.
+    if (a.kind == Kind::kCategory && b.kind == Kind::kCategory && x.category_pos != y.category_pos)
+        return x.category_pos < y.category_pos;
     if (a.match >= Match::kPrefix && x.folded_size != y.folded_size)
         return x.folded_size < y.folded_size;
     if (a.kind != b.kind) return a.kind < b.kind;

@@ -80,6 +80,11 @@
 //      before one that agrees only after folding ("Gal" is Galileo before the
 //      gallons; "gal" is a gallon before Galileo; "MW" megawatt);
 //   3. for kTypo, the smaller total edit distance;
+//   3a. two categories: their place in the category selector ("mass" is Mass
+//      and Weight before Mass flow rate);
+//   3b. for prefix, word, substring and typo matches, the shorter name first
+//      ("kilom": kilometer before kilometer per hour and kilometer per second
+//      squared);
 //   4. the kind of candidate: unit, category, subcategory, cooking ingredient, material;
 //   5. units: outside Cooking and Weight to Volume before inside them (their
 //      mass and volume units repeat units of other categories);
@@ -90,9 +95,7 @@
 //      systems (Japanese, Chinese, Thai, Hong Kong, Old Russian, Old French, Old
 //      German, Roman, Greek, Biblical, Baha'i, Old Spanish) - see SystemTier;
 //   7. the category's place in the category selector (Categories order);
-//   8. for prefix, word, substring and typo matches, the shorter name first
-//      ("kilom": kilometer before kilometer per hour);
-//   9. the unit's place in its unit list (the name order of SortedUnits, computed
+//   8. the unit's place in its unit list (the name order of SortedUnits, computed
 //      without building SortedUnits); other candidates: their table order.
 // So "mile" gives mile [british & us], then mile [russian], mile [greek];
 // "pound" gives pound [u.s. & british] of Mass and Weight first.
