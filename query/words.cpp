@@ -262,9 +262,9 @@ std::string Plain(std::string_view text) {
         if (after < out.size() && out[after] != ' ') continue;
         const char inches = out[at - 1];
         if (out[at - 2] != '.' || inches < '0' || inches > '3' || !IsDigit(out[at - 3])) continue;
-        std::size_t start = at - 2;
-        while (start > 0 && IsDigit(out[start - 1])) --start;
-        if (start > 0 && out[start - 1] != ' ' && out[start - 1] != '-') continue;
+        std::size_t whole = at - 2;  // where the number's whole part begins
+        while (whole > 0 && IsDigit(out[whole - 1])) --whole;
+        if (whole > 0 && out[whole - 1] != ' ' && out[whole - 1] != '-') continue;
         out.replace(at - 2, hands.size() + 2, " hands " + std::string(1, inches) + " inches");
         break;
     }

@@ -18,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWindow>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -672,6 +674,46 @@ TEST_F(ConveniencesTest, TheAnswersHintNamesTheSubstanceOfItsDensity) {
     const std::string hint = QToolTip::text().toStdString();
     EXPECT_EQ(hint.substr(hint.rfind('\n') + 1), "density: allspice 0.42 kg/l");
     QToolTip::hideText();
+}
+
+// The finder's lines for each text of finder.txt, the line it makes current,
+// and the window after Return (or the clipboard, where Return copies), on
+// record in finder.out. Rewrite the record after a deliberate change with
+// QUORVEL_UPDATE_GOLDEN=1 and read its diff.
+TEST_F(ConveniencesTest, TheFinderShowsAndAppliesWhatIsOnRecord) {
+    const std::string folder = std::string(QUORVEL_SOURCE_DIR) + "/tests/app/";
+    std::ifstream cases(folder + "finder.txt");
+    ASSERT_TRUE(cases.good());
+    std::ostringstream got;
+    std::string text;
+    while (std::getline(cases, text)) {
+        if (text.empty() || text[0] == '#') continue;
+        QGuiApplication::clipboard()->setText("<nothing>");
+        TSearchPopup& popup = Find(text);
+        got << "> " << text << "\n";
+        const std::vector<std::string> lines = popup.Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            got << (static_cast<int>(i) == popup.CurrentLine() ? "* " : "  ") << lines[i] << "\n";
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        got << "= " << Category() << " | " << Current(form_->InputALListBox) << " | "
+            << Current(form_->OutputALListBox) << " | " << form_->NumberALEdit->Text() << " | "
+            << Answer();
+        if (form_->DensityALComboBox->Enabled())
+            got << " | " << CurrentLine(form_->DensityALComboBox);
+        if (Clipboard() != "<nothing>") got << " | copied: " << Clipboard();
+        got << "\n";
+        if (popup.IsOpen()) QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    }
+    const std::string record = folder + "finder.out";
+    if (std::getenv("QUORVEL_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(record) << got.str();
+        return;
+    }
+    std::ifstream in(record);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(got.str(), expected.str())
+        << "(rewrite with QUORVEL_UPDATE_GOLDEN=1 and review the diff of tests/app/finder.out)";
 }
 
 }  // namespace
