@@ -264,8 +264,9 @@ void AddSiblings(NamedUnit& u) {
     // its key's case.
     std::vector<std::pair<std::string_view, bool>> names;
     for (const Candidate& c : u.readings)
-        for (const auto& [name, sibling] : kSiblings) {
-            if (UnitAt(c.index).name != name) continue;
+        for (const auto& pair : kSiblings) {
+            if (UnitAt(c.index).name != pair.first) continue;
+            const std::string_view sibling = pair.second;
             const auto known = std::find_if(names.begin(), names.end(),
                                             [&](const auto& n) { return n.first == sibling; });
             if (known == names.end())
