@@ -13,12 +13,14 @@ When the change is meant, rewrite the record and read its diff before
 committing: transcripts_test.py QUORVEL-CLI DIR --update
 Usage: transcripts_test.py QUORVEL-CLI DIR [--update]
 """
-import difflib
 import os
 import pathlib
 import shlex
 import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from record import hold_to_record  # noqa: E402
 import tempfile
 
 cli, folder = sys.argv[1], pathlib.Path(sys.argv[2])
@@ -54,16 +56,5 @@ for case in (folder / "transcripts.txt").read_text(encoding="utf-8").splitlines(
     lines.append(f"= exit {r.returncode}")
 text = "\n".join(lines) + "\n"
 
-if update:
-    record.write_text(text, encoding="utf-8")
-    print(f"wrote {record}")
-    sys.exit(0)
-expected = record.read_text(encoding="utf-8")
-if text != expected:
-    diff = list(difflib.unified_diff(expected.splitlines(), text.splitlines(),
-                                     "transcripts.out", "now", lineterm="", n=2))
-    print("\n".join(diff[:120]))
-    if len(diff) > 120:
-        print(f"... and {len(diff) - 120} more lines of difference")
-    sys.exit(1)
+hold_to_record(record, text, update, context=2, shown=120)
 print("every command line prints what is on record")

@@ -15,12 +15,14 @@ committing: answers_test.py QUORVEL-CLI DIR --update
 DIR is tests/query, which holds everyday/, probes.txt and answers.tsv.
 Usage: answers_test.py QUORVEL-CLI DIR [--update]
 """
-import difflib
 import json
 import os
 import pathlib
 import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from record import hold_to_record  # noqa: E402
 
 cli, folder = sys.argv[1], pathlib.Path(sys.argv[2])
 update = "--update" in sys.argv[3:]
@@ -74,16 +76,5 @@ for i, q in enumerate(qs):
     lines.append("\t".join(cells).rstrip("\t"))
 text = "\n".join(lines) + "\n"
 
-if update:
-    record.write_text(text, encoding="utf-8")
-    print(f"wrote {record} ({len(qs)} queries)")
-    sys.exit(0)
-expected = record.read_text(encoding="utf-8")
-if text != expected:
-    diff = list(difflib.unified_diff(expected.splitlines(), text.splitlines(),
-                                     "answers.tsv", "now", lineterm="", n=0))
-    print("\n".join(diff[:80]))
-    if len(diff) > 80:
-        print(f"... and {len(diff) - 80} more lines of difference")
-    sys.exit(1)
+hold_to_record(record, text, update, context=0, shown=80)
 print(f"{len(qs)} queries, three readers: as on record")
