@@ -74,11 +74,14 @@ def setup():
         time.sleep(0.05)
     os.environ["DISPLAY"] = f":{n}"
     start(["openbox"])
-    # A window mapped before the window manager runs is never given the focus.
-    for _ in range(100):
+    # A window mapped before the window manager runs is never given the focus;
+    # on a loaded machine openbox may take some seconds to come up.
+    for _ in range(600):
         if subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0:
             break
         time.sleep(0.05)
+    else:
+        sys.exit("openbox never came up on the test's display")
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1.0)
 
