@@ -710,7 +710,7 @@ const char* const rows[] = {
     "577;pct-permille;permille;o/<sub>oo</sub>;18;52;0.001;0;1;577;0",
     "578;pct-parts-per-million;parts per million;ppm;18;52;0.000001;0;1;578;0",
     "579;pct-parts-per-billion;parts per billion;ppb;18;52;1e-9;0;1;579;0",
-    // Fractions: 1/n of a unit; non-terminating ones to 20 significant digits
+    // Fractions: 1/n of a unit; non-terminating ones to 20 significant digits, which round as the exact value does
     "580;frac-half;half;1/2;18;53;0.5;0;1;580;0",
     "581;frac-one-third;one third;1/3;18;53;0.33333333333333333333;0;1;581;0",
     "582;frac-one-forth;one forth;1/4;18;53;0.25;0;1;582;0",
@@ -720,10 +720,10 @@ const char* const rows[] = {
     "586;frac-one-eights;one eights;1/8;18;53;0.125;0;1;586;0",
     "587;frac-one-ninth;one ninth;1/9;18;53;0.11111111111111111111;0;1;587;0",
     "588;frac-one-tenth;one tenth;1/10;18;53;0.1;0;1;588;0",
-    // Amount of substance: 1 mol = 6.022169e23 entities (Avogadro number as used here); mmol = 1e-3 mol, umol = 1e-6 mol
-    "589;subst-mole;mole;mol;18;54;6.022169e+23;0;1;589;0",
-    "590;subst-millimole;millimole;mmol;18;54;602216900000000000000;0;1;590;0",
-    "591;subst-micromole;mircomole;;18;54;602216900000000000;0;1;591;0",
+    // Amount of substance: 1 mol = 6.02214076e23 entities (the Avogadro constant of the 2019 SI); mmol = 1e-3 mol, umol = 1e-6 mol
+    "589;subst-mole;mole;mol;18;54;6.02214076e23;0;1;589;0",
+    "590;subst-millimole;millimole;mmol;18;54;602214076000000000000;0;1;590;0",
+    "591;subst-micromole;mircomole;;18;54;602214076000000000;0;1;591;0",
     // Number of performers: solo 1 ... octet 8
     "592;perf-solo;solo;;18;55;1;0;1;592;0",
     "593;perf-duet;duet;;18;55;2;0;1;593;0",
@@ -766,8 +766,8 @@ const char* const rows[] = {
     // transfer time (inverse): t seconds per megabyte = 8388608/t bit/s, per gigabyte = 2^33/t bit/s; minutes and hours scaled by 60 and 3600
     "624;time-second-per-megabyte;second per megabyte;;20;59;8388608;1;1;624;0",
     "625;time-second-per-gigabyte;second per gigabyte;;20;59;8589934592;1;1;625;0",
-    "626;time-minute-per-megabyte;minute per megabyte;;20;59;139810.13333333333333;1;1;626;0",
-    "627;time-minute-per-gigabyte;minute per gigabyte;;20;59;143165576.53333333333;1;1;627;0",
+    "626;time-minute-per-megabyte;minute per megabyte;;20;59;139810.133333333333333;1;1;626;0",
+    "627;time-minute-per-gigabyte;minute per gigabyte;;20;59;143165576.533333333333;1;1;627;0",
     "628;time-hour-per-megabyte;hour per megabyte;;20;59;2330.1688888888888889;1;1;628;0",
     "629;time-hour-per-gigabyte;hour per gigabyte;;20;59;2386092.9422222222222;1;1;629;0",
     // connection speeds: nominal (peak) line rate of each standard in bit/s
@@ -832,12 +832,12 @@ const char* const rows[] = {
     // OC-3072 = 3072 x 51.84 Mbit/s
     "659;speed-oc-3072;OC-3072;;20;60;159252480000;0;1;659;0",
     // byte rates per minute, hour, day and week: binary bytes (1 KB = 8192 bit) divided by 60, 3600, 86400 and 604800 s;
-    // none of these terminates, so they carry 20 significant digits
-    "660;rate-terabyte-per-minute;terabyte per minute;;20;61;146601550370.13333333;0;1;660;0",
-    "661;rate-gigabyte-per-minute;gigabyte per minute;;20;61;143165576.53333333333;0;1;661;0",
-    "662;rate-megabyte-per-minute;megabyte per minute;;20;61;139810.13333333333333;0;1;662;0",
-    "663;rate-kilobyte-per-minute;kilobyte per minute;;20;61;136.53333333333333333;0;1;663;0",
-    "664;rate-byte-per-minute;byte per minute;;20;61;0.13333333333333333333;0;1;664;0",
+    // none of these terminates, so they carry 21 significant digits
+    "660;rate-terabyte-per-minute;terabyte per minute;;20;61;146601550370.133333333;0;1;660;0",
+    "661;rate-gigabyte-per-minute;gigabyte per minute;;20;61;143165576.533333333333;0;1;661;0",
+    "662;rate-megabyte-per-minute;megabyte per minute;;20;61;139810.133333333333333;0;1;662;0",
+    "663;rate-kilobyte-per-minute;kilobyte per minute;;20;61;136.533333333333333333;0;1;663;0",
+    "664;rate-byte-per-minute;byte per minute;;20;61;0.133333333333333333333;0;1;664;0",
     "665;rate-terabyte-per-hour;terabyte per hour;;20;61;2443359172.8355555556;0;1;665;0",
     "666;rate-gigabyte-per-hour;gigabyte per hour;;20;61;2386092.9422222222222;0;1;666;0",
     "667;rate-megabyte-per-hour;megabyte per hour;;20;61;2330.1688888888888889;0;1;667;0",
@@ -848,20 +848,20 @@ const char* const rows[] = {
     "672;rate-megabyte-per-day;megabyte per day;;20;61;97.090370370370370370;0;1;672;0",
     "673;rate-kilobyte-per-day;kilobyte per day;;20;61;0.094814814814814814815;0;1;673;0",
     "674;rate-byte-per-day;byte per day;;20;61;0.000092592592592592592593;0;1;674;0",
-    "675;rate-terabyte-per-week;terabyte per week;;20;61;14543804.600211640212;0;1;675;0",
+    "675;rate-terabyte-per-week;terabyte per week;;20;61;14543804.6002116402116;0;1;675;0",
     "676;rate-gigabyte-per-week;gigabyte per week;;20;61;14202.934179894179894;0;1;676;0",
     "677;rate-megabyte-per-week;megabyte per week;;20;61;13.870052910052910053;0;1;677;0",
-    "678;rate-kilobyte-per-week;kilobyte per week;;20;61;0.013544973544973544974;0;1;678;0",
+    "678;rate-kilobyte-per-week;kilobyte per week;;20;61;0.0135449735449735449735;0;1;678;0",
     "679;rate-byte-per-week;byte per week;;20;61;0.000013227513227513227513;0;1;679;0",
-    // Fuel Economy: base is litres per 100 km; km per litre and miles per gallon are inverse (100 / x, 235.2145 / x, 282.4815 / x)
-    // 1 US gal per 100 mi = 3.785411784 l / 160.9344 km = 2.3521458 l/100km, kept as 2.352145 (mpg factor 235.2145 to match)
-    // 1 UK gal per 100 mi with the older imperial gallon 4.546092 l: 4.546092 / 1.609344 = 2.824815 l/100km (mpg factor 282.4815)
+    // Fuel Economy: base is litres per 100 km; km per litre and miles per gallon are inverse (100 / x, 235.2145833... / x, 282.4809363... / x)
+    // 1 US gal per 100 mi = 3.785411784 l / 160.9344 km = 2.35214583333... l/100km (mpg factor 100 times that)
+    // 1 UK gal per 100 mi = 4.54609 l / 160.9344 km = 2.82480936331822... l/100km (mpg factor 100 times that)
     "680;metric-l-per-100km;litres per 100 km;l/100km;21;1;1;0;1;680;0",
     "681;metric-km-per-litre;km per litre;km/l;21;1;100;1;1;681;0",
-    "682;us-mpg;miles per gallon;mpg;21;62;235.2145;1;1;682;0",
-    "683;us-gal-per-100mi;gallons per 100 miles;;21;62;2.352145;0;1;683;0",
-    "684;uk-mpg;miles per gallon;mpg;21;63;282.4815;1;1;684;0",
-    "685;uk-gal-per-100mi;gallons per 100 miles;;21;63;2.824815;0;1;685;0",
+    "682;us-mpg;miles per gallon;mpg;21;62;235.214583333333333333;1;1;682;0",
+    "683;us-gal-per-100mi;gallons per 100 miles;;21;62;2.35214583333333333333;0;1;683;0",
+    "684;uk-mpg;miles per gallon;mpg;21;63;282.480936331822158594;1;1;684;0",
+    "685;uk-gal-per-100mi;gallons per 100 miles;;21;63;2.82480936331822158594;0;1;685;0",
     // Weight to Volume: masses in kilograms (reciprocal 0), volumes in litres (reciprocal 1)
     // US: short ton 2000 lb, lb 0.45359237 kg, oz 1/16 lb; yd3 = 27 ft3, ft3 = 28.316846592 l, bushel 2150.42 in3, dry gal 268.8025 in3, gal 231 in3, fl oz 1/128 gal
     "686;wv-metric-mass-tonne;tonne;;17;64;1000;0;1;686;0",
@@ -870,17 +870,17 @@ const char* const rows[] = {
     "689;wv-metric-vol-cubic-meter;cubic meter;m3;17;65;1000;1;1;689;0",
     "690;wv-metric-vol-liter;liter;l;17;65;1;1;1;690;0",
     "691;wv-metric-vol-milliliter;milliliter;ml;17;65;0.001;1;1;691;0",
-    "692;wv-us-mass-short-ton;short ton;;17;66;907.1847;0;1;692;0",
-    "693;wv-us-mass-pound;pound;lb;17;66;0.4535924;0;1;693;0",
-    "694;wv-us-mass-ounce;ounce;oz;17;66;0.02834952;0;1;694;0",
-    "695;wv-us-vol-cubic-yard;cubic yard;yd3;17;67;764.5549;1;1;695;0",
-    "696;wv-us-vol-cubic-foot;cubic foot;ft3;17;67;28.31685;1;1;696;0",
-    "697;wv-us-vol-bushel;bushel;bu;17;67;35.23907;1;1;697;0",
-    "698;wv-us-vol-dry-gallon;dry gallon;gal;17;67;4.404884;1;1;698;0",
-    "699;wv-us-vol-fluid-gallon;fluid gallon;gal;17;67;3.785412;1;1;699;0",
-    "700;wv-us-vol-fluid-ounce;fluid ounce;fl oz;17;67;0.02957353;1;1;700;0",
+    "692;wv-us-mass-short-ton;short ton;;17;66;907.18474;0;1;692;0",
+    "693;wv-us-mass-pound;pound;lb;17;66;0.45359237;0;1;693;0",
+    "694;wv-us-mass-ounce;ounce;oz;17;66;0.028349523125;0;1;694;0",
+    "695;wv-us-vol-cubic-yard;cubic yard;yd3;17;67;764.554857984;1;1;695;0",
+    "696;wv-us-vol-cubic-foot;cubic foot;ft3;17;67;28.316846592;1;1;696;0",
+    "697;wv-us-vol-bushel;bushel;bu;17;67;35.23907016688;1;1;697;0",
+    "698;wv-us-vol-dry-gallon;dry gallon;gal;17;67;4.40488377086;1;1;698;0",
+    "699;wv-us-vol-fluid-gallon;fluid gallon;gal;17;67;3.785411784;1;1;699;0",
+    "700;wv-us-vol-fluid-ounce;fluid ounce;fl oz;17;67;0.0295735295625;1;1;700;0",
     // Cooking: masses in kilograms (reciprocal 0), volumes in litres (reciprocal 1)
-    // European kitchen: cup 240 ml (the cup of food labelling, not the 250 ml metric cup), tablespoon 15 ml, teaspoon 5 ml; US: pint 16 fl oz, cup 8 fl oz, tbsp 1/2 fl oz, tsp 1/6 fl oz (fl oz = 29.5735 ml)
+    // European kitchen: cup 240 ml (the cup of food labelling, not the 250 ml metric cup), tablespoon 15 ml, teaspoon 5 ml; US: pint 16 fl oz, cup 8 fl oz, tbsp 1/2 fl oz, tsp 1/6 fl oz (fl oz = 1/128 US gal = 29.5735295625 ml)
     "701;cook-eu-kilogram;kilogram;kg;16;68;1;0;1;701;0",
     "702;cook-eu-gram;gram;g;16;68;0.001;0;1;702;0",
     "703;cook-eu-liter;liter;l;16;68;1;1;1;703;0",
@@ -888,13 +888,13 @@ const char* const rows[] = {
     "705;cook-eu-cup;cup;;16;68;0.24;1;1;705;0",
     "706;cook-eu-table-spoon;table spoon;;16;68;0.015;1;1;706;0",
     "707;cook-eu-tea-spoon;tea spoon;;16;68;0.005;1;1;707;0",
-    "708;cook-us-pound;pound;lb;16;69;0.4535924;0;1;708;0",
-    "709;cook-us-ounce;ounce;oz;16;69;0.02834952;0;1;709;0",
-    "710;cook-us-pint;pint;pt;16;69;0.4731765;1;1;710;0",
-    "711;cook-us-fluid-ounce;fluid ounce;fl oz;16;69;0.02957353;1;1;711;0",
-    "712;cook-us-cup;cup;;16;69;0.2365882;1;1;712;0",
-    "713;cook-us-table-spoon;table spoon;;16;69;0.01478677;1;1;713;0",
-    "714;cook-us-tea-spoon;tea spoon;;16;69;0.004928922;1;1;714;0",
+    "708;cook-us-pound;pound;lb;16;69;0.45359237;0;1;708;0",
+    "709;cook-us-ounce;ounce;oz;16;69;0.028349523125;0;1;709;0",
+    "710;cook-us-pint;pint;pt;16;69;0.473176473;1;1;710;0",
+    "711;cook-us-fluid-ounce;fluid ounce;fl oz;16;69;0.0295735295625;1;1;711;0",
+    "712;cook-us-cup;cup;;16;69;0.2365882365;1;1;712;0",
+    "713;cook-us-table-spoon;table spoon;;16;69;0.01478676478125;1;1;713;0",
+    "714;cook-us-tea-spoon;tea spoon;;16;69;0.00492892159375;1;1;714;0",
 };
 // clang-format on
 

@@ -37,14 +37,27 @@ std::string convert_temp(Real value, Real from_code, Real to_code) {
     return x ? format_general(*x) : std::string(kBelowAbsoluteZero);
 }
 
+namespace {
+
+// A scale's absolute zero in its own degrees, as people type it. Typed
+// exactly, the number reads as the very same Real as this constant.
+Real AbsoluteZeroIn(Real code) {
+    if (code == 0) return -273.15L;
+    if (code == 1) return -459.67L;
+    if (code == 3) return -218.52L;
+    return 0;
+}
+
+}  // namespace
+
 std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code) {
-    Real kelvin = ToKelvin(value, from_code);
-    // A scale's own absolute zero (-459.67 F, -218.52 Re) lands a few units
-    // in the last place below 0 K through the steps above: it is 0 K, far
-    // within the 7 decimals the result keeps.
-    constexpr Real kZeroNoise = 1e-9L;
-    if (kelvin < 0 && kelvin > -kZeroNoise) kelvin = 0;
-    if (kelvin < 0) return std::nullopt;
+    // Decided in the typed scale, where the comparison is exact: the steps
+    // to kelvin round, so that exactly -459.67 F could land a few units in
+    // the last place below 0 K and a number just below it on 0 K.
+    const Real zero = AbsoluteZeroIn(from_code);
+    if (value < zero) return std::nullopt;
+    Real kelvin = value == zero ? Real(0) : ToKelvin(value, from_code);
+    if (kelvin < 0) kelvin = 0;  // a hair above the zero, rounded below it
     Real x = FromKelvin(kelvin, to_code);
     // Rounding to 7 decimals removes the noise of the steps above, so that
     // 100 C gives exactly 212 F. Beyond the range of a 64-bit integer there

@@ -241,6 +241,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"US cups",     U, "cup [u.s. & british]"},
         {"metric cup",  U, "cup [cooking inter.]"},
         {"metric cups", U, "cup [cooking inter.]"},
+        {"european cup",  U, "cup [european]"},
+        {"european cups", U, "cup [european]"},
 
         // Kitchen measures: the U.S. cooking units, and their Cooking counterparts
         {"cup",         U, "cup [cooking u.s.]"},

@@ -249,7 +249,10 @@ bool Reads(const NamedUnit& u, int category_id, std::string_view name) {
 }
 
 void AddSiblings(NamedUnit& u) {
+    // A system the user named decides the unit: a word ("US cup") or a list
+    // line's brackets ("cup [european]").
     if (u.qualifier != 0 || NamedSystems(u.typed) != 0) return;
+    if (u.typed.find('[') != std::string::npos) return;
     // "gal/min": the U.S. and the British gallon per minute.
     std::vector<std::string> rates;
     for (const Candidate& c : u.readings) {

@@ -31,6 +31,7 @@ unsigned NamedSystems(std::string_view typed) {
         bits |= QualifierBits(w);
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
+        if (w == "european") bits |= kMetricBit;  // Cooking's European cup
         at = end + 1;
     }
     return bits;

@@ -26,6 +26,8 @@ row's and a name that does not resolve all fail.
     definitions_test.py SOURCE_DIR            check
     definitions_test.py SOURCE_DIR --suggest  also print the factor text each
                                               failing row should carry
+    definitions_test.py SOURCE_DIR --fix      write those texts into the rows
+                                              (then fix the group comments by hand)
     definitions_test.py SOURCE_DIR --category N [--category M ...]
                                               only the rows of those categories
 """
@@ -207,7 +209,9 @@ def suggestion(exact):
 
 def main(argv):
     source = Path(argv[1])
-    suggest = "--suggest" in argv[2:]
+    fix = "--fix" in argv[2:]
+    suggest = fix or "--suggest" in argv[2:]
+    fixes = {}
     only = {int(argv[i + 1]) for i, a in enumerate(argv) if a == "--category"}
     rows = read_rows(source)
     folder = source / "catalogue" / "definitions"
@@ -294,14 +298,21 @@ def main(argv):
                     f" its definition is {decimal_text(exact, 24)}")
             if suggest:
                 line += f"\n    write {suggestion(exact)}"
+                fixes[rid] = suggestion(exact)
             problems.append(line)
-        elif suggest and suggestion(exact) != row["factor"] and len(row["factor"]) > 22:
-            # Equal once rounded, but longer than it needs to be.
-            pass
 
     counts = {}
     for kind, _, _ in defined.values():
         counts[kind] = counts.get(kind, 0) + 1
+    if fixes and fix:
+        path = source / "catalogue" / "unit_rows.cpp"
+        text = path.read_text(encoding="utf-8")
+        for rid, factor in fixes.items():
+            text, n = re.subn(rf'^(\s*"{rid};(?:[^;"]*;){{5}})[^;"]*;', rf"\g<1>{factor};", text,
+                              count=1, flags=re.M)
+            assert n == 1, rid
+        path.write_text(text, encoding="utf-8")
+        print(f"{len(fixes)} row(s) rewritten in {path}")
     if problems:
         print("\n".join(problems))
         print(f"{len(problems)} problem(s)")
