@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -260,16 +261,36 @@ const T_unit& UnitRowAt(std::size_t position) {
     return at->second;
 }
 
-std::vector<std::int32_t> UnitNameOrder() {
-    // The same procedure as SortUnitsByName on a copy of Units, run on
-    // positions so that partitioning swaps integers instead of records.
-    std::vector<std::int32_t> order(Units.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::int32_t>(k);
-    HoareSortByName(0, static_cast<int>(order.size()) - 1, order, [](std::int32_t k) {
-        return std::string_view(Units[static_cast<std::size_t>(k)].name);
-    });
-    return order;
+std::vector<std::int32_t> NameOrderOf(const std::vector<T_unit>& units) {
+    // The rows up to kLastFirstEditionUnitId go through the same procedure as
+    // SortUnitsByName on a copy of the units, run on positions so that
+    // partitioning swaps integers instead of records: their equal names keep
+    // the order users know, whatever is added. Rows added after them are
+    // sorted stably (equal names by position) and merged in, each after every
+    // first-edition row of an equal name, so that none of those rows moves.
+    std::vector<std::int32_t> order, added;
+    order.reserve(units.size());
+    for (std::size_t k = 0; k < units.size(); ++k)
+        (units[k].id <= kLastFirstEditionUnitId ? order : added)
+            .push_back(static_cast<std::int32_t>(k));
+    const auto name_of = [&](std::int32_t k) {
+        return std::string_view(units[static_cast<std::size_t>(k)].name);
+    };
+    HoareSortByName(0, static_cast<int>(order.size()) - 1, order, name_of);
+    if (added.empty()) return order;
+    const auto before = [&](std::int32_t a, std::int32_t b) {
+        return CompareUnitNames(name_of(a), name_of(b)) < 0;
+    };
+    std::stable_sort(added.begin(), added.end(), before);
+    std::vector<std::int32_t> merged;
+    merged.reserve(units.size());
+    // std::merge takes from the first range on equal names.
+    std::merge(order.begin(), order.end(), added.begin(), added.end(), std::back_inserter(merged),
+               before);
+    return merged;
 }
+
+std::vector<std::int32_t> UnitNameOrder() { return NameOrderOf(Units); }
 
 void LoadUnitTables() {
     LoadUnits();

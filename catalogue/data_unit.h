@@ -105,9 +105,14 @@ void LoadCatalogue();
 void LoadCategoryTables();
 /// Units and its name-sorted copy SortedUnits.
 void LoadUnitTables();
+/// The largest id of the rows whose name order is the one users have always
+/// seen; rows with larger ids are merged in without moving them.
+inline constexpr std::int32_t kLastFirstEditionUnitId = 714;
 /// Positions in Units in the order SortedUnits holds them (the same sort), for
 /// a caller that needs the list order but not the copied records.
 std::vector<std::int32_t> UnitNameOrder();
+/// The same order for any units: UnitNameOrder is NameOrderOf(Units).
+std::vector<std::int32_t> NameOrderOf(const std::vector<T_unit>& units);
 /// Units alone, for a caller that never needs the name order.
 void LoadUnits();
 /// The unit at a position of Units: from Units once loaded, otherwise its row

@@ -122,3 +122,44 @@ TEST_F(SortedUnitsTest, ProcedureReproducesTheOrderListedBeforeTheInchRowWasRena
 }
 
 }  // namespace
+
+// Adding a unit must move none of the others: every category's list keeps its
+// order, its first two units (the default pair) included, whatever name the
+// new unit has. Names that many systems share are the ones that reshuffled.
+TEST(NameOrder, AnAddedUnitMovesNoOtherUnitOfAnyCategory) {
+    LoadCatalogue();
+    const std::vector<T_unit> today = Units;
+    const std::vector<std::int32_t> before = NameOrderOf(today);
+    const auto ids_in = [](const std::vector<T_unit>& units, const std::vector<std::int32_t>& order,
+                           int category) {
+        std::vector<int> ids;
+        for (std::int32_t k : order) {
+            const T_unit& u = units[static_cast<std::size_t>(k)];
+            if (u.category_id == category && u.id <= kLastFirstEditionUnitId) ids.push_back(u.id);
+        }
+        return ids;
+    };
+    for (const T_category& c : CategoryTable())
+        for (const char* name : {"pound", "cup", "gallon", "a", "zz", "miles per gallon"}) {
+            std::vector<T_unit> grown = today;
+            T_unit extra;
+            extra.id = kLastFirstEditionUnitId + 1;
+            extra.name = name;
+            extra.category_id = c.id;
+            extra.subcategory_id = 1;
+            extra.factor = 1;
+            grown.insert(grown.begin() + static_cast<std::ptrdiff_t>(grown.size() / 2), extra);
+            const std::vector<std::int32_t> after = NameOrderOf(grown);
+            ASSERT_EQ(after.size(), grown.size());
+            for (const T_category& other : CategoryTable())
+                EXPECT_EQ(ids_in(grown, after, other.id), ids_in(today, before, other.id))
+                    << "adding \"" << name << "\" to " << c.name << " moved units of "
+                    << other.name;
+            // The new unit stands after every unit of an equal name.
+            std::size_t at = 0;
+            while (grown[static_cast<std::size_t>(after[at])].id != extra.id) ++at;
+            for (std::size_t k = at + 1; k < after.size(); ++k)
+                EXPECT_GT(CompareUnitNames(grown[static_cast<std::size_t>(after[k])].name, name), 0)
+                    << name;
+        }
+}

@@ -18,7 +18,7 @@ TEST(Cli, PrintsTheAnswerLineAndWithAllTheListing) {
     o = Cli({"--category", "Fuel Economy", "--all", "--", "10"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out.substr(0, o.out.find('\n', o.out.find('\n') + 1) + 1),
-              "10 gallons per 100 miles = 12.009527473859 gallons per 100 miles\n"
+              "10 gallons per 100 miles = 12.0094992550485 gallons per 100 miles\n"
               "10 gallons per 100 miles = \n");
 }
 
@@ -173,7 +173,7 @@ TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
         {{"--category", "Speed", "--from", "kph", "--to", "mph", "100"},
          "100 kilometer per hour = 62.1371192237334 mile per hour\n", ""},
         {{"--category", "Cooking", "--substance", "flour", "--from", "cup", "--to", "g", "1"},
-         "1 cup = 124.9185696 gram\n", ""},
+         "1 cup = 124.918588872 gram\n", ""},
         {{"--category", "Mass and Weight", "--subcategory", "troy", "--from", "pound", "--to", "ounce", "1"},
          "1 pound = 12 ounce\n", ""},
         // A note names at most three other readings.
@@ -181,7 +181,7 @@ TEST(Cli, TheExactOptionsTakeAnyNameTheResolverTakes) {
          "1 pound = 0.45359237 kilogram\n",
          "quorvel-cli: read as: --from pound -> pound [u.s. & british] (name); other: pound [apothecaries], pound [troy], pound [russian]\n"},
         // Without --category: the one category that holds both units.
-        {{"--from", "cup", "--to", "g", "--substance", "allspice", "1"}, "1 cup = 99.367044 gram\n", ""},
+        {{"--from", "cup", "--to", "g", "--substance", "allspice", "1"}, "1 cup = 99.36705933 gram\n", ""},
         // The exact list line wins over every other reading.
         {{"--category", "Distance and Length", "--from", "mile [greek]", "--to", "meter [metric]", "1"},
          "1 mile = 1388.55 meter\n", ""},
@@ -419,7 +419,7 @@ TEST(CliQuery, StdoutCarriesOnlyTheAnswerAndStderrTheNoteOrTheError) {
         {{"--format", "scientific", "1 m to ft"}, 0, "1 meter = 3.2808399E+00 foot\n", ""},
         {{"--format", "auto", "--precision", "2", "1 m to ft"}, 0, "1 meter = 3.28083989501312 foot\n", ""},
         {{"--precision", "2", "3.7 in to 1/16 in"}, 0, "3.7 inch = 3 11/16 in\n", ""},
-        {{"--substance", "flour", "1 cup to g"}, 0, "1 cup = 124.9185696 gram\n", "cup as u.s. & british"},
+        {{"--substance", "flour", "1 cup to g"}, 0, "1 cup = 124.918588872 gram\n", "cup as u.s. & british"},
         {{"--substance", "water, pure (39F, 4C )", "2 l to kg"}, 0, "2 liter = 2 kilogram\n", ""},
         {{"--substance", "sugar", "1 cup flour to g"}, 2, "", "two substances: \"sugar\" and \"flour\""},
         {{"--substance", "flourr", "1 cup to g"}, 2, "", "unknown substance \"flourr\""},

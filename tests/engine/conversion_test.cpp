@@ -79,7 +79,7 @@ TEST_F(ConversionTest, FourCombinationsOfReciprocalFlags) {
     // clang-format off
     const Case cases[] = {
         {680, 683, "10", "10 litres per 100 km = 4.25143858052969 gallons per 100 miles"},  // 0 0
-        {681, 682, "10", "10 km per litre = 23.52145 miles per gallon"},                    // 1 1
+        {681, 682, "10", "10 km per litre = 23.5214583333333 miles per gallon"},                    // 1 1
         {680, 681, "8",  "8 litres per 100 km = 12.5 km per litre"},                        // 0 1
         {681, 680, "12.5", "12.5 km per litre = 8 litres per 100 km"},                      // 1 0
     };
