@@ -470,7 +470,7 @@ const char* const rows[] = {
     "373;speed-ft-s;foot per second;;6;16;0.3048;0;1;373;0",
     "374;speed-ft-min;foot per minute;;6;16;0.00508;0;1;374;0",
     // Pace units (time per distance): reciprocal, factor = the distance in meters over the time in seconds
-    "375;pace-min-km;minute per kilometer;;6;38;16.666666666666666667;1;1;375;0",
+    "375;pace-min-km;minute per kilometer;;6;38;16.6666666666666666667;1;1;375;0",
     "376;pace-s-km;second per kilometer;;6;38;1000;1;1;376;0",
     "377;pace-s-100m;second per 100 metres;;6;38;100;1;1;377;0",
     "378;pace-min-mi;minute per mile;;6;38;26.8224;1;1;378;0",
