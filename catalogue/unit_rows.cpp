@@ -537,15 +537,15 @@ const char* const rows[] = {
     "428;pres-n-cm2;newton per square centimeter;N/cm2;9;1;10000;0;1;428;0",
     "429;pres-n-mm2;newton per square millimeter;N/mm2;9;1;1000000;0;1;429;0",
     // Pressure, imperial: lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N; ton-force = 2000 lbf (short ton)
-    "430;pres-ksi;thousand pounds per square inch;ksi;9;16;6894757.2931683613367;0;1;430;0",
+    "430;pres-ksi;thousand pounds per square inch;ksi;9;16;6894757.29316836133672;0;1;430;0",
     "431;pres-psi;pound per square inch;psi;9;16;6894.7572931683613367;0;1;431;0",
     "432;pres-psf;pound per square foot;;9;16;47.880258980335842616;0;1;432;0",
-    "433;pres-tsi;ton per square inch;;9;16;13789514.586336722673;0;1;433;0",
+    "433;pres-tsi;ton per square inch;;9;16;13789514.58633672267345;0;1;433;0",
     "434;pres-tsf;ton per square foot;;9;16;95760.517960671685232;0;1;434;0",
-    // Mercury column: 1 mm taken as 1 torr = 101325/760 Pa; 1 cm = 10 torr, 1 inch = 25.4 torr
-    "435;hg-in;inch of mercury;;9;44;3386.3881578947368421;0;1;435;0",
-    "436;hg-cm;centimeter of mercury;;9;44;1333.2236842105263158;0;1;436;0",
-    "437;hg-mm;millimeter of mercury (torr);;9;44;133.32236842105263158;0;1;437;0",
+    // Mercury column: the conventional millimetre of mercury, 13595.1 kg/m3 x 9.80665 m/s2 per metre = 133.322387415 Pa; 1 cm = 10 mm, 1 inch = 25.4 mm
+    "435;hg-in;inch of mercury;;9;44;3386.388640341;0;1;435;0",
+    "436;hg-cm;centimeter of mercury;;9;44;1333.22387415;0;1;436;0",
+    "437;hg-mm;millimeter of mercury (torr);;9;44;133.322387415;0;1;437;0",
     // Water column at 4 C: density 999.972 kg/m3 x 9.80665 m/s2 per meter of height
     "438;h2o-m;meter of water;;9;45;9806.3754138;0;1;438;0",
     "439;h2o-cm;centimeter of water;;9;45;98.063754138;0;1;439;0",
