@@ -594,7 +594,7 @@ const char* const rows[] = {
     "474;en-mj;megajoule;MJ;11;48;1000000;0;1;474;0",
     "475;en-kj;kilojoule;kJ;11;48;1000;0;1;475;0",
     "476;en-j;joule;J;11;48;1;0;1;476;0",
-    // International Table calorie 4.1868 J; metre-kilogram = 1 kgf*m = 9.80665 J; erg 1e-7 J; electronvolt 1.602192e-19 J
+    // International Table calorie 4.1868 J; metre-kilogram = 1 kgf*m = 9.80665 J; erg 1e-7 J; electronvolt = elementary charge x 1 V = 1.602176634e-19 J (2019 SI)
     "477;en-mcal;megacalorie;Mcal;11;42;4186800;0;1;477;0",
     "478;en-kcal;kilocalorie;kcal;11;42;4186.8;0;1;478;0",
     "479;en-mkg;metre-kilogram;mkg;11;42;9.80665;0;1;479;0",
@@ -603,7 +603,7 @@ const char* const rows[] = {
     "482;en-wh;watt hour;W*h;11;42;3600;0;1;482;0",
     "483;en-ws;watt second;W*s;11;42;1;0;1;483;0",
     "484;en-erg;erg;;11;42;1e-7;0;1;484;0",
-    "485;en-ev;electronvolt;eV;11;42;1.602192e-19;0;1;485;0",
+    "485;en-ev;electronvolt;eV;11;42;1.602176634e-19;0;1;485;0",
     // International Table BTU 1055.05585262 J; quad = 10^15 BTU, therm = 10^5 BTU; foot-pound = 0.3048 m x 4.4482216152605 N
     "486;en-quad;quad;;11;49;1055055852620000000;0;1;486;0",
     "487;en-therm;therm;;11;49;105505585.262;0;1;487;0",
