@@ -584,10 +584,10 @@ const char* const rows[] = {
     "466;pow-kgfm-s;kilogramm-force meter per second;;12;42;9.80665;0;1;466;0",
     "467;pow-j-s;joule per second;;12;42;1;0;1;467;0",
     "468;pow-j-h;joule per hour;;12;42;0.00027777777777777777778;0;1;468;0",
-    "469;pow-erg-s;erg per second;;12;42;9.99999999999999954e-08;0;1;469;0",
+    "469;pow-erg-s;erg per second;;12;42;1e-7;0;1;469;0",
     // International Table BTU 1055.05585262 J; foot pound-force = 0.3048 m x 4.4482216152605 N
     "470;pow-btu-s;Thermal Unit per second;;12;49;1055.05585262;0;1;470;0",
-    "471;pow-btu-min;Thermal Unit per minute;;12;49;17.584264210333333333;0;1;471;0",
+    "471;pow-btu-min;Thermal Unit per minute;;12;49;17.5842642103333333333;0;1;471;0",
     "472;pow-btu-h;Thermal Unit per hour;;12;49;0.29307107017222222222;0;1;472;0",
     "473;pow-ftlbf-s;foot pound-force per second;ft*lbf/s;12;49;1.3558179483314004;0;1;473;0",
     // Energy, SI: base joule
