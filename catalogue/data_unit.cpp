@@ -16,8 +16,8 @@
 #include "base/ascii.h"
 #include "catalogue/rows.h"
 
-std::array<T_category, 21> Categories;
-std::array<T_subcategory, 69> Subcategories;
+std::array<T_category, kCategoryCount> Categories;
+std::array<T_subcategory, kSubcategoryCount> Subcategories;
 std::vector<T_unit> Units;
 std::vector<T_unit> SortedUnits;
 std::vector<T_substance> Materials;
@@ -242,6 +242,7 @@ void LoadCategoryTables() {
         Subcategories[i].name = kSubcategoryRows[i].name;
         Subcategories[i].key = kSubcategoryRows[i].key;
         Subcategories[i].id = kSubcategoryRows[i].id;
+        Subcategories[i].tier = kSubcategoryRows[i].tier;
     }
 }
 
@@ -313,12 +314,12 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
     return result;
 }
 
-const std::array<T_category, 21>& CategoryTable() {
+const std::array<T_category, kCategoryCount>& CategoryTable() {
     if (Categories[0].name.empty()) LoadCategoryTables();
     return Categories;
 }
 
-const std::array<T_subcategory, 69>& SubcategoryTable() {
+const std::array<T_subcategory, kSubcategoryCount>& SubcategoryTable() {
     if (Subcategories[0].name.empty()) LoadCategoryTables();
     return Subcategories;
 }
@@ -348,7 +349,7 @@ const std::vector<T_substance>& SubstancesOf(int category_id) {
 }
 
 int FindCategory(int id) {
-    const std::array<T_category, 21>& categories = CategoryTable();
+    const std::array<T_category, kCategoryCount>& categories = CategoryTable();
     for (std::size_t i = 0; i < categories.size(); ++i)
         if (categories[i].id == id) return static_cast<int>(i);
     return -1;
@@ -374,7 +375,7 @@ const std::string& SubcategoryKey(int id) {
 }
 
 int FindSubcategory(int id) {
-    const std::array<T_subcategory, 69>& subcategories = SubcategoryTable();
+    const std::array<T_subcategory, kSubcategoryCount>& subcategories = SubcategoryTable();
     for (std::size_t i = 0; i < subcategories.size(); ++i)
         if (subcategories[i].id == id) return static_cast<int>(i);
     return -1;

@@ -30,6 +30,9 @@ struct T_subcategory {
     std::string name;
     /// Short tag shown in brackets after each unit name in the unit lists.
     std::string key;
+    /// How readily the free-text reader takes a unit of it over a namesake:
+    /// 0 common, 1 specialised (troy, nautical, binary data sizes...), 2 historical.
+    std::int32_t tier = 0;
 };
 
 struct T_unit {
@@ -90,8 +93,13 @@ constexpr int WaterRow(int category_id) {
     return category_id == kCooking ? kCookingWaterRow : kMaterialsWaterRow;
 }
 
-extern std::array<T_category, 21> Categories;
-extern std::array<T_subcategory, 69> Subcategories;
+/// The number of categories and of subcategories: their row files must hold
+/// exactly as many rows (each file checks it when it is compiled).
+inline constexpr std::size_t kCategoryCount = 21;
+inline constexpr std::size_t kSubcategoryCount = 71;
+
+extern std::array<T_category, kCategoryCount> Categories;
+extern std::array<T_subcategory, kSubcategoryCount> Subcategories;
 extern std::vector<T_unit> Units;
 extern std::vector<T_unit> SortedUnits;
 extern std::vector<T_substance> Materials;
@@ -126,8 +134,8 @@ void LoadCookingIngredients();
 // here on first use and returned, so no caller loads a table, and none
 // depends on another having loaded it first. A table is loaded only when
 // asked for: a one-off conversion reads two units (UnitRowAt) and loads none.
-const std::array<T_category, 21>& CategoryTable();
-const std::array<T_subcategory, 69>& SubcategoryTable();
+const std::array<T_category, kCategoryCount>& CategoryTable();
+const std::array<T_subcategory, kSubcategoryCount>& SubcategoryTable();
 const std::vector<T_unit>& UnitTable();
 /// The units in name order, and UnitTable() with them.
 const std::vector<T_unit>& SortedUnitTable();

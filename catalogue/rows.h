@@ -12,8 +12,8 @@
 
 namespace catalogue_rows {
 
-inline constexpr int kCategoryCount = 21;
-inline constexpr int kSubcategoryCount = 69;
+inline constexpr int kCategoryCount = static_cast<int>(::kCategoryCount);
+inline constexpr int kSubcategoryCount = static_cast<int>(::kSubcategoryCount);
 
 /// Categories are written field by field, not parsed from ";" rows.
 struct CategoryRow {
@@ -26,6 +26,7 @@ struct SubcategoryRow {
     int id;
     const char* name;
     const char* key;
+    int tier = 0;  // T_subcategory::tier
 };
 
 extern const std::array<CategoryRow, kCategoryCount> kCategoryRows;

@@ -733,23 +733,38 @@ const char* const rows[] = {
     "597;perf-sextet;sextet;;18;55;6;0;1;597;0",
     "598;perf-septet;septet;;18;55;7;0;1;598;0",
     "599;perf-octet;octet;;18;55;8;0;1;599;0",
-    // Computer Storage: base is one bit; binary multiples throughout, so that 1 kilobyte = 8 kilobits
+    // Computer Storage: base is one bit; this system's multiples are binary, so that 1 kilobyte = 8 kilobits
+    // (IEC symbols: 1 KiB = 2^10 byte); the decimal units of the SI prefixes follow the category's first edition rows
     // bit units: kilobit = 2^10 bit, megabit = 2^20, gigabit = 2^30, terabit = 2^40, petabit = 2^50, exabit = 2^60 bit
     // byte units: 1 byte = 8 bit, kilobyte = 2^10 byte = 8192 bit, ... exbibyte = 2^60 byte = 2^63 bit
-    "600;storage-exabit;exabit;Ebit;19;56;1152921504606846976;0;1;600;0",
-    "601;storage-petabit;petabit;Pbit;19;56;1125899906842624;0;1;601;0",
-    "602;storage-terabit;terabit;Tbit;19;56;1099511627776;0;1;602;0",
-    "603;storage-gigabit;gigabit;Gbit;19;56;1073741824;0;1;603;0",
-    "604;storage-megabit;megabit;Bbit;19;56;1048576;0;1;604;0",
-    "605;storage-kilobit;kilobit;Kbit;19;56;1024;0;1;605;0",
+    "600;storage-exabit;exabit;Eibit;19;56;1152921504606846976;0;1;600;0",
+    "601;storage-petabit;petabit;Pibit;19;56;1125899906842624;0;1;601;0",
+    "602;storage-terabit;terabit;Tibit;19;56;1099511627776;0;1;602;0",
+    "603;storage-gigabit;gigabit;Gibit;19;56;1073741824;0;1;603;0",
+    "604;storage-megabit;megabit;Mibit;19;56;1048576;0;1;604;0",
+    "605;storage-kilobit;kilobit;Kibit;19;56;1024;0;1;605;0",
     "606;storage-bit;bit;;19;56;1;0;1;606;0",
-    "607;storage-exbibyte;exbibyte;Eb;19;56;9223372036854775808;0;1;607;0",
-    "608;storage-petabyte;petabyte;Pb;19;56;9007199254740992;0;1;608;0",
-    "609;storage-terabyte;terabyte;Tb;19;56;8796093022208;0;1;609;0",
-    "610;storage-gigabyte;gigabyte;Gb;19;56;8589934592;0;1;610;0",
-    "611;storage-megabyte;megabyte;Mb;19;56;8388608;0;1;611;0",
-    "612;storage-kilobyte;kilobyte;Kb;19;56;8192;0;1;612;0",
+    "607;storage-exbibyte;exbibyte;EiB;19;56;9223372036854775808;0;1;607;0",
+    "608;storage-petabyte;petabyte;PiB;19;56;9007199254740992;0;1;608;0",
+    "609;storage-terabyte;terabyte;TiB;19;56;8796093022208;0;1;609;0",
+    "610;storage-gigabyte;gigabyte;GiB;19;56;8589934592;0;1;610;0",
+    "611;storage-megabyte;megabyte;MiB;19;56;8388608;0;1;611;0",
+    "612;storage-kilobyte;kilobyte;KiB;19;56;8192;0;1;612;0",
     "613;storage-byte-octet;byte (octet);;19;56;8;0;1;613;0",
+    // Added after the first edition. Decimal data units, as the SI prefixes, disk makers, networks and
+    // IEC 80000-13 count them: 1 kB = 1000 byte, 1 kbit = 1000 bit
+    "715;storage-dec-exabit;exabit;Ebit;19;70;1000000000000000000;0;1;715;0",
+    "716;storage-dec-petabit;petabit;Pbit;19;70;1000000000000000;0;1;716;0",
+    "717;storage-dec-terabit;terabit;Tbit;19;70;1000000000000;0;1;717;0",
+    "718;storage-dec-gigabit;gigabit;Gbit;19;70;1000000000;0;1;718;0",
+    "719;storage-dec-megabit;megabit;Mbit;19;70;1000000;0;1;719;0",
+    "720;storage-dec-kilobit;kilobit;kbit;19;70;1000;0;1;720;0",
+    "721;storage-dec-exabyte;exabyte;EB;19;70;8000000000000000000;0;1;721;0",
+    "722;storage-dec-petabyte;petabyte;PB;19;70;8000000000000000;0;1;722;0",
+    "723;storage-dec-terabyte;terabyte;TB;19;70;8000000000000;0;1;723;0",
+    "724;storage-dec-gigabyte;gigabyte;GB;19;70;8000000000;0;1;724;0",
+    "725;storage-dec-megabyte;megabyte;MB;19;70;8000000;0;1;725;0",
+    "726;storage-dec-kilobyte;kilobyte;kB;19;70;8000;0;1;726;0",
     // Data Transfer Rate: base is one bit per second
     // bit rates use decimal prefixes: 1 kbps = 1000 bit/s, 1 Mbps = 10^6, 1 Gbps = 10^9, 1 Tbps = 10^12 bit/s
     "614;basic-terabit-per-second;terabit per second;Tbps;20;57;1000000000000;0;1;614;0",
@@ -757,11 +772,11 @@ const char* const rows[] = {
     "616;basic-megabit-per-second;megabit per second;Mbps;20;57;1000000;0;1;616;0",
     "617;basic-kilobit-per-second;kilobit per second;kbps;20;57;1000;0;1;617;0",
     "618;basic-bit-per-second-baud;bit per second (baud);bps;20;57;1;0;1;618;0",
-    // byte rates use binary bytes: 1 B/s = 8 bit/s, 1 KB/s = 1024 B/s = 8192 bit/s, MB/s = 2^20 B/s, GB/s = 2^30, TB/s = 2^40 B/s
-    "619;bytes-terabyte-per-second;terabyte per second;TB/s;20;58;8796093022208;0;1;619;0",
-    "620;bytes-gigabyte-per-second;gigabyte per second;GB/s;20;58;8589934592;0;1;620;0",
-    "621;bytes-megabyte-per-second;megabyte per second;MB/s;20;58;8388608;0;1;621;0",
-    "622;bytes-kilobyte-per-second;kilobyte per second;KB/s;20;58;8192;0;1;622;0",
+    // byte rates use binary bytes: 1 B/s = 8 bit/s, 1 KiB/s = 1024 B/s = 8192 bit/s, MiB/s = 2^20 B/s, GiB/s = 2^30, TiB/s = 2^40 B/s
+    "619;bytes-terabyte-per-second;terabyte per second;TiB/s;20;58;8796093022208;0;1;619;0",
+    "620;bytes-gigabyte-per-second;gigabyte per second;GiB/s;20;58;8589934592;0;1;620;0",
+    "621;bytes-megabyte-per-second;megabyte per second;MiB/s;20;58;8388608;0;1;621;0",
+    "622;bytes-kilobyte-per-second;kilobyte per second;KiB/s;20;58;8192;0;1;622;0",
     "623;bytes-byte-per-second;byte per second;B/s;20;58;8;0;1;623;0",
     // transfer time (inverse): t seconds per megabyte = 8388608/t bit/s, per gigabyte = 2^33/t bit/s; minutes and hours scaled by 60 and 3600
     "624;time-second-per-megabyte;second per megabyte;;20;59;8388608;1;1;624;0",
@@ -853,6 +868,11 @@ const char* const rows[] = {
     "677;rate-megabyte-per-week;megabyte per week;;20;61;13.870052910052910053;0;1;677;0",
     "678;rate-kilobyte-per-week;kilobyte per week;;20;61;0.0135449735449735449735;0;1;678;0",
     "679;rate-byte-per-week;byte per week;;20;61;0.000013227513227513227513;0;1;679;0",
+    // Added after the first edition. Byte rates in decimal bytes: 1 kB/s = 1000 B/s = 8000 bit/s
+    "727;bytes-dec-terabyte-per-second;terabyte per second;TB/s;20;71;8000000000000;0;1;727;0",
+    "728;bytes-dec-gigabyte-per-second;gigabyte per second;GB/s;20;71;8000000000;0;1;728;0",
+    "729;bytes-dec-megabyte-per-second;megabyte per second;MB/s;20;71;8000000;0;1;729;0",
+    "730;bytes-dec-kilobyte-per-second;kilobyte per second;kB/s;20;71;8000;0;1;730;0",
     // Fuel Economy: base is litres per 100 km; km per litre and miles per gallon are inverse (100 / x, 235.2145833... / x, 282.4809363... / x)
     // 1 US gal per 100 mi = 3.785411784 l / 160.9344 km = 2.35214583333... l/100km (mpg factor 100 times that)
     // 1 UK gal per 100 mi = 4.54609 l / 160.9344 km = 2.82480936331822... l/100km (mpg factor 100 times that)

@@ -68,7 +68,8 @@ std::string Definition(const T_unit& u) {
     }
 }
 
-// "megabyte here is 1,048,576 bytes": the catalogue's sizes are binary.
+// "megabyte here is 1,048,576 bytes": a data size says which it is, binary or
+// decimal, since both go by one name.
 std::string DataSize(const T_unit& u, int category_id) {
     if (category_id != kComputerStorage && category_id != kDataTransferRate) return {};
     static constexpr std::string_view kPrefixes[] = {"kilo", "mega", "giga", "tera", "peta", "exa"};
@@ -119,20 +120,10 @@ bool HasBritishMeaning(const std::string& name) {
 // A reading that does not say what the reader means: refused rather than guessed.
 namespace {
 
-// "GiB", "MiB", "kibibyte": a size of 1024s named as such.
-bool NamesBinarySize(std::string_view typed) {
-    const std::string w = AsciiLowered(typed);
-    return w.find("bibyte") != std::string::npos || w.find("bibit") != std::string::npos ||
-           (w.size() == 3 && w[1] == 'i' && (w[2] == 'b') &&
-            std::string_view("kmgtpe").find(w[0]) != std::string_view::npos);
-}
-
 // Words whose reading here is one the person did not mean, though each word
 // alone reads so: the catalogue cannot say what the query means.
 std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, const Reading& r,
                                         const Context& ctx) {
-    bool binary = false;
-    for (const WordChoice& w : words) binary = binary || NamesBinarySize(w.word->typed);
     Real longest = 0;  // metres, of the lengths in the query
     for (std::size_t i = 0; i < words.size(); ++i) {
         const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
@@ -142,14 +133,6 @@ std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, co
     for (std::size_t i = 0; i < words.size(); ++i) {
         const NamedUnit& w = *words[i].word;
         const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
-        // Beside GiB, GB is the decimal gigabyte, which the catalogue lacks:
-        // its gigabyte is the binary one, the GiB itself.
-        if (binary && !NamesBinarySize(w.typed) && !DataSize(u, r.category_id).empty())
-            return QueryError{ErrorKind::kIncompatible,
-                              Quoted(w.typed) + " beside a binary size (GiB, MiB) is the decimal " +
-                                  u.name + ", which the catalogue lacks: its " + u.name +
-                                  " is the binary one, the same as the GiB or MiB",
-                              {}};
         // "25 nm to miles": nanometres against miles are a slip for the
         // nautical mile, which is NM.
         if (w.typed == "nm" && u.category_id == kDistanceAndLength && longest >= 1000)

@@ -160,40 +160,8 @@ bool RanksBefore(const Candidate& a, const Candidate& b) {
 }
 
 int SystemTier(int subcategory_id) {
-    switch (subcategory_id) {
-        case 3:   // troy
-        case 4:   // apothecaries
-        case 17:  // nautical
-        case 18:  // geographical
-        case 19:  // typographical ATA
-        case 20:  // typographical Didot
-        case 21:  // astronomical lengths
-        case 43:  // astronomical times
-        case 47:  // artillery
-            return 1;
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 22:
-        case 29:
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-            return 2;  // Japanese ... Old Spanish, and the old liquid and dry measures
-        default:
-            return 0;
-    }
+    const int at = FindSubcategory(subcategory_id);
+    return at < 0 ? 0 : SubcategoryTable()[static_cast<std::size_t>(at)].tier;
 }
 
 }  // namespace query

@@ -91,9 +91,10 @@
 //   6. units: the system tier of the unit's subcategory - tier 0, the metric,
 //      SI and British & U.S. systems and every category's own modern systems;
 //      tier 1, specialised systems (troy, apothecaries, nautical, typographical,
-//      astronomical, geographical, artillery); tier 2, historical and regional
-//      systems (Japanese, Chinese, Thai, Hong Kong, Old Russian, Old French, Old
-//      German, Roman, Greek, Biblical, Baha'i, Old Spanish) - see SystemTier;
+//      astronomical, geographical, artillery, the binary data sizes); tier 2,
+//      historical and regional systems (Japanese, Chinese, Thai, Hong Kong, Old
+//      Russian, Old French, Old German, Roman, Greek, Biblical, Baha'i, Old
+//      Spanish) - a field of the subcategory rows, see SystemTier;
 //   7. the category's place in the category selector (Categories order);
 //   8. the unit's place in its unit list (the name order of SortedUnits, computed
 //      without building SortedUnits); other candidates: their table order.
