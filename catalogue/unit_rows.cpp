@@ -288,7 +288,7 @@ const char* const rows[] = {
     "228;usl.gill;gill;;3;23;0.00011829411825;0;1;228;0",
     "229;usl.fluid-ounce;fluid ounce;oz;3;23;0.0000295735295625;0;1;229;0",
     "230;usl.fluid-dram;fluid dram;;3;23;0.0000036966911953125;0;1;230;0",
-    "231;usl.minim;minim;;3;23;6.161152e-8;0;1;231;0",
+    "231;usl.minim;minim;;3;23;6.1611519921875e-8;0;1;231;0",
     // U.S. dry: 1 bushel = 2150.42 in3 = 4 pk = 8 gal = 32 qt = 64 pt; gill = 1/4 pt; barrel = 7056 in3
     "232;usd.barrel;barrel;;3;24;0.115627123584;0;1;232;0",
     "233;usd.bushel;bushel;bu;3;24;0.03523907016688;0;1;233;0",
@@ -322,7 +322,7 @@ const char* const rows[] = {
     // Japanese: 1 sho = 2401/1331 l (64.827 cubic sun, shaku = 10/33 m); to = 10 sho, koku = 100 sho, go = 1/10 sho
     "256;jp.koku;koku;;3;5;0.18039068369646882044;0;1;256;0",
     "257;jp.to;to;;3;5;0.018039068369646882044;0;1;257;0",
-    "258;jp.sho;sho;;3;5;0.0018039068369646882044;0;1;258;0",
+    "258;jp.sho;sho;;3;5;0.00180390683696468820436;0;1;258;0",
     "259;jp.go;go;;3;5;0.00018039068369646882044;0;1;259;0",
     // Chinese market system: 1 sheng = 1 l; dan = 10 dou = 100 sheng; sheng = 10 ge = 100 shao = 1000 cuo
     "260;cn.dan;dan;;3;6;0.1;0;1;260;0",
