@@ -426,7 +426,7 @@ const char* const rows[] = {
     "339;fr.arpent;arpent;;4;10;3418.8682833131781990;0;1;339;0",
     "340;fr.royal-perche;royal square perche;;4;10;51.071982997641303960;0;1;340;0",
     "341;fr.square-toise;square toise;;4;10;3.7987425370146424433;0;1;341;0",
-    "342;fr.square-pied;square pied;;4;10;0.10552062602818451231;0;1;342;0",
+    "342;fr.square-pied;square pied;;4;10;0.105520626028184512314;0;1;342;0",
     "343;fr.square-pouce;square pouce;;4;10;0.00073278212519572577996;0;1;343;0",
     // Old Spanish: vara (Castile) = 0.835905 m; league = 5000 varas, square league = 25000000 square varas;
     // labor = 1000000 square varas (1/25 square league)
