@@ -16,16 +16,16 @@ const char* const rows[] = {
     // Metric: 1 t = 1000 kg; 1 centner = 100 kg; metric carat = 0.2 g; newton and kilonewton as weights at standard gravity (1 N = 1/9.80665 kg)
     "1;kilotonne;kilotonne;;1;1;1000000;0;1;1;0",
     "2;tonne;tonne;;1;1;1000;0;1;2;0",
-    "3;kilonewton;kilonewton;kN;1;1;101.971621;0;1;3;0",
+    "3;kilonewton;kilonewton;kN;1;1;101.971621297792824257;0;1;3;0",
     "4;centner;centner;;1;1;100;0;1;4;0",
     "5;kilogram;kilogram;kg;1;1;1;0;1;5;0",
-    "6;newton;newton;N;1;1;0.10197162129779282426;0;1;6;0",
+    "6;newton;newton;N;1;1;0.101971621297792824257;0;1;6;0",
     "7;carat;carat;;1;1;0.0002;0;1;7;0",
     "8;gram;gram;g;1;1;0.001;0;1;8;0",
     "9;centigram;centigram;;1;1;0.00001;0;1;9;0",
     "10;milligram;milligram;mg;1;1;0.000001;0;1;10;0",
     "11;microgram;microgram;mcg;1;1;0.000000001;0;1;11;0",
-    "12;amu;atomic mass unit;amu;1;1;1.66053873e-27;0;1;12;0",
+    "12;amu;atomic mass unit;amu;1;1;1.6605390666e-27;0;1;12;0",
     // Avoirdupois: 1 lb = 0.45359237 kg = 16 oz = 7000 gr; 1 oz = 16 dr; stone 14 lb; cwt 112/100 lb; ton 2240/2000 lb
     "13;av.ton-long;ton long, UK;;1;2;1016.0469088;0;1;13;0",
     "14;av.ton-short;ton short, US;;1;2;907.18474;0;1;14;0",
@@ -36,14 +36,14 @@ const char* const rows[] = {
     "19;av.ounce;ounce;;1;2;0.028349523125;0;1;19;0",
     "20;av.dram;dram;dr;1;2;0.0017718451953125;0;1;20;0",
     "21;av.grain;grain;gr;1;2;0.00006479891;0;1;21;0",
-    // Troy: 1 lb t = 12 oz t; 1 oz t = 20 dwt = 480 gr; old English carat = 3 1/6 gr; 1 gr = 20 mites; 1 mite = 24 doits (doite kept at 1.3501114e-7 kg)
+    // Troy: 1 lb t = 12 oz t; 1 oz t = 20 dwt = 480 gr; old English carat = 3 1/6 gr; 1 gr = 20 mites; 1 mite = 24 doits
     "22;troy.pound;pound;;1;3;0.3732417216;0;1;22;0",
     "23;troy.ounce;ounce;;1;3;0.0311034768;0;1;23;0",
     "24;troy.pennyweight;pennyweight;;1;3;0.00155517384;0;1;24;0",
-    "25;troy.carat;carat;;1;3;0.00020519654833333333333;0;1;25;0",
+    "25;troy.carat;carat;;1;3;0.000205196548333333333333;0;1;25;0",
     "26;troy.grain;grain;;1;3;0.00006479891;0;1;26;0",
     "27;troy.mite;mite;;1;3;0.0000032399455;0;1;27;0",
-    "28;troy.doite;doite;;1;3;1.3501114e-7;0;1;28;0",
+    "28;troy.doite;doite;;1;3;0.000000134997729166666666667;0;1;28;0",
     // Apothecaries: 1 lb ap = 12 oz ap = 96 dr ap = 288 scruples = 5760 gr
     "29;ap.pound;pound;;1;4;0.3732417216;0;1;29;0",
     "30;ap.ounce;ounce;;1;4;0.0311034768;0;1;30;0",
@@ -86,7 +86,7 @@ const char* const rows[] = {
     "62;ru.pound;pound;;1;9;0.40951241;0;1;62;0",
     "63;ru.lot;lot;;1;9;0.0127972628125;0;1;63;0",
     "64;ru.zolotnik;zolotnik;;1;9;0.0042657542708333333333;0;1;64;0",
-    "65;ru.dolya;dolya;;1;9;0.000044434940321180555556;0;1;65;0",
+    "65;ru.dolya;dolya;;1;9;0.0000444349403211805555556;0;1;65;0",
     // Old French: 1 livre (poids de marc) = 9216 grains, 1 kg = 18827.15 grains (law of 1799); 1 quintal = 100 livres
     "66;fr.quintal;quintal;;1;10;48.950584660981614318;0;1;66;0",
     "67;fr.livre;livre;;1;10;0.48950584660981614318;0;1;67;0",
@@ -105,25 +105,25 @@ const char* const rows[] = {
     "78;ro.milliaresium;milliaresium;;1;12;0.0045479166666666666667;0;1;78;0",
     "79;ro.solid;solid;;1;12;0.0045479166666666666667;0;1;79;0",
     "80;ro.denarium;denarium;;1;12;0.0038982142857142857143;0;1;80;0",
-    "81;ro.scruple;scruple;;1;12;0.0011369791666666666667;0;1;81;0",
+    "81;ro.scruple;scruple;;1;12;0.00113697916666666666667;0;1;81;0",
     // Ancient Greek (Attic): 1 drachma = 4.25 g = 6 obols; obol = 8 chalkoi; mina = 100 drachmae; talent = 60 minae
     "82;gr.talent;talent;;1;13;25.5;0;1;82;0",
     "83;gr.mine;mine;;1;13;0.425;0;1;83;0",
     "84;gr.tetradram;tetradram;;1;13;0.017;0;1;84;0",
     "85;gr.dram;dram;;1;13;0.00425;0;1;85;0",
-    "86;gr.diobol;diobol;;1;13;1.416667e-3;0;1;86;0",
-    "87;gr.obol;obol;;1;13;7.083333e-4;0;1;87;0",
-    "88;gr.halk;halk;;1;13;8.854166e-5;0;1;88;0",
+    "86;gr.diobol;diobol;;1;13;0.00141666666666666666667;0;1;86;0",
+    "87;gr.obol;obol;;1;13;0.000708333333333333333333;0;1;87;0",
+    "88;gr.halk;halk;;1;13;0.0000885416666666666666667;0;1;88;0",
     // Biblical: 1 shekel = 0.4 oz av = 20 gerah; beka = 1/2, pim = 2/3 shekel; mina = 50 shekels; talent = 3000 shekels
     "89;bib.talent;talent;;1;14;34.01942775;0;1;89;0",
     "90;bib.mina;mina;;1;14;0.5669904625;0;1;90;0",
     "91;bib.shekel;shekel;;1;14;0.01133980925;0;1;91;0",
     "92;bib.pim;pim;;1;14;0.0075598728333333333333;0;1;92;0",
     "93;bib.beka;beka;;1;14;0.005669904625;0;1;93;0",
-    "94;bib.gerah;gerah;;1;14;5.669905e-4;0;1;94;0",
+    "94;bib.gerah;gerah;;1;14;0.0005669904625;0;1;94;0",
     // Baha'i: 1 mithqal = 19 nakhud = 3.6416 g
     "95;bahai.mithqal;mithqal;;1;15;0.0036416;0;1;95;0",
-    "96;bahai.nakhud;nakhud;;1;15;1.916632e-4;0;1;96;0",
+    "96;bahai.nakhud;nakhud;;1;15;0.000191663157894736842105;0;1;96;0",
     // Metric: decimal multiples of the meter
     "97;kilometer;kilometer;km;2;1;1000;0;1;97;0",
     "98;meter;meter;m;2;1;1;0;1;98;0",
@@ -154,30 +154,30 @@ const char* const rows[] = {
     "119;j.kairi;kairi;;2;5;1852;0;1;119;0",
     "120;j.cho;cho;;2;5;109.09090909090909091;0;1;120;0",
     "121;j.jyo;jyo;;2;5;3.0303030303030303030;0;1;121;0",
-    "122;j.ken;ken;;2;5;1.8181818181818181818;0;1;122;0",
+    "122;j.ken;ken;;2;5;1.81818181818181818182;0;1;122;0",
     "123;j.shyaku;shyaku;;2;5;0.30303030303030303030;0;1;123;0",
-    "124;j.sun;sun;;2;5;0.030303030303030303030;0;1;124;0",
+    "124;j.sun;sun;;2;5;0.0303030303030303030303;0;1;124;0",
     "125;j.mon;mon;;2;5;0.024242424242424242424;0;1;125;0",
     // Chinese market units: 1 chi = 1/3 m; zhang = 10 chi; yin = 10 zhang; bu = 5 chi; li = 1500 chi = 500 m
     // decimal subdivisions of the chi: cun = 1/10, fen = 1/100, li (small) = 1/1000, hao = 1/10^4, si = 1/10^5, hu = 1/10^6
     "126;c.li;li;;2;6;500;0;1;126;0",
     "127;c.yin;yin;;2;6;33.333333333333333333;0;1;127;0",
     "128;c.zhang;zhang;;2;6;3.3333333333333333333;0;1;128;0",
-    "129;c.bu;bu;;2;6;1.6666666666666666667;0;1;129;0",
+    "129;c.bu;bu;;2;6;1.66666666666666666667;0;1;129;0",
     "130;c.chi;chi;;2;6;0.33333333333333333333;0;1;130;0",
-    "131;c.cun;cun;;2;6;0.033333333333333333333;0;1;131;0",
-    "132;c.fen;fen;;2;6;0.0033333333333333333333;0;1;132;0",
-    "133;c.li-small;li (small);;2;6;0.00033333333333333333333;0;1;133;0",
+    "131;c.cun;cun;;2;6;0.0333333333333333333333;0;1;131;0",
+    "132;c.fen;fen;;2;6;0.00333333333333333333333;0;1;132;0",
+    "133;c.li-small;li (small);;2;6;0.000333333333333333333333;0;1;133;0",
     "134;c.hao;hao;;2;6;0.000033333333333333333333;0;1;134;0",
     "135;c.si;si;;2;6;0.0000033333333333333333333;0;1;135;0",
-    "136;c.hu;hu;;2;6;3.333333e-7;0;1;136;0",
+    "136;c.hu;hu;;2;6;0.000000333333333333333333333;0;1;136;0",
     // Thai: 1 wa = 2 m; sok = 1/4 wa; keub = 1/2 sok; nieu = 1/12 keub; kabiet = 1/4 nieu; sen = 20 wa; yote = 400 sen
     "137;t.yote;yote;;2;7;16000;0;1;137;0",
     "138;t.sen;sen;;2;7;40;0;1;138;0",
     "139;t.wah;wah;;2;7;2;0;1;139;0",
     "140;t.sawk;sawk;;2;7;0.5;0;1;140;0",
     "141;t.keub;keub;;2;7;0.25;0;1;141;0",
-    "142;t.nieu;nieu;;2;7;0.020833333333333333333;0;1;142;0",
+    "142;t.nieu;nieu;;2;7;0.0208333333333333333333;0;1;142;0",
     "143;t.kabiet;kabiet;;2;7;0.0052083333333333333333;0;1;143;0",
     // Nautical: sea mile = 1852 m; sea league = 3 sea miles; cable = 120 fathoms; short cable = 1/10 sea mile; fathom = 6 ft
     "144;n.sea-league;sea league;;2;17;5556;0;1;144;0",
@@ -208,12 +208,12 @@ const char* const rows[] = {
     // perche (of Paris) = 18 pieds; arpent = 10 perches; lieue metrique = 4 km
     // lieue de poste = 2000 toises, as GNU units' definitions file and period French sources give it
     // lieue commune = 1/25 and lieue marine = 1/20 of a meridian degree (10000 km / 90)
-    "164;f.lieue-commune;lieue commune;;2;10;4444.4444444444444444;0;1;164;0",
-    "165;f.lieue-marine;lieue marine;;2;10;5555.5555555555555556;0;1;165;0",
+    "164;f.lieue-commune;lieue commune;;2;10;4444.44444444444444444;0;1;164;0",
+    "165;f.lieue-marine;lieue marine;;2;10;5555.55555555555555556;0;1;165;0",
     "166;f.lieue-de-post;lieue de post;;2;10;3898.0726196491734642;0;1;166;0",
     "167;f.lieue-metrique;lieue metrique;;2;10;4000;0;1;167;0",
     "168;f.arpent;arpent;;2;10;58.471089294737601963;0;1;168;0",
-    "169;f.perche;perche;;2;10;5.8471089294737601963;0;1;169;0",
+    "169;f.perche;perche;;2;10;5.84710892947376019635;0;1;169;0",
     "170;f.toise;toise;;2;10;1.9490363098245867321;0;1;170;0",
     "171;f.pied;pied-foot;;2;10;0.32483938497076445535;0;1;171;0",
     "172;f.pouce;pouce-inch;;2;10;0.027069948747563704613;0;1;172;0",
@@ -225,7 +225,7 @@ const char* const rows[] = {
     "176;s.vara;vara;;2;22;0.835905;0;1;176;0",
     "177;s.pie;pie;;2;22;0.278635;0;1;177;0",
     "178;s.pulgada;pulgada;;2;22;0.023219583333333333333;0;1;178;0",
-    "179;s.linea;linea;;2;22;0.0019349652777777777778;0;1;179;0",
+    "179;s.linea;linea;;2;22;0.00193496527777777777778;0;1;179;0",
     "180;s.punto;punto;;2;22;0.00016124710648148148148;0;1;180;0",
     // Old Russian: arshin = 28 in = 0.7112 m; sazhen = 3 arshin; verst = 500 sazhen; boundary (mezhevaya) verst = 1000 sazhen
     // mile = 7 verst; vershok = 1/16 arshin; pyad = 4 vershok; foot = 12 in; inch = 0.0254 m; line = 1/10 in; ell (lokot) = 18 in
@@ -288,7 +288,7 @@ const char* const rows[] = {
     "228;usl.gill;gill;;3;23;0.00011829411825;0;1;228;0",
     "229;usl.fluid-ounce;fluid ounce;oz;3;23;0.0000295735295625;0;1;229;0",
     "230;usl.fluid-dram;fluid dram;;3;23;0.0000036966911953125;0;1;230;0",
-    "231;usl.minim;minim;;3;23;6.161152e-8;0;1;231;0",
+    "231;usl.minim;minim;;3;23;6.1611519921875e-8;0;1;231;0",
     // U.S. dry: 1 bushel = 2150.42 in3 = 4 pk = 8 gal = 32 qt = 64 pt; gill = 1/4 pt; barrel = 7056 in3
     "232;usd.barrel;barrel;;3;24;0.115627123584;0;1;232;0",
     "233;usd.bushel;bushel;bu;3;24;0.03523907016688;0;1;233;0",
@@ -322,7 +322,7 @@ const char* const rows[] = {
     // Japanese: 1 sho = 2401/1331 l (64.827 cubic sun, shaku = 10/33 m); to = 10 sho, koku = 100 sho, go = 1/10 sho
     "256;jp.koku;koku;;3;5;0.18039068369646882044;0;1;256;0",
     "257;jp.to;to;;3;5;0.018039068369646882044;0;1;257;0",
-    "258;jp.sho;sho;;3;5;0.0018039068369646882044;0;1;258;0",
+    "258;jp.sho;sho;;3;5;0.00180390683696468820436;0;1;258;0",
     "259;jp.go;go;;3;5;0.00018039068369646882044;0;1;259;0",
     // Chinese market system: 1 sheng = 1 l; dan = 10 dou = 100 sheng; sheng = 10 ge = 100 shao = 1000 cuo
     "260;cn.dan;dan;;3;6;0.1;0;1;260;0",
@@ -426,7 +426,7 @@ const char* const rows[] = {
     "339;fr.arpent;arpent;;4;10;3418.8682833131781990;0;1;339;0",
     "340;fr.royal-perche;royal square perche;;4;10;51.071982997641303960;0;1;340;0",
     "341;fr.square-toise;square toise;;4;10;3.7987425370146424433;0;1;341;0",
-    "342;fr.square-pied;square pied;;4;10;0.10552062602818451231;0;1;342;0",
+    "342;fr.square-pied;square pied;;4;10;0.105520626028184512314;0;1;342;0",
     "343;fr.square-pouce;square pouce;;4;10;0.00073278212519572577996;0;1;343;0",
     // Old Spanish: vara (Castile) = 0.835905 m; league = 5000 varas, square league = 25000000 square varas;
     // labor = 1000000 square varas (1/25 square league)

@@ -52,7 +52,7 @@ TEST_F(MainFormTest, FirstWindow) {
     EXPECT_EQ(form_->OutputALListBox->Count(), RowsIn(kMassAndWeight));
     EXPECT_EQ(Current(form_->InputALListBox), "atomic mass unit [metric]");
     EXPECT_EQ(Current(form_->OutputALListBox), "baht (tical) [thai]");
-    EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+    EXPECT_EQ(Answer(), "1 atomic mass unit = 1.1070260444E-25 baht (tical)");
     EXPECT_EQ(Listing().front(), "1 atomic mass unit = ");
     EXPECT_EQ(form_->AllALMemo->Editor()->textCursor().position(), 0);
     EXPECT_TRUE(g_error_reports.empty());
@@ -72,7 +72,7 @@ TEST_F(MainFormTest, ShowSubcategoriesRebuildsTheSelectorAndKeepsTheNumber) {
         EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
     }
     EXPECT_EQ(form_->NumberALEdit->Text(), "12");
-    EXPECT_EQ(Answer(), "12 atomic mass unit = 1.328430984E-24 baht (tical)");
+    EXPECT_EQ(Answer(), "12 atomic mass unit = 1.32843125328E-24 baht (tical)");
 }
 
 TEST_F(MainFormTest, HeadingsAndTheTroyLine) {
@@ -229,7 +229,7 @@ TEST_F(MainFormTest, DeletingEverythingKeepsThePreviousOutput) {
     EXPECT_EQ(Answer(), answer);
     EXPECT_EQ(Listing(), listing);
     QTest::keyClicks(Number(), "3");
-    EXPECT_EQ(Answer(), "3 atomic mass unit = 3.32107746E-25 baht (tical)");
+    EXPECT_EQ(Answer(), "3 atomic mass unit = 3.3210781332E-25 baht (tical)");
 }
 
 TEST_F(MainFormTest, FormatEnablesThePrecisionOnlyForFixed) {
@@ -256,11 +256,11 @@ TEST_F(MainFormTest, PastedTextIsNotFiltered) {
     Number()->selectAll();
     Number()->paste();
     EXPECT_EQ(form_->NumberALEdit->Text(), "-2e3");
-    EXPECT_EQ(Answer(), "-2000 atomic mass unit = -2.21405164E-22 baht (tical)");
+    EXPECT_EQ(Answer(), "-2000 atomic mass unit = -2.2140520888E-22 baht (tical)");
     QGuiApplication::clipboard()->setText("12abc");
     Number()->selectAll();
     Number()->paste();
-    EXPECT_EQ(Answer(), "-2000 atomic mass unit = -2.21405164E-22 baht (tical)");
+    EXPECT_EQ(Answer(), "-2000 atomic mass unit = -2.2140520888E-22 baht (tical)");
 }
 
 TEST_F(MainFormTest, RebuiltListsNeverShowTheOutputOfAnotherCategory) {
@@ -273,7 +273,7 @@ TEST_F(MainFormTest, RebuiltListsNeverShowTheOutputOfAnotherCategory) {
     EXPECT_EQ(Answer(), "");
     EXPECT_EQ(Listing(), std::vector<std::string>{""});
     Number()->setText("2");
-    EXPECT_EQ(Answer(), "2 atomic mass unit = 2.21405164E-25 baht (tical)");
+    EXPECT_EQ(Answer(), "2 atomic mass unit = 2.2140520888E-25 baht (tical)");
 }
 
 TEST_F(MainFormTest, AnswerEqualsTheOutputUnitsListingLine) {
@@ -313,7 +313,7 @@ TEST_F(MainFormTest, AboutBoxTextsAndShowingItTwice) {
         QTest::mouseClick(form_->AboutALButton->Widget(), Qt::LeftButton);
         EXPECT_EQ(about_->VersionLabel->Caption(), "2.0.0.0");
     }
-    EXPECT_EQ(Answer(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+    EXPECT_EQ(Answer(), "1 atomic mass unit = 1.1070260444E-25 baht (tical)");
 }
 
 // At any pixel density the emblem, the logo and the About glyph cover their
@@ -441,7 +441,7 @@ TEST_F(MainFormTest, AThrowingHandlerIsReportedOnceAndTheWindowGoesOn) {
               (std::pair<std::string, std::string>{"Quorvel", "Key not found."}));
     QTest::keyClick(Number(), Qt::Key_End);
     QTest::keyClicks(Number(), "0");
-    EXPECT_EQ(Answer(), "10 atomic mass unit = 1.10702582E-24 baht (tical)");
+    EXPECT_EQ(Answer(), "10 atomic mass unit = 1.1070260444E-24 baht (tical)");
     EXPECT_EQ(g_error_reports.size(), 1u);
 }
 
@@ -482,11 +482,11 @@ TEST(MainFormStart, AnUnreadableVersionBlockIsReportedOnceAndTheWindowStillConve
             EXPECT_EQ(g_error_reports[0],
                       (std::pair<std::string, std::string>{"Quorvel", c.report}));
             EXPECT_EQ(form.AnswerALEdit->Text(),
-                      "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+                      "1 atomic mass unit = 1.1070260444E-25 baht (tical)");
             form.NumberALEdit->LineEdit()->end(false);
             QTest::keyClicks(form.NumberALEdit->LineEdit(), "2");
             EXPECT_EQ(form.AnswerALEdit->Text(),
-                      "12 atomic mass unit = 1.328430984E-24 baht (tical)");
+                      "12 atomic mass unit = 1.32843125328E-24 baht (tical)");
             EXPECT_EQ(g_error_reports.size(), 1u);
         }
         // The next window finds the program's own block again.

@@ -97,7 +97,7 @@ TEST_F(WindowTest, ReturnOpensTheAboutBoxFromTheAboutButtonOnly) {
     EXPECT_FALSE(ReturnOpensAbout(form_->PrecisionALComboBox->Widget()));
     EXPECT_FALSE(static_cast<QPushButton*>(form_->AboutALButton->Widget())->isDefault());
     EXPECT_TRUE(ReturnOpensAbout(form_->AboutALButton->Widget()));
-    EXPECT_EQ(form_->AnswerALEdit->Text(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+    EXPECT_EQ(form_->AnswerALEdit->Text(), "1 atomic mass unit = 1.1070260444E-25 baht (tical)");
 }
 
 // The widest values: 15 digits, a sign and a four-digit exponent.
@@ -275,7 +275,7 @@ TEST_F(WindowTest, TheNumberFieldsMenuPromisesNoShortcutsAndItsEntriesWork) {
     number->selectAll();
     paste->trigger();
     menu->close();
-    EXPECT_EQ(form_->AnswerALEdit->Text(), "2 atomic mass unit = 2.21405164E-25 baht (tical)");
+    EXPECT_EQ(form_->AnswerALEdit->Text(), "2 atomic mass unit = 2.2140520888E-25 baht (tical)");
 }
 
 TEST_F(WindowTest, ATextThatIsNoNumberIsMarkedUntilItReads) {
@@ -286,7 +286,7 @@ TEST_F(WindowTest, ATextThatIsNoNumberIsMarkedUntilItReads) {
     number->paste();
     EXPECT_TRUE(form_->NumberALEdit->Warning());
     EXPECT_NE(number->grab().toImage(), plain);
-    EXPECT_EQ(form_->AnswerALEdit->Text(), "1 atomic mass unit = 1.10702582E-25 baht (tical)");
+    EXPECT_EQ(form_->AnswerALEdit->Text(), "1 atomic mass unit = 1.1070260444E-25 baht (tical)");
 
     QTest::keyClick(number, Qt::Key_End);
     QTest::keyClick(number, Qt::Key_Backspace);

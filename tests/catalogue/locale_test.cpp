@@ -36,8 +36,8 @@ TEST_F(CommaLocaleTest, RowsStillReadWithADecimalPoint) {
             if (u.name == name) return u.factor;
         return Real(-1);
     };
-    EXPECT_EQ(factor_of("kilonewton"), 101.971621L);
-    EXPECT_EQ(factor_of("atomic mass unit"), 1.66053873e-27L);
+    EXPECT_EQ(factor_of("kilonewton"), 101.971621297792824257L);
+    EXPECT_EQ(factor_of("atomic mass unit"), 1.6605390666e-27L);
     EXPECT_EQ(Materials[409].density, 1.02198L);
 }
 

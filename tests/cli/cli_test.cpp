@@ -25,7 +25,7 @@ TEST(Cli, PrintsTheAnswerLineAndWithAllTheListing) {
 TEST(Cli, DefaultsFollowTheWindow) {
     // First and second listed unit; a one-unit list converts to itself.
     EXPECT_EQ(Cli({"--category", "Mass and Weight", "1"}).out,
-              "1 atomic mass unit = 1.10702582E-25 baht (tical)\n");
+              "1 atomic mass unit = 1.1070260444E-25 baht (tical)\n");
     EXPECT_EQ(Cli({"--category", "Acceleration", "--subcategory", "Other", "1"}).out,
               "1 Galileo = 1 Galileo\n");
     // Weight to Volume starts on pure water.
