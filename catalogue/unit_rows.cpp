@@ -553,6 +553,9 @@ const char* const rows[] = {
     // Standard atmosphere 101325 Pa; technical atmosphere 1 kgf/cm2 = 98066.5 Pa
     "441;atm-phys;physical atmosphere;atm;9;46;101325;0;1;441;0",
     "442;atm-tech;technical atmosphere;;9;46;98066.5;0;1;442;0",
+    // Added after the first edition. The torr is 1/760 standard atmosphere, 133.322368... Pa, a hair
+    // below the conventional millimetre of mercury above
+    "731;atm-torr;torr;Torr;9;46;133.322368421052631579;0;1;731;0",
     // Angles: base degree; circle 360, sextant 60, radian 180/pi, grade 0.9 deg
     "443;ang-circle;circumference;circle;10;42;360;0;1;443;0",
     "444;ang-sextant;sextant;;10;42;60;0;1;444;0",

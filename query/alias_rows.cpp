@@ -329,7 +329,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"inH2O",       U, "inch of water [water]"},
         {"in H2O",      U, "inch of water [water]"},
         {"in Hg",       U, "inch of mercury [mercury]"},
-        {"torr",        U, "millimeter of mercury (torr) [mercury]"},
+        {"torr",        U, "torr [atmosphere]"},
         {"inHg",        U, "inch of mercury [mercury]"},
         {"mbar",        U, "millibar [metric]"},
         // all lower case, "mb" is also read as the megabit

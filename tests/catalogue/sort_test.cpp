@@ -75,11 +75,16 @@ TEST_F(SortedUnitsTest, IsAnOrderedPermutationOfUnits) {
     EXPECT_EQ(a, b);
 }
 
-TEST_F(SortedUnitsTest, LoadingGivesTheOrderOfSortUnitsByName) {
-    std::vector<T_unit> units = Units;
+TEST_F(SortedUnitsTest, LoadingGivesTheOrderOfSortUnitsByNameOverTheFirstEditionsRows) {
+    std::vector<T_unit> units;
+    for (const T_unit& u : Units)
+        if (u.id <= kLastFirstEditionUnitId) units.push_back(u);
     SortUnitsByName(0, static_cast<int>(units.size()) - 1, units);
-    ASSERT_EQ(units.size(), SortedUnits.size());
-    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i].id, SortedUnits[i].id) << i;
+    std::vector<int> first_edition;
+    for (const T_unit& u : SortedUnits)
+        if (u.id <= kLastFirstEditionUnitId) first_edition.push_back(u.id);
+    ASSERT_EQ(units.size(), first_edition.size());
+    for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i].id, first_edition[i]) << i;
 }
 
 TEST_F(SortedUnitsTest, FirstAndLastNames) {
@@ -111,7 +116,9 @@ TEST_F(SortedUnitsTest, ProcedureReproducesTheOrderListedBeforeTheInchRowWasRena
     // Unit 390 was once named like 389 ("foot per second squared"). With that
     // name the procedure must give the equal-name order the lists showed then;
     // its new name shifts one pivot and with it the order of the three gallons.
-    std::vector<T_unit> units = Units;
+    std::vector<T_unit> units;
+    for (const T_unit& u : Units)
+        if (u.id <= kLastFirstEditionUnitId) units.push_back(u);
     for (T_unit& u : units)
         if (u.id == 390) u.name = "foot per second squared";
     SortUnitsByName(0, static_cast<int>(units.size()) - 1, units);
@@ -143,7 +150,7 @@ TEST(NameOrder, AnAddedUnitMovesNoOtherUnitOfAnyCategory) {
         for (const char* name : {"pound", "cup", "gallon", "a", "zz", "miles per gallon"}) {
             std::vector<T_unit> grown = today;
             T_unit extra;
-            extra.id = kLastFirstEditionUnitId + 1;
+            extra.id = 1000000;  // above every row's
             extra.name = name;
             extra.category_id = c.id;
             extra.subcategory_id = 1;

@@ -59,7 +59,9 @@ TEST_F(LookupTest, FindSubcategoryGivesPositionOrMinusOne) {
     EXPECT_EQ(FindSubcategory(69), 68);
     EXPECT_EQ(FindSubcategory(1), 0);
     EXPECT_EQ(FindSubcategory(0), -1);
-    EXPECT_EQ(FindSubcategory(70), -1);
+    EXPECT_EQ(FindSubcategory(static_cast<int>(kSubcategoryCount)),
+              static_cast<int>(kSubcategoryCount) - 1);
+    EXPECT_EQ(FindSubcategory(static_cast<int>(kSubcategoryCount) + 1), -1);
 }
 
 TEST_F(LookupTest, EverySubcategoryListNamesExistingSubcategories) {
@@ -70,8 +72,9 @@ TEST_F(LookupTest, EverySubcategoryListNamesExistingSubcategories) {
             ++entries;
         }
     }
-    // 21 category lines and 111 sub-lines make the 132 lines of the subcategory view.
-    EXPECT_EQ(entries, 111);
+    // 21 category lines and 113 sub-lines make the 134 lines of the subcategory
+    // view: the first edition's 111, and the decimal data sizes and byte rates.
+    EXPECT_EQ(entries, 113);
 }
 
 }  // namespace

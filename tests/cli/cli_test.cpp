@@ -12,7 +12,7 @@ TEST(Cli, PrintsTheAnswerLineAndWithAllTheListing) {
     Outcome o = Cli({"--category", "Fuel Economy", "--from", "litres per 100 km [metric]", "--to",
                      "miles per gallon [us]", "10"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, "10 litres per 100 km = 23.52145 miles per gallon\n");
+    EXPECT_EQ(o.out, "10 litres per 100 km = 23.5214583333333 miles per gallon\n");
     EXPECT_EQ(o.err, "");
 
     o = Cli({"--category", "Fuel Economy", "--all", "--", "10"});
@@ -249,13 +249,13 @@ TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
         << o.out;
     EXPECT_NE(o.out.find("\"listing\":[{\"system\":\"U.S. and British Kitchen Units\","
                          "\"unit\":\"pound [u.s. & british]\",\"label\":\"pound(lb)\","
-                         "\"value\":0.21906681857985275,\"value_text\":\"0.219066818579852749\","
-                         "\"result\":\"0.219066818579853\"},"),
+                         "\"value\":0.21906686686550747,\"value_text\":\"0.21906686686550746\","
+                         "\"result\":\"0.219066866865507\"},"),
               std::string::npos)
         << o.out;
     EXPECT_NE(
-        o.out.find("\"label\":\"tea spoon\",\"value\":47.999988638489306,"
-                   "\"value_text\":\"47.9999886384893086\",\"result\":\"47.9999886384893\"}]}\n"),
+        o.out.find("\"label\":\"tea spoon\",\"value\":48,"
+                   "\"value_text\":\"48\",\"result\":\"48\"}]}\n"),
         std::string::npos)
         << o.out;
 }
@@ -265,7 +265,8 @@ TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
                      "gram [european]", "--each-substance", "1"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 173);
-    EXPECT_EQ(o.out.substr(0, 46), "allspice\t99.367044\nalmonds, ground\t96.0548092\n");
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n', o.out.find('\n') + 1) + 1),
+              "allspice\t99.36705933\nalmonds, ground\t96.054824019\n");
     o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
              "--each-substance", "--format", "fixed", "--precision", "1", "1"});
     EXPECT_EQ(o.out.substr(0, 14), "allspice\t99.4\n");

@@ -49,7 +49,7 @@ TEST_F(ConversionTest, FuelEconomyListingLineForLine) {
     // 680 litres per 100 km, 682 U.S. miles per gallon (reciprocal), 683 U.S. gallons per 100
     // miles.
     Conversion c = Run(State("10", 21, 680, 682));
-    EXPECT_EQ(c.answer, "10 litres per 100 km = 23.52145 miles per gallon");
+    EXPECT_EQ(c.answer, "10 litres per 100 km = 23.5214583333333 miles per gallon");
     const std::vector<std::string> expected = {
         "10 litres per 100 km = ",
         "",
@@ -58,16 +58,16 @@ TEST_F(ConversionTest, FuelEconomyListingLineForLine) {
         "   km per litre(km/l)                       10",
         "",
         "U.S. system",
-        "   miles per gallon(mpg)                    23.52145",
-        "   gallons per 100 miles                    4.25143858052969",
+        "   miles per gallon(mpg)                    23.5214583333333",
+        "   gallons per 100 miles                    4.25143707430272",
         "",
         "British system",
-        "   miles per gallon(mpg)                    28.24815",
-        "   gallons per 100 miles                    3.5400548354494",
+        "   miles per gallon(mpg)                    28.2480936331822",
+        "   gallons per 100 miles                    3.54006189934647",
     };
     EXPECT_EQ(c.listing, expected);
     EXPECT_EQ(Run(State("10", 21, 680, 683)).answer,
-              "10 litres per 100 km = 4.25143858052969 gallons per 100 miles");
+              "10 litres per 100 km = 4.25143707430272 gallons per 100 miles");
 }
 
 TEST_F(ConversionTest, FourCombinationsOfReciprocalFlags) {
@@ -78,7 +78,7 @@ TEST_F(ConversionTest, FourCombinationsOfReciprocalFlags) {
     };
     // clang-format off
     const Case cases[] = {
-        {680, 683, "10", "10 litres per 100 km = 4.25143858052969 gallons per 100 miles"},  // 0 0
+        {680, 683, "10", "10 litres per 100 km = 4.25143707430272 gallons per 100 miles"},  // 0 0
         {681, 682, "10", "10 km per litre = 23.5214583333333 miles per gallon"},                    // 1 1
         {680, 681, "8",  "8 litres per 100 km = 12.5 km per litre"},                        // 0 1
         {681, 680, "12.5", "12.5 km per litre = 8 litres per 100 km"},                      // 1 0
@@ -184,27 +184,27 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
     ConversionState s = State("1", 16, 712, 702);
     s.density = 0.42L;
     Conversion c = Run(s);
-    EXPECT_EQ(c.answer, "1 cup = 99.367044 gram");
+    EXPECT_EQ(c.answer, "1 cup = 99.36705933 gram");
     const std::vector<std::string> expected = {
         "1 cup = ",
         "",
         "Metric (European) Kitchen Units",
-        "   kilogram(kg)                             0.099367044",
-        "   gram(g)                                  99.367044",
-        "   liter(l)                                 0.2365882",
-        "   milliliter(ml)                           236.5882",
-        "   cup                                      0.985784166666667",
-        "   table spoon                              15.7725466666667",
-        "   tea spoon                                47.31764",
+        "   kilogram(kg)                             0.09936705933",
+        "   gram(g)                                  99.36705933",
+        "   liter(l)                                 0.2365882365",
+        "   milliliter(ml)                           236.5882365",
+        "   cup                                      0.98578431875",
+        "   table spoon                              15.7725491",
+        "   tea spoon                                47.3176473",
         "",
         "U.S. and British Kitchen Units",
-        "   pound(lb)                                0.219066818579853",
-        "   ounce(oz)                                3.50506971546608",
-        "   pint(pt)                                 0.499999894331185",
-        "   fluid ounce(fl oz)                       7.99999864743911",
+        "   pound(lb)                                0.219066866865507",
+        "   ounce(oz)                                3.50506986984812",
+        "   pint(pt)                                 0.5",
+        "   fluid ounce(fl oz)                       8",
         "   cup                                      1",
-        "   table spoon                              15.9999918846374",
-        "   tea spoon                                47.9999886384893",
+        "   table spoon                              16",
+        "   tea spoon                                48",
     };
     EXPECT_EQ(c.listing, expected);
 
@@ -222,7 +222,7 @@ TEST_F(ConversionTest, WeightAndVolumeThroughTheDensity) {
     // Weight to Volume: 687 kilogram, 690 liter, 696 cubic foot. Cooking: 702 gram, 712 U.S. cup.
     EXPECT_EQ(Run(State("1", 17, 690, 687)).answer, "1 liter = 1 kilogram");
     EXPECT_EQ(Run(State("1", 17, 687, 690)).answer, "1 kilogram = 1 liter");
-    EXPECT_EQ(Run(State("1", 17, 696, 687)).answer, "1 cubic foot = 28.31685 kilogram");
+    EXPECT_EQ(Run(State("1", 17, 696, 687)).answer, "1 cubic foot = 28.316846592 kilogram");
 
     ConversionState gas = State("1", 17, 687, 690);
     gas.density = 0.00077L;  // ammonia gas
@@ -230,23 +230,23 @@ TEST_F(ConversionTest, WeightAndVolumeThroughTheDensity) {
 
     ConversionState sugar = State("1", 16, 712, 701);
     sugar.density = 0.81L;
-    EXPECT_EQ(Run(sugar).answer, "1 cup = 0.191636442 kilogram");
+    EXPECT_EQ(Run(sugar).answer, "1 cup = 0.191636471565 kilogram");
 
     ConversionState allspice = State("100", 16, 702, 712);
     allspice.density = 0.42L;
-    EXPECT_EQ(Run(allspice).answer, "100 gram = 1.00636987852834 cup");
+    EXPECT_EQ(Run(allspice).answer, "100 gram = 1.00636972326914 cup");
 
     // The density leaves volume-to-volume and mass-to-mass alone.
     ConversionState volumes = State("1", 16, 712, 703);
     volumes.density = 0.42L;
-    EXPECT_EQ(Run(volumes).answer, "1 cup = 0.2365882 liter");
+    EXPECT_EQ(Run(volumes).answer, "1 cup = 0.2365882365 liter");
 }
 
 TEST_F(ConversionTest, ListingCanBeSkippedWithoutChangingTheAnswer) {
     ConversionState s = State("10", 21, 680, 682);
     s.with_listing = false;
     Conversion c = Run(s);
-    EXPECT_EQ(c.answer, "10 litres per 100 km = 23.52145 miles per gallon");
+    EXPECT_EQ(c.answer, "10 litres per 100 km = 23.5214583333333 miles per gallon");
     EXPECT_TRUE(c.listing.empty());
 }
 

@@ -137,9 +137,9 @@ TEST_F(FormsTest, ListingRowsCarryTheListingsTexts) {
     EXPECT_EQ(mpg.system, "U.S. system");
     EXPECT_EQ(mpg.name, "miles per gallon");
     EXPECT_EQ(mpg.symbol, "mpg");
-    EXPECT_EQ(mpg.value, "23.52145");
+    EXPECT_EQ(mpg.value, "23.5214583333333");
     EXPECT_EQ(rows[3].symbol, "");
-    EXPECT_EQ(rows[3].value, "4.25143858052969");
+    EXPECT_EQ(rows[3].value, "4.25143707430272");
     // Every value is the end of its listing line.
     std::size_t row = 0;
     for (const std::string& line : c.listing)
@@ -231,8 +231,8 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
                      "degrees Celsius = degrees Reaumur \u00D7 1.25"}));
     EXPECT_EQ(ExplainConversion(
                   State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
-              (Lines{"miles per gallon [us] = 235.2145 / litres per 100 km [metric]",
-                     "litres per 100 km [metric] = 235.2145 / miles per gallon [us]"}));
+              (Lines{"miles per gallon [us] = 235.214583333333333 / litres per 100 km [metric]",
+                     "litres per 100 km [metric] = 235.214583333333333 / miles per gallon [us]"}));
     ConversionState cooking = State("1", kCooking, "cup [u.s. & british]", "gram [european]");
     cooking.density = 0.5L;
     const Lines lines = ExplainConversion(cooking, "flour");
@@ -244,8 +244,8 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
     ConversionState masses = State("1", kCooking, "ounce [u.s. & british]", "gram [european]");
     masses.density = 0.5L;
     EXPECT_EQ(ExplainConversion(masses, "flour"),
-              (Lines{"1 ounce [u.s. & british] = 28.34952 gram [european]",
-                     "1 gram [european] = 0.0352739658378695653 ounce [u.s. & british]"}));
+              (Lines{"1 ounce [u.s. & british] = 28.349523125 gram [european]",
+                     "1 gram [european] = 0.0352739619495804129 ounce [u.s. & british]"}));
     ConversionState volumes = State("1", kCooking, "cup [u.s. & british]", "cup [european]");
     volumes.density = 0.5L;
     EXPECT_EQ(ExplainConversion(volumes, "flour").size(), 2u);

@@ -93,7 +93,7 @@ const EngineCase kEngineCases[] = {
     {"country",        "1 US gallon to UK gallon",      3,  225, 243, "1",   1,     "1 gallon = 0.832674184628989 gallon"},
     {"square_words",   "1 square mile to square km",    4,  315, 305, "1",   1,     "1 square mile = 2.589988110336 square kilometer"},
     {"degrees_f",      "100 degrees F to C",            5,  363, 362, "100", 1,     "100 degrees Fahrenheit = 37.7777778 degrees Celsius"},
-    {"byte_rate",      "1 Mbps to MBps",                20, 616, 621, "1",   1,     "1 megabit per second = 0.119209289550781 megabyte per second"},
+    {"byte_rate",      "1 Mbps to MBps",                20, 616, 729, "1",   1,     "1 megabit per second = 0.125 megabyte per second"},
     {"cubic_short",    "2 cu m to l",                   3,  212, 218, "2",   1,     "2 cubic meter = 2000 liter"},
 };
 // clang-format on
@@ -412,7 +412,7 @@ constexpr auto SI = query::MeasureSystem::kMetric;
 const RuleCase kRuleCases[] = {
     {"density",    US, "8 oz to ml",                        236.5882365, "oz as u.s. liquid"},
     {"density",    US, "2 cups of flour to tbsp",           32,          "\"flour\" left out: no density is needed between these units"},
-    {"density",    US, "2 cups flour to g",                 249.8371392, "substance: flour"},
+    {"density",    US, "2 cups flour to g",                 249.837177744, "substance: flour"},
     {"density",    US, "1 lb 8 oz to kg",                   0.680388555, ""},
     {"one_system", US, "1 tablespoon to teaspoons",         3,           "one system"},
     {"one_system", US, "how many fluid ounces in a cup",    8,           ""},
@@ -420,9 +420,9 @@ const RuleCase kRuleCases[] = {
     {"one_system", UK, "1 tablespoon to teaspoons",         3,           ""},
     {"system",     US, "1 gallon to liters",                3.785411784, "gallon as u.s. liquid"},
     {"system",     UK, "1 gallon to liters",                4.54609,     "British units"},
-    {"system",     US, "30 miles per gallon to l/100km",    7.8404833,   ""},
-    {"system",     US, "30 mpg to l/100km",                 7.8404833,   ""},
-    {"system",     UK, "30 mpg to l/100km",                 9.41605,     ""},
+    {"system",     US, "30 miles per gallon to l/100km",    7.8404861111,   ""},
+    {"system",     US, "30 mpg to l/100km",                 7.8404861111,   ""},
+    {"system",     UK, "30 mpg to l/100km",                 9.41603121106,     ""},
     {"system",     UK, "1 ton to kg",                       1016.0469088, "ton long"},
     {"system",     US, "1 ton to kg",                       907.18474,   "ton short"},
     {"system",     UK, "1 cwt to lb",                       112,         ""},
@@ -491,9 +491,11 @@ const RuleCase kRuleCases[] = {
     {"convention", US, "1 oz of gold to ml",                1.60991080745, "troy"},
     {"case",       US, "5 NM to km",                        9.26,        ""},
     {"case",       US, "5 nm to mm",                        0.000005,    ""},
-    {"case",       US, "1 MB to Mb",                        8,           "1,048,576 bytes"},
+    {"case",       US, "1 MB to Mb",                        8,           "megabyte here is 1,000,000 bytes"},
+    {"case",       US, "1 MiB to Mb",                       8.388608,    "megabyte here is 1,048,576 bytes"},
     {"case",       US, "100 Mb to MB",                      12.5,        ""},
-    {"case",       US, "1 MBps to Mbps",                    8.388608,    "megabyte per second here is 1,048,576 bytes per second"},
+    {"case",       US, "1 MBps to Mbps",                    8,           "megabyte per second here is 1,000,000 bytes per second"},
+    {"case",       US, "1 MiB/s to Mbps",                   8.388608,    "megabyte per second here is 1,048,576 bytes per second"},
     {"case",       US, "1 m3 sand to t",                    1.602,       ""},
     {"case",       US, "2 T to tsp",                        6,           ""},
     {"case",       US, "1013 mb to hPa",                    1013,        ""},
@@ -539,8 +541,6 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 quart metric to l"},        // no metric quart, and the Roman one is not it
         {US, "1 metric mile to km"},        // runners mean 1500 m, not the mile
         {US, "1 metric foot to cm"},
-        {US, "1 GiB to GB"},  // GB beside GiB is decimal; the catalogue's is binary
-        {US, "1 TB to GiB"},
         {US, "25 nm to miles"},      // a slip for NM, the nautical mile
         {US, "25 nm to km"},         // a kilometre is as long as the rule asks
         {US, "25 C to kg"},          // Celsius more likely than a cup of water
@@ -574,9 +574,6 @@ TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
         {US, "1 barrel of oil in litres",
          "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which Capacity and Volume "
          "lacks; say \"42 gal\""},
-        {US, "1 GiB to GB",
-         "\"GB\" beside a binary size (GiB, MiB) is the decimal gigabyte, which the catalogue "
-         "lacks: its gigabyte is the binary one, the same as the GiB or MiB"},
         {US, "25 nm to miles",
          "\"nm\" is the nanometre (the nautical mile is NM or nmi); write NM for nautical miles, "
          "or nanometer"},
@@ -623,7 +620,22 @@ TEST_F(QueryTest, EverydayFormsRead) {
         {"1 pint of beer in ml", 473.176473},
         {"5 lbs of potatoes in kg", 2.26796185},
         {"a cup of coffee in ml", 236.5882365},
-        {"1 gallon of water to lbs", 8.3454043762638},
+        {"1 gallon of water to lbs", 8.3454044520193},
+        // Data sizes: decimal by their SI names and symbols, binary by the IEC ones.
+        {"1 GB to MB", 1000},
+        {"1 kB to bytes", 1000},
+        {"2 TB to GB", 2000},
+        {"500 GB in GiB", 465.661287307739},
+        {"1 GiB to MB", 1073.741824},
+        {"1 binary gigabyte to MB", 1073.741824},
+        {"1 mebibyte to kibibytes", 1024},
+        {"1 KiB in bytes", 1024},
+        {"1 exabyte to petabytes", 1000},
+        {"1 EiB to PiB", 1024},
+        {"8 Mbit to MB", 1},
+        {"100 Mbps to MB/s", 12.5},
+        {"1 MiB/s to MB/s", 1.048576},
+        {"10 MBps in Mbps", 80},
         {"two miles to km", 3.218688},
         {"how many seconds in a day", 86400},
         {"70 miles an hour to km/h", 112.65408},
