@@ -70,8 +70,7 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
         }
     }
     const query::AnswerOptions options = AnswerOptionsOf(s, s.all && q.IsSimple());
-    const query::Answer a =
-        state ? query::AnswerQuery(q, options, *state) : query::AnswerQuery(q, options);
+    const query::Answer a = state ? query::AnswerQuery(q, *state) : query::AnswerQuery(q, options);
     if (s.json) {
         const std::string fields = reading.empty() ? records::AnswerReading(q) : std::string();
         if (reading.empty()) reading = fields;

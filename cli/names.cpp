@@ -2,6 +2,7 @@
 #include "cli/names.h"
 
 #include <algorithm>
+#include <set>
 
 #include "cli/args.h"
 #include "engine/conversion.h"
@@ -164,6 +165,17 @@ std::pair<int, int> DefaultUnits(int category, int subcategory) {
     };
     return {position(sorted[static_cast<std::size_t>(listed[0])]),
             position(sorted[static_cast<std::size_t>(listed[second])])};
+}
+
+std::vector<const T_unit*> FirstOfEachLine(const std::vector<T_unit>& units, bool per_category) {
+    // Equal names sort apart (by the other names between them, and the sort's
+    // order of equal names), so a line's twin need not be next to it.
+    std::set<std::pair<std::string, int>> seen;
+    std::vector<const T_unit*> first;
+    for (const T_unit& u : units)
+        if (seen.emplace(UnitListLine(u), per_category ? u.category_id : 0).second)
+            first.push_back(&u);
+    return first;
 }
 
 }  // namespace cli

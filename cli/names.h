@@ -35,5 +35,9 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
                 Context& ctx);
 /// The positions in Units of the first and second unit a category line lists.
 std::pair<int, int> DefaultUnits(int category, int subcategory);
+/// The units `--list units` names without a category, in their order: the
+/// first of each list line, or with `per_category` of each line and category
+/// (a record is a unit of one category).
+std::vector<const T_unit*> FirstOfEachLine(const std::vector<T_unit>& units, bool per_category);
 
 }  // namespace cli

@@ -94,19 +94,11 @@ void RunList(const Options& o, const Settings& s, Context& ctx, std::string& out
             for (const T_substance& sub : CookingTable()) substance_line(sub, kCooking);
             for (const T_substance& sub : MaterialTable()) substance_line(sub, kWeightToVolume);
         } else {
-            std::string previous;
-            int previous_category = -1;
-            for (const T_unit& u : SortedUnitTable()) {
-                std::string line = UnitListLine(u);
-                // A text line names a unit once; a record is a unit of one category.
-                if (line != previous || (s.json && u.category_id != previous_category)) {
-                    if (s.json)
-                        records::AppendUnit(out, u);
-                    else
-                        out += line + '\n';
-                }
-                previous = std::move(line);
-                previous_category = u.category_id;
+            for (const T_unit* u : FirstOfEachLine(SortedUnitTable(), s.json)) {
+                if (s.json)
+                    records::AppendUnit(out, *u);
+                else
+                    out += UnitListLine(*u) + '\n';
             }
         }
         return;

@@ -584,11 +584,6 @@ void TALListBox::Clear() {
     list_->clear();
 }
 
-void TALListBox::Add(const std::string& line) {
-    const QSignalBlocker quiet(list_);
-    list_->addItem(Q(line));
-}
-
 void TALListBox::AddLines(const std::vector<std::string>& lines) {
     const QSignalBlocker quiet(list_);
     list_->addItems(ToStringList(lines));

@@ -186,8 +186,6 @@ class TALListBox : public TControl {
 public:
     explicit TALListBox(QWidget* parent);
     void Clear();
-    /// One line; the design's list offers it, though the window appends with AddLines.
-    void Add(const std::string& line);
     void AddLines(const std::vector<std::string>& lines);
     int Count() const;
     std::string Line(int index) const;

@@ -306,8 +306,7 @@ ConversionState StateOf(const Query& query, const AnswerOptions& options) {
     return s;
 }
 
-Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*/,
-                   const ConversionState& s) {
+Answer AnswerQuery(const Query& q, const ConversionState& s) {
     Answer a;
     // The reader read the number from the same text the engine would read.
     Conversion c = Convert(s, q.from[0].number);
@@ -323,7 +322,7 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& /*options: in the state*
 }
 
 Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
-    if (q.IsSimple()) return AnswerQuery(q, o, StateOf(q, o));
+    if (q.IsSimple()) return AnswerQuery(q, StateOf(q, o));
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
     // Several quantities add up in the last output unit.

@@ -199,7 +199,8 @@ ConversionState StateOf(const Query& query, const AnswerOptions& options);
 /// Converts a query read by ReadQuery. Never throws for a Query that ReadQuery gave.
 Answer AnswerQuery(const Query& query, const AnswerOptions& options = {});
 /// The same for a simple query whose engine state is StateOf(query, options),
-/// already made: a batch makes it once for every line of the same reading.
-Answer AnswerQuery(const Query& query, const AnswerOptions& options, const ConversionState& state);
+/// already made: a batch makes it once for every line of the same reading. The
+/// options are those the state was made with.
+Answer AnswerQuery(const Query& query, const ConversionState& state);
 
 }  // namespace query

@@ -11,9 +11,11 @@ outside a D-Bus session of its own, it starts one through dbus-run-session.
 With --show it prints every event it heard instead of judging them.
 """
 import os
+import pathlib
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 if "DBUS_SESSION_BUS_ADDRESS" not in os.environ or os.environ.get("QUORVEL_A11Y_OWN_BUS") != "1":
@@ -26,6 +28,9 @@ import gi  # noqa: E402
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from xserver import XvfbError, start_xvfb  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 SHOW = "--show" in sys.argv
@@ -40,7 +45,8 @@ def fail(what):
 
 
 def start(args, **kw):
-    p = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+    kw.setdefault("stderr", subprocess.DEVNULL)
+    p = subprocess.Popen(args, stdout=subprocess.DEVNULL, **kw)
     children.append(p)
     return p
 
@@ -55,33 +61,30 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def free_display():
-    n = 90
-    while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-        n += 1
-    return n
-
-
 def setup():
     for tool in ("Xvfb", "openbox", "xdotool", "wmctrl"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (scripts/install-deps.sh installs it)")
-    n = free_display()
-    start(["Xvfb", f":{n}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"])
-    for _ in range(100):
-        if os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            break
-        time.sleep(0.05)
-    os.environ["DISPLAY"] = f":{n}"
-    start(["openbox"])
+    try:
+        xvfb, display = start_xvfb("-screen", "0", "1280x800x24", "-nolisten", "tcp")
+    except XvfbError as e:
+        sys.exit(f"no X server for the test: {e}")
+    children.append(xvfb)
+    os.environ["DISPLAY"] = display
+    wm_log = tempfile.TemporaryFile()
+    wm = start(["openbox"], stderr=wm_log)
     # A window mapped before the window manager runs is never given the focus;
     # on a loaded machine openbox may take some seconds to come up.
     for _ in range(600):
         if subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0:
             break
+        if wm.poll() is not None:
+            wm_log.seek(0)
+            sys.exit(f"openbox exited ({wm.returncode}) on {display}: "
+                     + wm_log.read().decode("utf-8", "replace").strip())
         time.sleep(0.05)
     else:
-        sys.exit("openbox never came up on the test's display")
+        sys.exit(f"openbox never came up on the test's display {display}")
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1.0)
 

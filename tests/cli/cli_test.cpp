@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "catalogue/data_unit.h"
+#include "cli/names.h"
+#include "engine/conversion.h"
 #include "query/query.h"
 #include "tests/cli/cli_run.h"
 
@@ -346,6 +352,40 @@ TEST(Cli, ListsForCompletions) {
     EXPECT_EQ(times(records, "\"name\":\"" + ounce + "\""), 2u);
     Outcome substances = Cli({"--list", "substances"});
     EXPECT_EQ(std::count(substances.out.begin(), substances.out.end(), '\n'), 173 + 417);
+}
+
+// Equal names sort apart, so a list line's twin may come anywhere after it:
+// every repeat goes, and the first of each keeps its place.
+TEST(Cli, ListsEachUnitLineOnceWhereverItsTwinComes) {
+    const auto unit = [](const std::string& line, const std::string& category) {
+        for (const T_unit& u : UnitTable())
+            if (UnitListLine(u) == line && CategoryName(u.category_id) == category) return u;
+        ADD_FAILURE() << "no " << line << " in " << category;
+        return T_unit{};
+    };
+    const std::vector<T_unit> units = {
+        unit("ounce [u.s. & british]", "Mass and Weight"), unit("ounce [troy]", "Mass and Weight"),
+        unit("ounce [u.s. & british]", "Cooking"),         unit("ounce [troy]", "Mass and Weight"),
+        unit("ounce [u.s. & british]", "Mass and Weight"),
+    };
+    const auto shown = [&](bool per_category) {
+        std::vector<std::string> lines;
+        for (const T_unit* u : cli::FirstOfEachLine(units, per_category))
+            lines.push_back(UnitListLine(*u) + " / " + CategoryName(u->category_id));
+        return lines;
+    };
+    EXPECT_EQ(shown(false), (std::vector<std::string>{"ounce [u.s. & british] / Mass and Weight",
+                                                      "ounce [troy] / Mass and Weight"}));
+    EXPECT_EQ(shown(true), (std::vector<std::string>{"ounce [u.s. & british] / Mass and Weight",
+                                                     "ounce [troy] / Mass and Weight",
+                                                     "ounce [u.s. & british] / Cooking"}));
+    // The whole list as printed: no line twice.
+    const std::string all = Cli({"--list", "units"}).out;
+    std::set<std::string> seen;
+    for (std::size_t at = 0, end; at < all.size(); at = end + 1) {
+        end = all.find('\n', at);
+        EXPECT_TRUE(seen.insert(all.substr(at, end - at)).second) << all.substr(at, end - at);
+    }
 }
 
 TEST(Cli, HelpAndVersion) {
