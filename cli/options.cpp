@@ -102,7 +102,7 @@ constexpr std::array kExamples{
     Example{"quorvel-cli --system uk 1 gallon to l",
             "a bare name in British units: prints \"1 gallon = 4.54609 liter\""},
     Example{"quorvel-cli --substance 'sugar, granulated' 1 cup to g",
-            "the substance given apart from the query: prints \"1 cup = 191.636442 gram\""},
+            "the substance given apart from the query: prints \"1 cup = 191.636471565 gram\""},
     Example{"quorvel-cli --precision 2 1.75 m to ft in",
             "a mixed answer to two decimals: prints \"1.75 meter = 5 ft 8.9 in\""},
     Example{"quorvel-cli --each-substance '1 cup flour to g'", "one cup of every cooking ingredient"},

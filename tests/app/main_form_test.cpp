@@ -63,8 +63,10 @@ TEST_F(MainFormTest, ShowSubcategoriesRebuildsTheSelectorAndKeepsTheNumber) {
     QTest::keyClicks(Number(), "2");
     for (int round = 0; round < 3; ++round) {
         ToggleSubcategories();
-        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 132);
-        EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 54);
+        // 21 categories and 113 system lines; Computer Storage's and Data
+        // Transfer Rate's decimal systems stand before Mass and Weight.
+        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 134);
+        EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 56);
         EXPECT_EQ(form_->CategoriesALComboBox->Line(1), "  Metric");
         ToggleSubcategories();
         EXPECT_EQ(form_->CategoriesALComboBox->Count(), 21);
