@@ -13,8 +13,7 @@ namespace std {
 // The compiler's builtin, which std::bit_cast is everywhere else, constexpr included.
 template <class To, class From>
 requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-         is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 }  // namespace std

@@ -133,7 +133,8 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_choices() {
         out_text += "category\t" + c.name + '\t' + (density ? "1" : "0") + '\t' +
                     std::to_string(density ? WaterRow(c.id) : -1) + '\t' +
                     (c.id == kTemperature ? "0" : "1") + '\n';
-        for (const T_subcategory* sub : cli::SubcategoriesOf(c)) out_text += "system\t" + sub->name + '\n';
+        for (const T_subcategory* sub : cli::SubcategoriesOf(c))
+            out_text += "system\t" + sub->name + '\n';
     }
     return out_text.c_str();
 }

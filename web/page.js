@@ -478,6 +478,8 @@
       changed();
     }
     document.documentElement.dataset.ready = 'true';
+    // Navigation to the first answer on screen, for bench/web_bench.mjs.
+    performance.mark('quorvel-first-answer');
     // For the page's tests and benchmarks: the same calls the page makes.
     window.quorvel = {run: run, copy: copyText, exactArgs: exactArgs};
   }
