@@ -436,10 +436,12 @@
     for (let i = 0; i <= 9; ++i) option(el.precision, String(i), String(i));
     el.precision.value = '7';
     el.category.addEventListener('change', onCategory);
+    // As in the window: the selector is filled again and starts on Mass and
+    // Weight, and the number stays.
     el.subcategories.addEventListener('change', () => {
-      const ch = choice();
-      fillSelector(ch.index, ch.system);
-      onCategory();
+      fillSelector(Math.max(categoryIndex('Mass and Weight'), 0), '');
+      fillCategory();
+      changed();
     });
     for (const s of [el.from, el.to, el.substance, el.precision]) s.addEventListener('change', changed);
     el.format.addEventListener('change', () => {
