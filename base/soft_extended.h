@@ -14,13 +14,14 @@
 // cannot hold the exact value.
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
 #include <type_traits>
+
+#include "base/std_compat.h"
 
 class SoftExtended {
 public:

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/std_compat.h"
+
 namespace {
 
 // The bytes a JSON string holds as they are: printable ASCII but for " and \.

@@ -11,3 +11,6 @@ cmake --build --preset dev -j2
 ctest --preset dev -E 'SoakTest'
 # The random-use soak, with its action counts in the output.
 ctest --preset dev -R 'SoakTest' --verbose 2>&1 | grep -E 'soak seed|tests passed|tests failed|Failure|Which is|seed [0-9]+, action'
+# The page, built to WebAssembly and tested in headless chromium against the
+# quorvel-cli just built.
+bash scripts/web-test.sh
