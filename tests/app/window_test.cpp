@@ -28,6 +28,7 @@
 #include <set>
 
 #include "app/finder.h"
+#include "platform/look.h"
 #include "platform/search_popup.h"
 #include "window_fixture.h"
 
@@ -60,6 +61,18 @@ int CountColour(const QImage& image, const QRect& area, QColor colour) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixelColor(x, y).rgb() == colour.rgb()) ++n;
     return n;
+}
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST_F(WindowTest, CloseRequestsEndTheLoopWithStatusZeroAndEscapeDoesNot) {
@@ -135,29 +148,36 @@ TEST_F(WindowTest, LinesWiderThanTheMemoKeepAHorizontalScrollBar) {
     EXPECT_GT(form_->AllALMemo->Editor()->horizontalScrollBar()->maximum(), 0);
 }
 
+// The chosen line of every drop-down: the deep violet, white text on it at
+// 4.5:1 or more, measured on the list as it is painted.
 TEST_F(WindowTest, TheDropDownHighlightIsReadable) {
-    QComboBox* box = Combo(form_->CategoriesALComboBox);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex row = view->model()->index(3, 0);
-    view->setCurrentIndex(row);
-    QApplication::processEvents();
-    const QImage image = view->viewport()->grab().toImage();
-    const QRect rect = view->visualRect(row).adjusted(1, 1, -1, -1);
-    const QColor background = image.pixelColor(rect.right() - 2, rect.center().y());
-    const QColor highlight("#9896B3");
-    EXPECT_LE(std::abs(background.red() - highlight.red()) +
-                  std::abs(background.green() - highlight.green()) +
-                  std::abs(background.blue() - highlight.blue()),
-              6)
-        << background.name().toStdString();
-    int text_pixels = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 60)
-                ++text_pixels;
-    EXPECT_GT(text_pixels, 20);
-    box->hidePopup();
+    form_->DensityALComboBox->SetEnabled(true);
+    form_->PrecisionALComboBox->SetEnabled(true);
+    for (TALComboBox* control : {form_->CategoriesALComboBox, form_->DensityALComboBox,
+                                 form_->FormatALComboBox, form_->PrecisionALComboBox}) {
+        QComboBox* box = Combo(control);
+        SCOPED_TRACE(box->accessibleName().toStdString());
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QModelIndex row = view->model()->index(std::min(3, box->count() - 1), 0);
+        view->setCurrentIndex(row);
+        QApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(row).adjusted(1, 1, -1, -1);
+        const QColor background = image.pixelColor(rect.right() - 2, rect.center().y());
+        const QColor chosen(kDeepViolet);
+        EXPECT_LE(std::abs(background.red() - chosen.red()) +
+                      std::abs(background.green() - chosen.green()) +
+                      std::abs(background.blue() - chosen.blue()),
+                  6)
+            << background.name().toStdString();
+        double best = 1;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                best = std::max(best, Contrast(image.pixelColor(x, y), background));
+        EXPECT_GE(best, 4.5);
+        box->hidePopup();
+    }
 }
 
 // A drop-down's list is made when it first drops down; it must still show
@@ -203,24 +223,84 @@ TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt) {
     }
 }
 
-TEST_F(WindowTest, ResizingKeepsThePanelFillingTheWindowAndTheControlsInPlace) {
+// At the designed size every control stands at its designed place; a larger
+// window gives its extra room to the two unit lists and the listing, and
+// nothing else grows or overlaps.
+TEST_F(WindowTest, ALargerWindowGivesItsRoomToTheListsAndTheListing) {
     QWidget* window = form_->Widget();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    for (const QSize size : {QSize(1200, 760), QSize(924, 508)}) {
+    struct Place {
+        TControl* control;
+        QRect designed;
+    };
+    const std::vector<Place> places = {
+        {form_->LeftAdvPanel, QRect(10, 10, 530, 100)},
+        {form_->AdvPanel2, QRect(10, 120, 530, 290)},
+        {form_->MenuAdvPanel, QRect(10, 420, 530, 80)},
+        {form_->RightAdvPanel, QRect(550, 11, 365, 490)},
+        {form_->InputALListBox, QRect(10, 32, 251, 249)},
+        {form_->OutputALListBox, QRect(274, 32, 245, 249)},
+        {form_->AllALMemo, QRect(10, 33, 345, 445)},
+        {form_->AboutALButton, QRect(465, 55, 58, 20)},
+        {form_->CategoriesALComboBox, QRect(8, 10, 303, 21)},
+        {form_->NumberALEdit, QRect(10, 70, 56, 19)},
+        {form_->AnswerALEdit, QRect(90, 70, 432, 19)},
+        {form_->LogoImage, QRect(70, 17, 340, 51)},
+    };
+    auto at = [](TControl* c) { return c->Widget()->geometry(); };
+    auto in_window = [window](TControl* c) {
+        QWidget* w = c->Widget();
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    const QSize designed(924, 508);
+    for (const QSize size : {designed, QSize(1200, 760), designed}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         window->resize(size);
         QApplication::processEvents();
         EXPECT_EQ(window->size(), size);
         EXPECT_EQ(form_->MainAdvPanel->Widget()->geometry(), window->rect());
-        EXPECT_EQ(form_->RightAdvPanel->Widget()->geometry(), QRect(550, 11, 365, 490));
-        EXPECT_EQ(form_->AllALMemo->Widget()->geometry(), QRect(10, 33, 345, 445));
+        if (size == designed) {
+            for (const Place& p : places)
+                EXPECT_EQ(at(p.control), p.designed)
+                    << p.control->Widget()->objectName().toStdString();
+            continue;
+        }
+        const int wider = size.width() - designed.width();
+        const int taller = size.height() - designed.height();
+        // Every pixel of the extra room goes to a list or to the listing.
+        const QRect input = at(form_->InputALListBox), output = at(form_->OutputALListBox);
+        const QRect memo = at(form_->AllALMemo);
+        EXPECT_EQ(input.height(), 249 + taller);
+        EXPECT_EQ(output.height(), 249 + taller);
+        EXPECT_EQ(memo.height(), 445 + taller);
+        EXPECT_EQ(input.width() - 251 + output.width() - 245 + memo.width() - 345, wider);
+        EXPECT_GT(input.width(), 251);
+        EXPECT_GT(output.width(), 245);
+        EXPECT_GT(memo.width(), 345);
+        // The selectors, the number, the answer and the logo (the table's
+        // last four) keep their places and sizes.
+        for (std::size_t i = places.size() - 4; i < places.size(); ++i)
+            EXPECT_EQ(at(places[i].control), places[i].designed);
+        // The panels stay inside the window and apart; the About button
+        // inside its panel.
+        const std::vector<TControl*> panels = {form_->LeftAdvPanel, form_->AdvPanel2,
+                                               form_->MenuAdvPanel, form_->RightAdvPanel};
+        for (TControl* a : panels) {
+            EXPECT_TRUE(window->rect().contains(in_window(a)));
+            for (TControl* b : panels)
+                EXPECT_TRUE(a == b || !in_window(a).intersects(in_window(b)));
+        }
+        EXPECT_TRUE(in_window(form_->MenuAdvPanel).contains(in_window(form_->AboutALButton)));
+        EXPECT_TRUE(in_window(form_->AdvPanel2).contains(in_window(form_->OutputALListBox)));
+        EXPECT_TRUE(in_window(form_->RightAdvPanel).contains(in_window(form_->AllALMemo)));
     }
     // Smaller than the designed client size would cut the panels off.
-    EXPECT_EQ(window->minimumSize(), QSize(924, 508));
+    EXPECT_EQ(window->minimumSize(), designed);
     for (const QSize size : {QSize(400, 300), QSize(700, 600), QSize(1000, 400)}) {
         window->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(window->size(), size.expandedTo(QSize(924, 508)));
+        EXPECT_EQ(window->size(), size.expandedTo(designed));
     }
 }
 
@@ -366,18 +446,6 @@ QPalette DarkDesktopPalette() {
     return p;
 }
 
-double Luminance(const QColor& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 struct TextSample {
     QColor background;  // the area's most common colour
     QColor text;        // its pixel that stands out most against that
@@ -493,12 +561,16 @@ TEST_P(DesktopPaletteTest, EveryTextOfTheWindowReadsAgainstItsOwnBackground) {
                    4.5);
 
     // The designed colours stay what they are, whatever the desktop's: the
-    // "X" and the selected lines (white on violet, less the edges' smoothing).
+    // "X", and the chosen line of both lists (white on the deep violet, less
+    // the edges' smoothing).
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(SampleText(shot, Place(form_->Label1->Widget(), 0)).text, QColor("#B6CAEA"));
-    const TextSample selected = SampleText(shot, Row(input, input->currentRow()));
-    EXPECT_EQ(selected.background, QColor("#9896B3"));
-    EXPECT_GE(selected.text.lightness(), 250) << selected.text.name().toStdString();
+    for (QListWidget* list : {input, output}) {
+        const TextSample selected = SampleText(shot, Row(list, list->currentRow()));
+        EXPECT_EQ(selected.background, QColor(kDeepViolet)) << list->accessibleName().toStdString();
+        EXPECT_GE(selected.text.lightness(), 240) << selected.text.name().toStdString();
+        EXPECT_GE(selected.contrast, 4.5) << list->accessibleName().toStdString();
+    }
 
     // The About box fixes its background, so its texts too.
     QWidget* about = about_->Widget();
