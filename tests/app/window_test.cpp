@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -381,6 +382,149 @@ TEST_F(WindowTest, ATextThatIsNoNumberIsMarkedUntilItReads) {
     EXPECT_FALSE(form_->NumberALEdit->Warning());
 }
 
+// A key the number field drops is said at once, beside the field, with what
+// the field takes and where the rest can be typed; the field's text and the
+// window's layout stay as they are.
+TEST_F(WindowTest, AKeyTheNumberFieldDropsIsExplainedBesideIt) {
+    QWidget* window = form_->Widget();
+    QLineEdit* number = Number();
+    // The window's controls and panels, as laid out (their inner parts, a
+    // scroll bar, come and go with the listing's lines).
+    std::vector<std::pair<QWidget*, QRect>> layout;
+    for (TControl* c : std::initializer_list<TControl*>{form_->LeftAdvPanel,
+                                                        form_->AdvPanel2,
+                                                        form_->MenuAdvPanel,
+                                                        form_->RightAdvPanel,
+                                                        form_->CategoriesALComboBox,
+                                                        form_->ShowHTMLCheckBox,
+                                                        form_->DensityALComboBox,
+                                                        form_->FormatLabel,
+                                                        form_->FormatALComboBox,
+                                                        form_->PrecisionLabel,
+                                                        form_->PrecisionALComboBox,
+                                                        form_->NumberALEdit,
+                                                        form_->Label1,
+                                                        form_->AnswerALEdit,
+                                                        form_->CategoryHTMLabel,
+                                                        form_->InputALListBox,
+                                                        form_->OutputALListBox,
+                                                        form_->LogoImage,
+                                                        form_->AboutALButton,
+                                                        form_->CategoryHTMLabel2,
+                                                        form_->AllALMemo})
+        layout.emplace_back(c->Widget(), c->Widget()->geometry());
+    struct Case {
+        const char* typed;  // after "12"
+        const char* says;
+    };
+    const Case cases[] = {
+        {"-", "A sign is not taken"},  {"e", "An exponent is not taken"},
+        {",", "A comma is not taken"}, {"x", "\"x\" is not taken"},
+        {".5.", "its point already"},  {"\u00E9", "That character is not taken"},
+    };
+    // Digits, and control keys the field drops, say nothing.
+    number->setFocus(Qt::TabFocusReason);
+    number->selectAll();
+    QTest::keyClicks(number, "12");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(form_->NumberALEdit->Cue(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        number->setFocus(Qt::TabFocusReason);
+        number->selectAll();
+        QTest::keyClicks(number, "12");
+        const QString typed = QString::fromUtf8(c.typed);
+        if (typed.at(0).unicode() < 0x80) {
+            QTest::keyClicks(number, typed);
+        } else {  // a key QTest cannot name, as a keyboard layout sends it
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, typed);
+            QApplication::sendEvent(number, &press);
+        }
+        const std::string kept = std::string("12") + (std::string(c.typed) == ".5." ? ".5" : "");
+        EXPECT_EQ(number->text().toStdString(), kept);
+        QLabel* cue = form_->NumberALEdit->Cue();
+        ASSERT_NE(cue, nullptr);
+        ASSERT_TRUE(cue->isVisible());
+        const std::string text = cue->text().toStdString();
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        for (const char* part :
+             {"digits and one decimal point", "Ctrl+F", "\"-40 F\"", "\"1e5 m\""})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        // Just under the field, whole inside the window, over no part of the field.
+        const QRect field(number->mapTo(window, QPoint(0, 0)), number->size());
+        EXPECT_TRUE(window->rect().contains(cue->geometry()));
+        EXPECT_FALSE(cue->geometry().intersects(field));
+        EXPECT_LE(cue->geometry().top() - field.bottom(), 4);
+        // Its text fits it, on one line or wrapped.
+        EXPECT_TRUE(cue->wordWrap() ? cue->height() >= cue->heightForWidth(cue->width())
+                                    : cue->width() >= cue->sizeHint().width());
+        // Said to a screen reader where the user is.
+        QApplication::processEvents();
+        EXPECT_EQ(number->accessibleDescription().toStdString(), text);
+    }
+    for (const auto& [w, geometry] : layout)
+        EXPECT_EQ(w->geometry(), geometry) << w->objectName().toStdString();
+    // The cue speaks of the field: it goes when the focus does.
+    QTest::keyClick(number, Qt::Key_Tab);
+    EXPECT_FALSE(form_->NumberALEdit->Cue()->isVisible());
+    // A pasted text is not typed: the field's own warning speaks for it.
+    QGuiApplication::clipboard()->setText("-5");
+    number->selectAll();
+    number->paste();
+    EXPECT_FALSE(form_->NumberALEdit->Cue()->isVisible());
+}
+
+// The About box at its designed font shows every label at its designed place;
+// at any larger font (the desktop's, or the labels' own) no two labels
+// overlap, each label holds its whole text, and the box holds every label.
+TEST_F(WindowTest, TheAboutBoxsLabelsFitAnyFontSize) {
+    auto labels = [](TAboutBox& box) {
+        return std::vector<QLabel*>{box.ProductName->Label(),  box.Version->Label(),
+                                    box.VersionLabel->Label(), box.CopyrightLabel->Label(),
+                                    box.SiteLabel->Label(),    box.Label3->Label()};
+    };
+    auto expect_fit = [&](TAboutBox& box) {
+        box.Widget()->show();
+        QApplication::processEvents();
+        const std::vector<QLabel*> all = labels(box);
+        for (QLabel* a : all) {
+            SCOPED_TRACE(a->text().toStdString());
+            const QFontMetrics metrics(a->font());
+            EXPECT_GE(a->width(), metrics.horizontalAdvance(a->text()));
+            EXPECT_GE(a->height(), metrics.height());
+            EXPECT_TRUE(box.Widget()->rect().contains(a->geometry()));
+            for (QLabel* b : all)
+                EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
+                    << "over " << b->text().toStdString();
+        }
+        box.Widget()->hide();
+    };
+    const std::vector<QPoint> designed = {{157, 20}, {157, 40}, {206, 40},
+                                          {157, 60}, {156, 79}, {156, 99}};
+    expect_fit(*about_);
+    for (std::size_t i = 0; i < designed.size(); ++i)
+        EXPECT_EQ(labels(*about_)[i]->pos(), designed[i]) << i;
+    EXPECT_EQ(about_->Widget()->size(), QSize(448, 148));
+
+    // A large desktop font.
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPixelSize(22);
+    QApplication::setFont(large);
+    {
+        TAboutBox box;
+        expect_fit(box);
+    }
+    QApplication::setFont(saved);
+    // Labels in a larger face than designed.
+    QFont big(kPanelFontFamily);
+    big.setPixelSize(26);
+    for (QLabel* l : labels(*about_)) l->setFont(big);
+    expect_fit(*about_);
+    EXPECT_GT(about_->VersionLabel->Widget()->x(), 206);
+    EXPECT_GT(about_->Widget()->width(), 448);
+}
+
 // A wheel turned over a drop-down changes it only when it has the focus:
 // scrolling over the window must not change the category on the way.
 TEST_F(WindowTest, TheWheelChangesOnlyAFocusedDropDown) {
@@ -571,6 +715,13 @@ TEST_P(DesktopPaletteTest, EveryTextOfTheWindowReadsAgainstItsOwnBackground) {
         EXPECT_GE(selected.text.lightness(), 240) << selected.text.name().toStdString();
         EXPECT_GE(selected.contrast, 4.5) << list->accessibleName().toStdString();
     }
+
+    // The cue for a key the number field drops.
+    form_->NumberALEdit->Widget()->setFocus();
+    QTest::keyClick(form_->NumberALEdit->Widget(), Qt::Key_Minus);
+    ASSERT_NE(form_->NumberALEdit->Cue(), nullptr);
+    ExpectReadable(window, {{"cue", form_->NumberALEdit->Cue()->geometry().adjusted(2, 2, -2, -2)}},
+                   4.5);
 
     // The About box fixes its background, so its texts too.
     QWidget* about = about_->Widget();
