@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/about_unit.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
+#include <functional>
 
 #include "about/emblem.h"
 #include "about/jpeg_image.h"
@@ -32,6 +35,25 @@ void StyleLink(TLabel* link) {
     label->setAutoFillBackground(true);
     link->SetHandCursor();
 }
+
+// Lays the box out again each time it is about to show, with its fonts
+// then known.
+class ArrangeOnShow : public QObject {
+public:
+    ArrangeOnShow(QWidget* box, std::function<void()> arrange)
+        : QObject(box), arrange_(std::move(arrange)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) RunHandler(arrange_);
+        return false;
+    }
+
+private:
+    std::function<void()> arrange_;
+};
 
 }  // namespace
 
@@ -73,6 +95,9 @@ TAboutBox::TAboutBox() {
         l->SetCaption(text);
         // The box fixes its background, so it fixes its texts' colour too.
         l->Label()->setStyleSheet(QString("QLabel { color: %1; }").arg(kText));
+        // A style sheet keeps the panel's font from reaching the label,
+        // which would take the desktop's instead.
+        l->Label()->setFont(PanelFont());
         return l;
     };
     ProductName = label(157, 20, "Product Name");
@@ -82,11 +107,9 @@ TAboutBox::TAboutBox() {
     SiteLabel = label(156, 79, SiteAddress);
     SiteLabel->SetHint(SiteAddress);
     StyleLink(SiteLabel);
-    SiteLabel->Label()->resize(std::max(187, SiteLabel->Label()->sizeHint().width()), 13);
     Label3 = label(156, 99, SupportMailLink());
     Label3->SetHint(SupportMailLink());
     StyleLink(Label3);
-    Label3->Label()->resize(std::max(202, Label3->Label()->sizeHint().width()), 13);
     SiteLabel->SetAccessibleName("Product web site");
     Label3->SetAccessibleName("Support mail");
     // The links are the box's only controls: Tab reaches them and Return or
@@ -99,6 +122,43 @@ TAboutBox::TAboutBox() {
     Label3->OnClick = [this](TObject* sender) { Label3Click(sender); };
 
     RunHandler([this] { FormCreate(); });
+    ArrangeLabels();
+    new ArrangeOnShow(Client(), [this] { ArrangeLabels(); });
+}
+
+void TAboutBox::ArrangeLabels() {
+    constexpr int kGap = 2;  // between a label and the next, at the least
+    auto fit = [](TLabel* l, int least_width, int least_height) {
+        QLabel* label = l->Label();
+        const QSize text = label->sizeHint();
+        label->resize(std::max(least_width, text.width()), std::max(least_height, text.height()));
+    };
+    fit(ProductName, 0, 0);
+    fit(Version, 0, 0);
+    fit(VersionLabel, 0, 0);
+    fit(CopyrightLabel, 0, 0);
+    fit(SiteLabel, 187, 13);
+    fit(Label3, 202, 13);
+    auto below = [](TLabel* l) { return l->Widget()->geometry().bottom() + 1 + kGap; };
+    ProductName->SetPosition(157, 20);
+    const int version_top = std::max(40, below(ProductName));
+    Version->SetPosition(157, version_top);
+    VersionLabel->SetPosition(std::max(206, Version->Widget()->geometry().right() + 1 + 4),
+                              version_top);
+    CopyrightLabel->SetPosition(157, std::max({60, below(Version), below(VersionLabel)}));
+    SiteLabel->SetPosition(156, std::max(79, below(CopyrightLabel)));
+    Label3->SetPosition(156, std::max(99, below(SiteLabel)));
+
+    // The designed size is the smallest; the box grows to hold every label.
+    int width = 448;
+    int height = 148;
+    for (TLabel* l : {ProductName, Version, VersionLabel, CopyrightLabel, SiteLabel, Label3}) {
+        const QRect place = l->Widget()->geometry();
+        width = std::max(width, place.right() + 1 + 12);
+        height = std::max(height, place.bottom() + 1 + 12);
+    }
+    if (Client()->size() != QSize(width, height)) Client()->setFixedSize(width, height);
+    AdvPanel1->SetBounds(0, 0, width, height);
 }
 
 TAboutBox::~TAboutBox() {

@@ -24,6 +24,13 @@ public:
     void FormCreate();
     void SiteLabelClick(TObject* sender);
     void Label3Click(TObject* sender);
+
+    /// Sizes each label to its text and moves the labels only as far as
+    /// their texts need: at the designed font they stand at their designed
+    /// places, and a larger font pushes the version right of its caption,
+    /// each row below the one above and the box's edges out. Runs whenever
+    /// the box is shown.
+    void ArrangeLabels();
 };
 
 /// The emblem for a screen of `ratio` device pixels per pixel: 48 x 48 pixels

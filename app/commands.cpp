@@ -22,7 +22,7 @@ std::optional<std::string> ListingText(const ConversionState& shown) {
     const std::optional<Conversion> c = Convert(shown);
     if (!c) return std::nullopt;
     std::string text;
-    for (std::string line : c->listing) {
+    for (std::string line : PlainListing(c->listing, c->rows)) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         text += line + "\n";
     }

@@ -43,6 +43,15 @@ bool LooksLikeQuery(const std::string& text) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
 }
 
+// What the finder says of a text in which it finds nothing at all.
+std::string NothingReadsLine(const std::string& text) {
+    const std::size_t from = text.find_first_not_of(' ');
+    const std::size_t to = text.find_last_not_of(' ');
+    return "Nothing reads as \"" + text.substr(from, to - from + 1) +
+           "\". The finder takes a unit (mile), a category (Speed), a system (Troy), a "
+           "substance (flour) or a conversion (10 mi to km, -40 F to C).";
+}
+
 }  // namespace
 
 TFinder::TFinder(T_mainForm& form)
@@ -115,6 +124,11 @@ void TFinder::Search(const std::string& text) {
     for (const query::Candidate& c : candidates_) {
         rows_.push_back({Row::Type::kMatch, c});
         lines.push_back(MatchLine(c));
+    }
+    // An empty list would read as a finder that does nothing: it says why.
+    if (rows_.empty()) {
+        popup_->SetNote(NothingReadsLine(text));
+        return;
     }
     int current = 0;
     while (current < static_cast<int>(rows_.size()) &&

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "about/about_unit.h"
 #include "about/links.h"
@@ -22,6 +23,30 @@ namespace {
 
 constexpr const char* kAllUnits = " <FONT color=\"#FF0000\">All units</font>";
 constexpr const char* kNotANumber = "Not a number: the answer is still that of the last number";
+
+// What the number field says of a character it does not take: why, what it
+// takes, and where a negative number or an exponent can be typed.
+std::string RefusedKeyCue(char key, const std::string& text) {
+    std::string why;
+    if (key == '.')
+        why = text.empty() ? "Type a digit before the point: 0.5."
+                           : "The number has its point already.";
+    else if (key == ',')
+        why = "A comma is not taken: the decimal point is \".\".";
+    else if (key == '-' || key == '+')
+        why = "A sign is not taken here.";
+    else if (key == 'e' || key == 'E')
+        why = "An exponent is not taken here.";
+    else if (key == ' ')
+        why = "A space is not taken here.";
+    else if (key > ' ' && key < '\x7F')
+        why = std::string("\"") + key + "\" is not taken here.";
+    else
+        why = "That character is not taken here.";
+    const std::vector<std::string>& finder = TFinder::OpenKeys();
+    return why + " This field takes digits and one decimal point; the finder (" +
+           (finder.empty() ? std::string() : finder.front()) + ") reads \"-40 F\" or \"1e5 m\".";
+}
 
 // The window was laid out for a narrow sans serif; DejaVu's condensed face
 // keeps the labels within their places (falling back to the normal face).
@@ -56,7 +81,7 @@ const char* const kControlStyle =
     "QLabel, QCheckBox { color: @text; }"
     "QComboBox, QLineEdit, QListWidget, QPlainTextEdit {"
     " background: @cream; color: @text; border: 1px solid @border;"
-    " selection-background-color: @violet; selection-color: @white; }"
+    " selection-background-color: @deepviolet; selection-color: @white; }"
     "QComboBox:focus, QLineEdit:focus, QListWidget:focus, QPlainTextEdit:focus {"
     " border: 1px solid @focus; }"
     "QComboBox:disabled, QLineEdit:disabled { color: #8A8A99; background: #F3F1EA; }"
@@ -65,7 +90,7 @@ const char* const kControlStyle =
     "QComboBox::down-arrow { image: url(:/glyphs/combo-down.xpm); }"
     "QComboBox::down-arrow:disabled { image: url(:/glyphs/combo-down-disabled.xpm); }"
     "QComboBox QAbstractItemView { background: @cream; color: #000000; border: 1px solid @border;"
-    " selection-background-color: @violet; selection-color: @white; outline: 0; }"
+    " selection-background-color: @deepviolet; selection-color: @white; outline: 0; }"
     "QScrollBar { background: @cream; border: 1px solid @border; }"
     "QScrollBar:vertical { width: 12px; margin: 12px 0 12px 0; }"
     "QScrollBar:horizontal { height: 12px; margin: 0 12px 0 12px; }"
@@ -86,7 +111,7 @@ const char* const kControlStyle =
     "QScrollBar::left-arrow { image: url(:/glyphs/scroll-left.xpm); }"
     "QScrollBar::right-arrow { image: url(:/glyphs/scroll-right.xpm); }"
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
-    "QListWidget::item:selected { background: @violet; color: @white; }"
+    "QListWidget::item:selected { background: @deepviolet; color: @white; }"
     "QCheckBox::indicator { width: 13px; height: 13px; }"
     "QCheckBox::indicator:checked { background: @cream; border: 1px solid #4D8561;"
     " image: url(:/glyphs/tick.xpm); }"
@@ -278,6 +303,8 @@ void T_mainForm::WireEvents() {
     OutputALListBox->OnClick = [this](TObject* s) { OutputALListBoxClick(s); };
     NumberALEdit->OnKeyPress = [this](TObject* s, char& key) { NumberALEditKeyPress(s, key); };
     NumberALEdit->OnChange = [this](TObject* s) { NumberALEditChange(s); };
+    NumberALEdit->OnKeyRefused = [this](TObject* s, char& key) { NumberALEditKeyRefused(s, key); };
+    OnResize = [this](TObject* s) { FormResize(s); };
     DensityALComboBox->OnChange = [this](TObject* s) { DensityALComboBoxChange(s); };
     FormatALComboBox->OnChange = [this](TObject* s) { FormatALComboBoxChange(s); };
     PrecisionALComboBox->OnChange = [this](TObject* s) { PrecisionALComboBoxChange(s); };
@@ -429,6 +456,30 @@ void T_mainForm::NumberALEditKeyPress(TObject*, char& key) {
         const std::string text = NumberALEdit->Text();
         if (text.empty() || text.find('.') != std::string::npos) key = 0;
     }
+}
+
+void T_mainForm::NumberALEditKeyRefused(TObject*, char key) {
+    const std::string cue = RefusedKeyCue(key, NumberALEdit->Text());
+    NumberALEdit->ShowCue(cue);
+    DescribeAtFocus(cue);
+}
+
+// The designed places (BuildControls) plus the room beyond the designed
+// size: half the extra width to each column, all the extra height to the
+// lists and the listing; the selectors and the logo stay where they are.
+void T_mainForm::FormResize(TObject*) {
+    const int wider = std::max(0, Client()->width() - 924);
+    const int taller = std::max(0, Client()->height() - 508);
+    const int left = wider / 2;
+    const int right = wider - left;
+    LeftAdvPanel->SetBounds(10, 10, 530 + left, 100);
+    AdvPanel2->SetBounds(10, 120, 530 + left, 290 + taller);
+    MenuAdvPanel->SetBounds(10, 420 + taller, 530 + left, 80);
+    RightAdvPanel->SetBounds(550 + left, 11, 365 + right, 490 + taller);
+    InputALListBox->SetBounds(10, 32, 251 + left / 2, 249 + taller);
+    OutputALListBox->SetBounds(274 + left / 2, 32, 245 + (left - left / 2), 249 + taller);
+    AboutALButton->SetPosition(465 + left, 55);
+    AllALMemo->SetBounds(10, 33, 345 + right, 445 + taller);
 }
 
 void T_mainForm::FormatALComboBoxChange(TObject*) {

@@ -65,6 +65,12 @@ public:
     void OutputALListBoxClick(TObject* sender);
     void NumberALEditKeyPress(TObject* sender, char& key);
     void NumberALEditChange(TObject* sender);
+    /// Beyond the design: a character the number field dropped is said at
+    /// once, by the field and to a screen reader.
+    void NumberALEditKeyRefused(TObject* sender, char key);
+    /// Beyond the design: the designed size is the smallest; the room a
+    /// larger window adds goes to the unit lists and the listing.
+    void FormResize(TObject* sender);
     void DensityALComboBoxChange(TObject* sender);
     void FormatALComboBoxChange(TObject* sender);
     void PrecisionALComboBoxChange(TObject* sender);

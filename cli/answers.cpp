@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answers.h"
 
+#include "engine/forms.h"
 #include "engine/number_text.h"
 
 namespace cli {
@@ -44,7 +45,7 @@ query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
 void AppendLines(std::string& out, const Conversion& c) {
     out += c.answer;
     out += '\n';
-    for (const std::string& line : c.listing) {
+    for (const std::string& line : PlainListing(c.listing, c.rows)) {
         out += line;
         out += '\n';
     }
@@ -84,7 +85,7 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
         out += a.text;
         out += '\n';
         if (s.all)
-            for (const std::string& l : a.listing) {
+            for (const std::string& l : PlainListing(a.listing, a.rows)) {
                 out += l;
                 out += '\n';
             }

@@ -20,6 +20,7 @@
 #include "base/ascii.h"
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
+#include "engine/forms.h"
 #include "query/resolver.h"
 
 namespace {
@@ -182,7 +183,8 @@ std::vector<std::string> CompletionNames() {
     for (const T_unit& u : SortedUnitTable()) {
         names.push_back(UnitListLine(u));
         names.push_back(u.name);
-        if (!u.symbol.empty()) names.push_back(u.symbol);
+        // Offered as it is typed: "gn", not the catalogue's markup.
+        if (!u.symbol.empty()) names.push_back(TypedSymbol(u.symbol));
     }
     for (const T_substance& s : CookingTable()) names.push_back(s.name);
     for (const T_substance& s : MaterialTable()) names.push_back(s.name);

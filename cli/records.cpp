@@ -49,7 +49,9 @@ void AppendListing(std::string& out, const ConversionState& state,
         if (!first) out += ',';
         first = false;
         JsonObject o(out);
-        o.TextOrNull("system", row.system).Text("unit", UnitListLine(u)).Text("label", row.label);
+        o.TextOrNull("system", row.system)
+            .Text("unit", UnitListLine(u))
+            .Text("label", PlainLabel(row));
         if (value)
             o.Number("value", *value).Text("value_text", format_significant(*value));
         else
@@ -167,7 +169,7 @@ void AppendUnit(std::string& out, const T_unit& u) {
         .Text("name", UnitListLine(u))
         .Text("category", CategoryName(u.category_id))
         .TextOrNull("subcategory", UnitSubcategory(u))
-        .TextOrNull("symbol", u.symbol)
+        .TextOrNull("symbol", PlainSymbol(u.symbol))
         .Close();
     out += '\n';
 }
@@ -185,7 +187,7 @@ MatchFacts FactsOf(const query::Candidate& c) {
     switch (c.kind) {
         case query::Kind::kUnit:
             f.category = CategoryName(c.category_id);
-            f.symbol = UnitRowAt(static_cast<std::size_t>(c.index)).symbol;
+            f.symbol = PlainSymbol(UnitRowAt(static_cast<std::size_t>(c.index)).symbol);
             break;
         case query::Kind::kCategory:
             f.category = Categories[static_cast<std::size_t>(c.index)].name;

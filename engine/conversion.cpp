@@ -59,16 +59,27 @@ std::vector<std::string> ListingLines(const std::vector<ListedValue>& rows,
             lines.push_back(row.system);
             current_sub = sub;
         }
-        std::string line = "   ";
-        line += row.label;
-        const std::size_t label = row.label.size();
-        if (label < kLabelWidth) line.append(kLabelWidth - label, ' ');
-        line += ' ';
-        line += row.value;
-        lines.push_back(std::move(line));
+        lines.push_back(ListingLine(row.label, row.value));
     }
     return lines;
 }
+
+}  // namespace
+
+std::string ListingLine(std::string_view label, std::string_view value) {
+    std::string line = "   ";
+    line += label;
+    // Counted in characters, not bytes: a plain symbol ("gₙ") is UTF-8.
+    std::size_t characters = 0;
+    for (const char c : label)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    if (characters < kLabelWidth) line.append(kLabelWidth - characters, ' ');
+    line += ' ';
+    line += value;
+    return line;
+}
+
+namespace {
 
 template <typename ValueOf>
 void List(Conversion& c, const ConversionState& s, const std::string& echo, ValueOf value_of) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/data_unit.h"
@@ -64,6 +65,10 @@ Conversion Convert(const ConversionState& state, Real number);
 std::optional<Real> ConvertedValue(const ConversionState& state);
 /// The same for the number ReadNumber reads from state.number_text, already read.
 std::optional<Real> ConvertedValue(const ConversionState& state, Real number);
+
+/// One unit line of the listing: three blanks, the label filled with blanks
+/// to 40 characters, a blank and the value, which so starts in column 45.
+std::string ListingLine(std::string_view label, std::string_view value);
 
 /// The text of a unit in the unit lists: name, " [", subcategory key, "]".
 std::string UnitListLine(const T_unit& unit);

@@ -130,6 +130,28 @@ std::string PlainSymbol(std::string_view symbol) {
     return out;
 }
 
+std::string PlainLabel(const ListedValue& row) {
+    const T_unit& u = Units[row.unit];
+    return u.symbol.empty() ? u.name : u.name + "(" + PlainSymbol(u.symbol) + ")";
+}
+
+std::vector<std::string> PlainListing(const std::vector<std::string>& listing,
+                                      const std::vector<ListedValue>& rows) {
+    std::vector<std::string> lines = listing;
+    // The unit lines come in the rows' order; headings and blank lines lie
+    // between them.
+    std::size_t next = 0;
+    for (std::string& line : lines) {
+        if (next == rows.size()) break;
+        const ListedValue& row = rows[next];
+        if (line != ListingLine(row.label, row.value)) continue;
+        if (row.label.find('<') != std::string::npos)
+            line = ListingLine(PlainLabel(row), row.value);
+        ++next;
+    }
+    return lines;
+}
+
 std::string TypedSymbol(std::string_view symbol) {
     std::string out;
     WalkTags(symbol, [&](std::string_view text, std::string_view) { out += text; });

@@ -27,6 +27,15 @@ std::optional<std::string> ResultText(const ConversionState& state);
 /// them, its own letters otherwise; other tags are dropped.
 std::string PlainSymbol(std::string_view symbol);
 
+/// A listing row's label as plain text: "Free fall on Earth(gₙ)".
+std::string PlainLabel(const ListedValue& row);
+
+/// Convert's listing (its lines and its rows) as plain text, for whatever
+/// shows or copies it without rendering markup: each label as PlainLabel
+/// writes it, the values still in one column; every other line as it is.
+std::vector<std::string> PlainListing(const std::vector<std::string>& listing,
+                                      const std::vector<ListedValue>& rows);
+
 /// The same symbol as it is typed on a plain keyboard: tags dropped ("gn", "o/oo").
 std::string TypedSymbol(std::string_view symbol);
 

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/exception.h"
@@ -118,6 +120,7 @@ protected:
 class FilteredLineEdit : public QLineEdit {
 public:
     std::function<bool(char& key)> filter;  // false: drop the key
+    std::function<void(char key)> refused;  // a typed character the filter dropped
     using QLineEdit::QLineEdit;
 
 protected:
@@ -138,6 +141,9 @@ protected:
         if (key != 0 && filter) {
             const char typed = key;
             if (!filter(key)) {
+                // A character dropped without a word would leave the user
+                // guessing why nothing appeared; control keys say nothing.
+                if (refused && static_cast<unsigned char>(typed) >= 0x20) refused(typed);
                 e->accept();
                 return;
             }
@@ -171,11 +177,16 @@ public:
 // The form's window. Escape closes a modal box but never the main window.
 class FormWindow : public QDialog {
 public:
+    std::function<void()> resized;
     FormWindow()
         : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QDialog::resizeEvent(e);
+        if (resized) resized();
+    }
     void reject() override {
         if (isModal()) QDialog::reject();
     }
@@ -385,7 +396,9 @@ void TControl::SetHintProvider(std::function<std::string()> provider) {
 void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
 TForm::TForm() {
-    dialog_ = new FormWindow;
+    auto* window = new FormWindow;
+    window->resized = [this] { Raise(OnResize); };
+    dialog_ = window;
     widget_ = dialog_;
 }
 
@@ -611,6 +624,7 @@ TALEdit::TALEdit(QWidget* parent) {
         Raise(OnKeyPress, key);
         return key != 0;
     };
+    edit->refused = [this](char key) { Raise(OnKeyRefused, key); };
     edit->filters_keys = [this] { return static_cast<bool>(OnKeyPress); };
     QObject::connect(edit, &QLineEdit::textChanged, [this](const QString&) { Raise(OnChange); });
     widget_ = edit;
@@ -637,6 +651,63 @@ void TALEdit::SetWarning(bool warning) {
 }
 
 bool TALEdit::Warning() const { return widget_->property("warning").toBool(); }
+
+namespace {
+
+// Hides a cue when its edit loses the focus: the cue speaks of that edit.
+class HideOnFocusOut : public QObject {
+public:
+    HideOnFocusOut(QWidget* edit, QWidget* cue) : QObject(cue), cue_(cue) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut || e->type() == QEvent::Hide) cue_->hide();
+        return false;
+    }
+
+private:
+    QWidget* cue_;
+};
+
+}  // namespace
+
+void TALEdit::ShowCue(const std::string& text) {
+    QWidget* window = widget_->window();
+    if (cue_ == nullptr) {
+        // A child of the window, raised over the panels: it takes no focus
+        // and no place in any layout, and needs no window manager.
+        cue_ = new QLabel(window);
+        cue_->setObjectName("cue");
+        cue_->setStyleSheet(QString::fromStdString(
+            WithPalette("#cue { background: @cue; color: @text; border: 1px solid @orange;"
+                        " padding: 3px 6px; }")));
+        cue_->setFont(widget_->font());
+        cue_->setWordWrap(true);
+        cue_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cue_timer_ = new QTimer(cue_);
+        cue_timer_->setSingleShot(true);
+        QObject::connect(cue_timer_, &QTimer::timeout, cue_, &QWidget::hide);
+        new HideOnFocusOut(widget_, cue_);
+    }
+    cue_->setText(Q(text));
+    // As wide as the text needs up to a third of the window, as tall as it
+    // then wraps; just under the edit, inside the window.
+    const int most = std::max(240, window->width() / 3);
+    cue_->setWordWrap(false);
+    cue_->adjustSize();
+    if (cue_->width() > most) {
+        cue_->setWordWrap(true);
+        cue_->resize(most, cue_->heightForWidth(most));
+    }
+    QPoint at = widget_->mapTo(window, QPoint(0, widget_->height() + 2));
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - cue_->width())));
+    cue_->move(at);
+    cue_->raise();
+    cue_->show();
+    cue_timer_->start(6000);
+}
 
 TALMemo::TALMemo(QWidget* parent) : edit_(new QPlainTextEdit(parent)) {
     widget_ = edit_;

@@ -95,6 +95,8 @@ public:
     /// A key sequence ("Ctrl+Shift+C") that runs `action` anywhere in the form.
     void AddShortcut(const std::string& keys, std::function<void()> action);
     QWidget* Client() const { return widget_; }
+    /// After every change of the form's size, by the user or the program.
+    TNotifyEvent OnResize;
     /// Tells a screen reader `text` where the user is: it becomes the
     /// accessible description of the form's control with the focus (in a
     /// list, of its current line), unless that control is `except`, and the
@@ -212,8 +214,21 @@ public:
     void SetWarning(bool warning);
     bool Warning() const;
     QLineEdit* LineEdit() const;
+    /// Shows `text` for a few seconds in a small box just under the edit,
+    /// over whatever lies there, so that no control moves; it goes earlier
+    /// when the edit loses the focus. Made the first time it is shown.
+    void ShowCue(const std::string& text);
+    /// The cue's label; null before the first cue.
+    QLabel* Cue() const { return cue_; }
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
+    /// A typed character (not a control key) that OnKeyPress dropped, after
+    /// it did; the key it is given is a copy.
+    TKeyPressEvent OnKeyRefused;
+
+private:
+    QLabel* cue_ = nullptr;
+    QTimer* cue_timer_ = nullptr;
 };
 
 /// A read-only listing. Lines appended between BeginUpdate and the outermost

@@ -13,11 +13,11 @@ inline constexpr const char* kPanelFontFamily = "DejaVu Sans";
 inline constexpr const char* kListingFontFamily = "Inconsolata";
 inline constexpr const char* kListingFallbackFamily = "DejaVu Sans Mono";
 
-inline constexpr const char* kCream = "#FFFBF0";           // panels, edits, logo ground
-inline constexpr const char* kOrange = "#FF9900";          // panel borders, the logo's pans
-inline constexpr const char* kGradientTop = "#E1E2EC";     // the window's and the logo's band
-inline constexpr const char* kGradientBottom = "#9896B3";  // also the selected list line
-inline constexpr const char* kInk = "#3C3A60";             // the logo's drawing and name
+inline constexpr const char* kCream = "#FFFBF0";        // panels, edits, logo ground
+inline constexpr const char* kOrange = "#FF9900";       // panel borders, the logo's pans
+inline constexpr const char* kGradientTop = "#E1E2EC";  // the window's and the logo's band
+inline constexpr const char* kGradientBottom = "#9896B3";
+inline constexpr const char* kInk = "#3C3A60";  // the logo's drawing and name
 inline constexpr const char* kWhite = "#FFFFFF";
 inline constexpr const char* kLinkBlue = "#2A5DB0";
 inline constexpr const char* kControlBorder = "#CFCFDE";  // borders and scroll bars of the controls
@@ -29,20 +29,25 @@ inline constexpr const char* kText = "#000000";
 /// Lines that inform rather than offer a choice (the finder's key list, a
 /// note): greyer than the text, still 6:1 on cream.
 inline constexpr const char* kMutedText = "#5E5C7A";
-/// The finder's chosen line: white on it reaches 5.7:1, which the window's
-/// lighter violet does not.
-inline constexpr const char* kDeepViolet = "#65638A";
+/// A chosen line, wherever one is shown (the unit lists, the drop-downs, the
+/// finder, selected text): white on it reaches 7.2:1, which the band's
+/// lighter violet (2.9:1) does not.
+inline constexpr const char* kDeepViolet = "#55537A";
+/// The number field's cue for a key it does not take: black on it 17:1.
+inline constexpr const char* kCueBackground = "#FFF3C4";
 
 /// A style sheet with the shared colours named instead of spelt: "@cream",
-/// "@orange", "@violet" (the selected line), "@white", "@border", "@focus",
-/// "@text", "@muted", "@deepviolet".
+/// "@orange", "@violet" (the band's), "@white", "@border", "@focus",
+/// "@text", "@muted", "@deepviolet" (a chosen line), "@cue".
 inline std::string WithPalette(std::string_view sheet) {
     static constexpr struct {
         std::string_view name;
         const char* colour;
-    } kNames[] = {{"@cream", kCream}, {"@orange", kOrange},        {"@violet", kGradientBottom},
-                  {"@white", kWhite}, {"@border", kControlBorder}, {"@focus", kFocusBlue},
-                  {"@text", kText},   {"@muted", kMutedText},      {"@deepviolet", kDeepViolet}};
+    } kNames[] = {
+        {"@cream", kCream},      {"@orange", kOrange},        {"@violet", kGradientBottom},
+        {"@white", kWhite},      {"@border", kControlBorder}, {"@focus", kFocusBlue},
+        {"@text", kText},        {"@muted", kMutedText},      {"@deepviolet", kDeepViolet},
+        {"@cue", kCueBackground}};
     std::string out;
     out.reserve(sheet.size());
     for (std::size_t i = 0; i < sheet.size();) {

@@ -230,6 +230,11 @@ void TSearchPopup::SetLines(const std::vector<std::string>& lines, int current, 
     Fit();
 }
 
+void TSearchPopup::SetNote(const std::string& note) {
+    SetLines({note}, -1, false);
+    if (field_->accessibleDescription() != Q(note)) field_->setAccessibleDescription(Q(note));
+}
+
 void TSearchPopup::SayCurrentLine() {
     QListWidgetItem* item = list_->currentItem();
     const QString line = item != nullptr ? item->text() : QString();

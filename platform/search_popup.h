@@ -38,6 +38,9 @@ public:
     /// Replaces the result lines; `current` is the line Return would choose.
     /// Lines that are not selectable are shown greyed, as information.
     void SetLines(const std::vector<std::string>& lines, int current, bool selectable = true);
+    /// One greyed line in place of the results, that a screen reader hears
+    /// as the field's description: why there is nothing to choose.
+    void SetNote(const std::string& note);
     std::vector<std::string> Lines() const;
     int CurrentLine() const;
     class QLineEdit* Field() const {

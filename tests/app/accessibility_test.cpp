@@ -139,6 +139,33 @@ TEST_F(AccessibilityTest, TheFinderKeepsTheFocusAndSaysTheLineReturnWouldChoose)
     EXPECT_EQ(Description(Number()), Answer());
 }
 
+// A text in which the finder finds nothing gets one greyed line that says
+// why, heard as the field's description; Return on it does nothing.
+TEST_F(AccessibilityTest, TheFinderSaysWhyItFindsNothing) {
+    QTest::keyClick(Number(), Qt::Key_F, Qt::ControlModifier);
+    TSearchPopup& popup = form_->Finder()->Popup();
+    const std::string answer = Answer();
+    for (const char* text : {"xyzzy", "qqq to www"}) {
+        SCOPED_TRACE(text);
+        popup.Field()->selectAll();
+        QTest::keyClicks(popup.Field(), text);
+        ASSERT_EQ(popup.Lines().size(), 1u);
+        const std::string note = popup.Lines().front();
+        EXPECT_EQ(note.rfind("Nothing reads as \"" + std::string(text) + "\".", 0), 0u) << note;
+        EXPECT_NE(note.find("10 mi to km"), std::string::npos) << note;
+        EXPECT_EQ(popup.List()->item(0)->flags(), Qt::NoItemFlags);  // greyed, not offered
+        EXPECT_EQ(popup.CurrentLine(), -1);
+        EXPECT_EQ(Description(popup.Field()), note);
+        QTest::keyClick(popup.Field(), Qt::Key_Return);
+        EXPECT_TRUE(popup.IsOpen());
+    }
+    // The next text that reads takes the note back.
+    popup.Field()->selectAll();
+    QTest::keyClicks(popup.Field(), "mile");
+    EXPECT_EQ(Description(popup.Field()), popup.Lines().front());
+    EXPECT_EQ(Answer(), answer);
+}
+
 TEST_F(AccessibilityTest, EveryDropDownIsLabelledAndTheMarkBeforeTheAnswerIsNamed) {
     const struct {
         TALComboBox* box;

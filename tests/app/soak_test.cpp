@@ -299,8 +299,21 @@ private:
         QTest::keySequence(Refocus(), QKeySequence(QString::fromStdString(keys)));
         const std::string got = QGuiApplication::clipboard()->text().toStdString();
         const std::string answer = form_->AnswerALEdit->Text();
-        std::string listing;  // as the memo shows it, less trailing blanks
+        // As the memo shows it, less trailing blanks, and with the symbols the
+        // catalogue writes in markup as plain text, the values kept in their column.
+        std::string listing;
         for (std::string line : form_->AllALMemo->Lines()) {
+            for (const T_unit& u : Units) {
+                if (u.symbol.find('<') == std::string::npos) continue;
+                const std::string raw = "(" + u.symbol + ")";
+                const std::string plain = "(" + PlainSymbol(u.symbol) + ")";
+                const std::size_t at = line.find(u.name + raw);
+                if (at == std::string::npos) continue;
+                std::size_t narrower = raw.size();
+                for (const char c : plain)
+                    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) --narrower;
+                line.replace(at + u.name.size(), raw.size(), plain + std::string(narrower, ' '));
+            }
             while (!line.empty() && line.back() == ' ') line.pop_back();
             listing += line + "\n";
         }

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <set>
 
 #include "app/finder.h"
+#include "platform/look.h"
 #include "platform/search_popup.h"
 #include "window_fixture.h"
 
@@ -60,6 +62,18 @@ int CountColour(const QImage& image, const QRect& area, QColor colour) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixelColor(x, y).rgb() == colour.rgb()) ++n;
     return n;
+}
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST_F(WindowTest, CloseRequestsEndTheLoopWithStatusZeroAndEscapeDoesNot) {
@@ -135,29 +149,36 @@ TEST_F(WindowTest, LinesWiderThanTheMemoKeepAHorizontalScrollBar) {
     EXPECT_GT(form_->AllALMemo->Editor()->horizontalScrollBar()->maximum(), 0);
 }
 
+// The chosen line of every drop-down: the deep violet, white text on it at
+// 4.5:1 or more, measured on the list as it is painted.
 TEST_F(WindowTest, TheDropDownHighlightIsReadable) {
-    QComboBox* box = Combo(form_->CategoriesALComboBox);
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    const QModelIndex row = view->model()->index(3, 0);
-    view->setCurrentIndex(row);
-    QApplication::processEvents();
-    const QImage image = view->viewport()->grab().toImage();
-    const QRect rect = view->visualRect(row).adjusted(1, 1, -1, -1);
-    const QColor background = image.pixelColor(rect.right() - 2, rect.center().y());
-    const QColor highlight("#9896B3");
-    EXPECT_LE(std::abs(background.red() - highlight.red()) +
-                  std::abs(background.green() - highlight.green()) +
-                  std::abs(background.blue() - highlight.blue()),
-              6)
-        << background.name().toStdString();
-    int text_pixels = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 60)
-                ++text_pixels;
-    EXPECT_GT(text_pixels, 20);
-    box->hidePopup();
+    form_->DensityALComboBox->SetEnabled(true);
+    form_->PrecisionALComboBox->SetEnabled(true);
+    for (TALComboBox* control : {form_->CategoriesALComboBox, form_->DensityALComboBox,
+                                 form_->FormatALComboBox, form_->PrecisionALComboBox}) {
+        QComboBox* box = Combo(control);
+        SCOPED_TRACE(box->accessibleName().toStdString());
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QModelIndex row = view->model()->index(std::min(3, box->count() - 1), 0);
+        view->setCurrentIndex(row);
+        QApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(row).adjusted(1, 1, -1, -1);
+        const QColor background = image.pixelColor(rect.right() - 2, rect.center().y());
+        const QColor chosen(kDeepViolet);
+        EXPECT_LE(std::abs(background.red() - chosen.red()) +
+                      std::abs(background.green() - chosen.green()) +
+                      std::abs(background.blue() - chosen.blue()),
+                  6)
+            << background.name().toStdString();
+        double best = 1;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                best = std::max(best, Contrast(image.pixelColor(x, y), background));
+        EXPECT_GE(best, 4.5);
+        box->hidePopup();
+    }
 }
 
 // A drop-down's list is made when it first drops down; it must still show
@@ -203,24 +224,84 @@ TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt) {
     }
 }
 
-TEST_F(WindowTest, ResizingKeepsThePanelFillingTheWindowAndTheControlsInPlace) {
+// At the designed size every control stands at its designed place; a larger
+// window gives its extra room to the two unit lists and the listing, and
+// nothing else grows or overlaps.
+TEST_F(WindowTest, ALargerWindowGivesItsRoomToTheListsAndTheListing) {
     QWidget* window = form_->Widget();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    for (const QSize size : {QSize(1200, 760), QSize(924, 508)}) {
+    struct Place {
+        TControl* control;
+        QRect designed;
+    };
+    const std::vector<Place> places = {
+        {form_->LeftAdvPanel, QRect(10, 10, 530, 100)},
+        {form_->AdvPanel2, QRect(10, 120, 530, 290)},
+        {form_->MenuAdvPanel, QRect(10, 420, 530, 80)},
+        {form_->RightAdvPanel, QRect(550, 11, 365, 490)},
+        {form_->InputALListBox, QRect(10, 32, 251, 249)},
+        {form_->OutputALListBox, QRect(274, 32, 245, 249)},
+        {form_->AllALMemo, QRect(10, 33, 345, 445)},
+        {form_->AboutALButton, QRect(465, 55, 58, 20)},
+        {form_->CategoriesALComboBox, QRect(8, 10, 303, 21)},
+        {form_->NumberALEdit, QRect(10, 70, 56, 19)},
+        {form_->AnswerALEdit, QRect(90, 70, 432, 19)},
+        {form_->LogoImage, QRect(70, 17, 340, 51)},
+    };
+    auto at = [](TControl* c) { return c->Widget()->geometry(); };
+    auto in_window = [window](TControl* c) {
+        QWidget* w = c->Widget();
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    const QSize designed(924, 508);
+    for (const QSize size : {designed, QSize(1200, 760), designed}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         window->resize(size);
         QApplication::processEvents();
         EXPECT_EQ(window->size(), size);
         EXPECT_EQ(form_->MainAdvPanel->Widget()->geometry(), window->rect());
-        EXPECT_EQ(form_->RightAdvPanel->Widget()->geometry(), QRect(550, 11, 365, 490));
-        EXPECT_EQ(form_->AllALMemo->Widget()->geometry(), QRect(10, 33, 345, 445));
+        if (size == designed) {
+            for (const Place& p : places)
+                EXPECT_EQ(at(p.control), p.designed)
+                    << p.control->Widget()->objectName().toStdString();
+            continue;
+        }
+        const int wider = size.width() - designed.width();
+        const int taller = size.height() - designed.height();
+        // Every pixel of the extra room goes to a list or to the listing.
+        const QRect input = at(form_->InputALListBox), output = at(form_->OutputALListBox);
+        const QRect memo = at(form_->AllALMemo);
+        EXPECT_EQ(input.height(), 249 + taller);
+        EXPECT_EQ(output.height(), 249 + taller);
+        EXPECT_EQ(memo.height(), 445 + taller);
+        EXPECT_EQ(input.width() - 251 + output.width() - 245 + memo.width() - 345, wider);
+        EXPECT_GT(input.width(), 251);
+        EXPECT_GT(output.width(), 245);
+        EXPECT_GT(memo.width(), 345);
+        // The selectors, the number, the answer and the logo (the table's
+        // last four) keep their places and sizes.
+        for (std::size_t i = places.size() - 4; i < places.size(); ++i)
+            EXPECT_EQ(at(places[i].control), places[i].designed);
+        // The panels stay inside the window and apart; the About button
+        // inside its panel.
+        const std::vector<TControl*> panels = {form_->LeftAdvPanel, form_->AdvPanel2,
+                                               form_->MenuAdvPanel, form_->RightAdvPanel};
+        for (TControl* a : panels) {
+            EXPECT_TRUE(window->rect().contains(in_window(a)));
+            for (TControl* b : panels)
+                EXPECT_TRUE(a == b || !in_window(a).intersects(in_window(b)));
+        }
+        EXPECT_TRUE(in_window(form_->MenuAdvPanel).contains(in_window(form_->AboutALButton)));
+        EXPECT_TRUE(in_window(form_->AdvPanel2).contains(in_window(form_->OutputALListBox)));
+        EXPECT_TRUE(in_window(form_->RightAdvPanel).contains(in_window(form_->AllALMemo)));
     }
     // Smaller than the designed client size would cut the panels off.
-    EXPECT_EQ(window->minimumSize(), QSize(924, 508));
+    EXPECT_EQ(window->minimumSize(), designed);
     for (const QSize size : {QSize(400, 300), QSize(700, 600), QSize(1000, 400)}) {
         window->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(window->size(), size.expandedTo(QSize(924, 508)));
+        EXPECT_EQ(window->size(), size.expandedTo(designed));
     }
 }
 
@@ -301,6 +382,149 @@ TEST_F(WindowTest, ATextThatIsNoNumberIsMarkedUntilItReads) {
     EXPECT_FALSE(form_->NumberALEdit->Warning());
 }
 
+// A key the number field drops is said at once, beside the field, with what
+// the field takes and where the rest can be typed; the field's text and the
+// window's layout stay as they are.
+TEST_F(WindowTest, AKeyTheNumberFieldDropsIsExplainedBesideIt) {
+    QWidget* window = form_->Widget();
+    QLineEdit* number = Number();
+    // The window's controls and panels, as laid out (their inner parts, a
+    // scroll bar, come and go with the listing's lines).
+    std::vector<std::pair<QWidget*, QRect>> layout;
+    for (TControl* c : std::initializer_list<TControl*>{form_->LeftAdvPanel,
+                                                        form_->AdvPanel2,
+                                                        form_->MenuAdvPanel,
+                                                        form_->RightAdvPanel,
+                                                        form_->CategoriesALComboBox,
+                                                        form_->ShowHTMLCheckBox,
+                                                        form_->DensityALComboBox,
+                                                        form_->FormatLabel,
+                                                        form_->FormatALComboBox,
+                                                        form_->PrecisionLabel,
+                                                        form_->PrecisionALComboBox,
+                                                        form_->NumberALEdit,
+                                                        form_->Label1,
+                                                        form_->AnswerALEdit,
+                                                        form_->CategoryHTMLabel,
+                                                        form_->InputALListBox,
+                                                        form_->OutputALListBox,
+                                                        form_->LogoImage,
+                                                        form_->AboutALButton,
+                                                        form_->CategoryHTMLabel2,
+                                                        form_->AllALMemo})
+        layout.emplace_back(c->Widget(), c->Widget()->geometry());
+    struct Case {
+        const char* typed;  // after "12"
+        const char* says;
+    };
+    const Case cases[] = {
+        {"-", "A sign is not taken"},  {"e", "An exponent is not taken"},
+        {",", "A comma is not taken"}, {"x", "\"x\" is not taken"},
+        {".5.", "its point already"},  {"\u00E9", "That character is not taken"},
+    };
+    // Digits, and control keys the field drops, say nothing.
+    number->setFocus(Qt::TabFocusReason);
+    number->selectAll();
+    QTest::keyClicks(number, "12");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(form_->NumberALEdit->Cue(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        number->setFocus(Qt::TabFocusReason);
+        number->selectAll();
+        QTest::keyClicks(number, "12");
+        const QString typed = QString::fromUtf8(c.typed);
+        if (typed.at(0).unicode() < 0x80) {
+            QTest::keyClicks(number, typed);
+        } else {  // a key QTest cannot name, as a keyboard layout sends it
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, typed);
+            QApplication::sendEvent(number, &press);
+        }
+        const std::string kept = std::string("12") + (std::string(c.typed) == ".5." ? ".5" : "");
+        EXPECT_EQ(number->text().toStdString(), kept);
+        QLabel* cue = form_->NumberALEdit->Cue();
+        ASSERT_NE(cue, nullptr);
+        ASSERT_TRUE(cue->isVisible());
+        const std::string text = cue->text().toStdString();
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        for (const char* part :
+             {"digits and one decimal point", "Ctrl+F", "\"-40 F\"", "\"1e5 m\""})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        // Just under the field, whole inside the window, over no part of the field.
+        const QRect field(number->mapTo(window, QPoint(0, 0)), number->size());
+        EXPECT_TRUE(window->rect().contains(cue->geometry()));
+        EXPECT_FALSE(cue->geometry().intersects(field));
+        EXPECT_LE(cue->geometry().top() - field.bottom(), 4);
+        // Its text fits it, on one line or wrapped.
+        EXPECT_TRUE(cue->wordWrap() ? cue->height() >= cue->heightForWidth(cue->width())
+                                    : cue->width() >= cue->sizeHint().width());
+        // Said to a screen reader where the user is.
+        QApplication::processEvents();
+        EXPECT_EQ(number->accessibleDescription().toStdString(), text);
+    }
+    for (const auto& [w, geometry] : layout)
+        EXPECT_EQ(w->geometry(), geometry) << w->objectName().toStdString();
+    // The cue speaks of the field: it goes when the focus does.
+    QTest::keyClick(number, Qt::Key_Tab);
+    EXPECT_FALSE(form_->NumberALEdit->Cue()->isVisible());
+    // A pasted text is not typed: the field's own warning speaks for it.
+    QGuiApplication::clipboard()->setText("-5");
+    number->selectAll();
+    number->paste();
+    EXPECT_FALSE(form_->NumberALEdit->Cue()->isVisible());
+}
+
+// The About box at its designed font shows every label at its designed place;
+// at any larger font (the desktop's, or the labels' own) no two labels
+// overlap, each label holds its whole text, and the box holds every label.
+TEST_F(WindowTest, TheAboutBoxsLabelsFitAnyFontSize) {
+    auto labels = [](TAboutBox& box) {
+        return std::vector<QLabel*>{box.ProductName->Label(),  box.Version->Label(),
+                                    box.VersionLabel->Label(), box.CopyrightLabel->Label(),
+                                    box.SiteLabel->Label(),    box.Label3->Label()};
+    };
+    auto expect_fit = [&](TAboutBox& box) {
+        box.Widget()->show();
+        QApplication::processEvents();
+        const std::vector<QLabel*> all = labels(box);
+        for (QLabel* a : all) {
+            SCOPED_TRACE(a->text().toStdString());
+            const QFontMetrics metrics(a->font());
+            EXPECT_GE(a->width(), metrics.horizontalAdvance(a->text()));
+            EXPECT_GE(a->height(), metrics.height());
+            EXPECT_TRUE(box.Widget()->rect().contains(a->geometry()));
+            for (QLabel* b : all)
+                EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
+                    << "over " << b->text().toStdString();
+        }
+        box.Widget()->hide();
+    };
+    const std::vector<QPoint> designed = {{157, 20}, {157, 40}, {206, 40},
+                                          {157, 60}, {156, 79}, {156, 99}};
+    expect_fit(*about_);
+    for (std::size_t i = 0; i < designed.size(); ++i)
+        EXPECT_EQ(labels(*about_)[i]->pos(), designed[i]) << i;
+    EXPECT_EQ(about_->Widget()->size(), QSize(448, 148));
+
+    // A large desktop font.
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPixelSize(22);
+    QApplication::setFont(large);
+    {
+        TAboutBox box;
+        expect_fit(box);
+    }
+    QApplication::setFont(saved);
+    // Labels in a larger face than designed.
+    QFont big(kPanelFontFamily);
+    big.setPixelSize(26);
+    for (QLabel* l : labels(*about_)) l->setFont(big);
+    expect_fit(*about_);
+    EXPECT_GT(about_->VersionLabel->Widget()->x(), 206);
+    EXPECT_GT(about_->Widget()->width(), 448);
+}
+
 // A wheel turned over a drop-down changes it only when it has the focus:
 // scrolling over the window must not change the category on the way.
 TEST_F(WindowTest, TheWheelChangesOnlyAFocusedDropDown) {
@@ -364,18 +588,6 @@ QPalette DarkDesktopPalette() {
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
         p.setColor(QPalette::Disabled, role, disabled);
     return p;
-}
-
-double Luminance(const QColor& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct TextSample {
@@ -493,12 +705,23 @@ TEST_P(DesktopPaletteTest, EveryTextOfTheWindowReadsAgainstItsOwnBackground) {
                    4.5);
 
     // The designed colours stay what they are, whatever the desktop's: the
-    // "X" and the selected lines (white on violet, less the edges' smoothing).
+    // "X", and the chosen line of both lists (white on the deep violet, less
+    // the edges' smoothing).
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(SampleText(shot, Place(form_->Label1->Widget(), 0)).text, QColor("#B6CAEA"));
-    const TextSample selected = SampleText(shot, Row(input, input->currentRow()));
-    EXPECT_EQ(selected.background, QColor("#9896B3"));
-    EXPECT_GE(selected.text.lightness(), 250) << selected.text.name().toStdString();
+    for (QListWidget* list : {input, output}) {
+        const TextSample selected = SampleText(shot, Row(list, list->currentRow()));
+        EXPECT_EQ(selected.background, QColor(kDeepViolet)) << list->accessibleName().toStdString();
+        EXPECT_GE(selected.text.lightness(), 240) << selected.text.name().toStdString();
+        EXPECT_GE(selected.contrast, 4.5) << list->accessibleName().toStdString();
+    }
+
+    // The cue for a key the number field drops.
+    form_->NumberALEdit->Widget()->setFocus();
+    QTest::keyClick(form_->NumberALEdit->Widget(), Qt::Key_Minus);
+    ASSERT_NE(form_->NumberALEdit->Cue(), nullptr);
+    ExpectReadable(window, {{"cue", form_->NumberALEdit->Cue()->geometry().adjusted(2, 2, -2, -2)}},
+                   4.5);
 
     // The About box fixes its background, so its texts too.
     QWidget* about = about_->Widget();

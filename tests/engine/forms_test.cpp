@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -190,6 +191,47 @@ TEST_F(FormsTest, SymbolsAsPlainText) {
             EXPECT_EQ(r.value, "1");
         }
     EXPECT_TRUE(found);
+}
+
+// The listing as plain text: only the labels with markup change, to their
+// Unicode symbols, and their values stay in column 45, counted in characters.
+TEST_F(FormsTest, PlainListingWritesSymbolsAsUnicodeInTheValueColumn) {
+    struct Case {
+        int category;
+        const char* unit;
+        const char* raw;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {kAcceleration, "Free fall on Earth [free fall]", "Free fall on Earth(g<sub>n</sub>)",
+         "Free fall on Earth(g\u2099)"},
+        {18, "permille [percentages]", "permille(o/<sub>oo</sub>)", "permille(\u2030)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const std::optional<Conversion> conv = Convert(State("2", c.category, c.unit, c.unit));
+        ASSERT_TRUE(conv);
+        const std::vector<std::string> plain = PlainListing(conv->listing, conv->rows);
+        ASSERT_EQ(plain.size(), conv->listing.size());
+        int changed = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const std::string& was = conv->listing[i];
+            if (plain[i] == was) {
+                EXPECT_EQ(was.find('<'), std::string::npos) << was;
+                continue;
+            }
+            ++changed;
+            // The window's listing keeps the symbol as the catalogue writes it.
+            EXPECT_EQ(was.substr(3, std::strlen(c.raw)), c.raw);
+            EXPECT_EQ(plain[i], ListingLine(c.plain, "2")) << plain[i];
+            // The value "2" ends the line, in column 45: 45 characters in all.
+            std::size_t characters = 0;
+            for (const char ch : plain[i])
+                if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++characters;
+            EXPECT_EQ(characters, 45u) << plain[i];
+        }
+        EXPECT_EQ(changed, 1);
+    }
 }
 
 TEST_F(FormsTest, TableAndMarkdown) {
