@@ -549,7 +549,10 @@ void T_mainForm::ShowConversion() {
     AnswerALEdit->SetText(result->answer);
     AllALMemo->BeginUpdate();
     AllALMemo->Clear();
-    for (const std::string& line : result->listing) AllALMemo->Add(line);
+    // The memo is plain text: a symbol's markup ("g<sub>n</sub>") would show
+    // as it is written, so its sub- and superscripts are Unicode here.
+    for (const std::string& line : PlainListing(result->listing, result->rows))
+        AllALMemo->Add(line);
     AllALMemo->SetCaret(0, 0);
     AllALMemo->EndUpdate();
     // The explanation the answer's hint shows, for the keyboard and a screen reader.

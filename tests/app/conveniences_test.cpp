@@ -292,9 +292,12 @@ TEST_F(ConveniencesTest, SymbolsWrittenInHtmlAreFoundShownAndCopiedAsPlainText) 
     QTest::keyClick(Focus(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_NE(Clipboard().find("| Free fall on Earth | g\u2099 | 1 |"), std::string::npos);
     EXPECT_EQ(Clipboard().find('<'), std::string::npos);
+    // The listing is plain text too: the markup never shows raw.
     bool listed = false;
-    for (const std::string& line : form_->AllALMemo->Lines())
-        listed = listed || line.find("Free fall on Earth(g<sub>n</sub>)") != std::string::npos;
+    for (const std::string& line : form_->AllALMemo->Lines()) {
+        listed = listed || line.find("Free fall on Earth(g\u2099)") != std::string::npos;
+        EXPECT_EQ(line.find("<sub>"), std::string::npos) << line;
+    }
     EXPECT_TRUE(listed);
 
     // The per mille sign comes as text no key code names, as from a compose key.

@@ -148,7 +148,8 @@ public:
             if (!expected) return "engine refused a number the window accepted";
             if (answer != expected->answer)
                 return "answer \"" + answer + "\" is not \"" + expected->answer + "\"";
-            if (listing != expected->listing) return "listing differs from the engine's";
+            if (listing != PlainListing(expected->listing, expected->rows))
+                return "listing differs from the engine's";
             // The answer's value is the output unit's line of the listing.
             if (answer != kBelowAbsoluteZeroAnswer) {
                 const std::string value =
@@ -156,9 +157,11 @@ public:
                                                               state.output.name.size());
                 bool found = false;
                 for (const std::string& l : listing)
+                    // The value stands after the last blank: in column 45 by
+                    // characters, which a plain symbol's bytes may shift.
                     if (l.size() > 44 &&
                         l.compare(3, state.output.name.size(), state.output.name) == 0 &&
-                        l.substr(44) == value)
+                        l.substr(l.rfind(' ') + 1) == value)
                         found = true;
                 if (!found) return "answer value " + value + " is on no line of its unit";
             }
@@ -299,21 +302,9 @@ private:
         QTest::keySequence(Refocus(), QKeySequence(QString::fromStdString(keys)));
         const std::string got = QGuiApplication::clipboard()->text().toStdString();
         const std::string answer = form_->AnswerALEdit->Text();
-        // As the memo shows it, less trailing blanks, and with the symbols the
-        // catalogue writes in markup as plain text, the values kept in their column.
+        // As the memo shows it (symbols in plain text), less trailing blanks.
         std::string listing;
         for (std::string line : form_->AllALMemo->Lines()) {
-            for (const T_unit& u : Units) {
-                if (u.symbol.find('<') == std::string::npos) continue;
-                const std::string raw = "(" + u.symbol + ")";
-                const std::string plain = "(" + PlainSymbol(u.symbol) + ")";
-                const std::size_t at = line.find(u.name + raw);
-                if (at == std::string::npos) continue;
-                std::size_t narrower = raw.size();
-                for (const char c : plain)
-                    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) --narrower;
-                line.replace(at + u.name.size(), raw.size(), plain + std::string(narrower, ' '));
-            }
             while (!line.empty() && line.back() == ' ') line.pop_back();
             listing += line + "\n";
         }
