@@ -14,7 +14,7 @@
 namespace search {
 
 struct Result {
-    /// The query as read, blanks made single: the result's id, handed back
+    /// The text as typed, blanks made single: the result's id, handed back
     /// when the result is chosen.
     std::string id;
     /// The answer line ("10 mile = 16.09344 kilometer").

@@ -43,5 +43,9 @@ int main(int argc, char** argv) {
         bus.unregisterService(QString::fromLatin1(search::kBusName));
         QTimer::singleShot(200ms, &app, &QCoreApplication::quit);
     });
+    // The session is over when its bus goes away: nothing is left to answer.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                &app, SLOT(quit()));
     return app.exec();
 }
