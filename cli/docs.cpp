@@ -174,6 +174,41 @@ std::string WindowManPage(const std::string& version, const std::string& date) {
     return m;
 }
 
+std::string SearchManPage(const std::string& version, const std::string& date) {
+    std::string m = ManHeader("QUORVEL-SEARCH", version, date);
+    m += ".SH NAME\n"
+         "quorvel\\-search \\- answer unit conversions in the desktop's search\n"
+         ".SH SYNOPSIS\n"
+         ".B /usr/libexec/quorvel\\-search\n"
+         ".SH DESCRIPTION\n"
+         "\\fBquorvel\\-search\\fR answers what is typed into GNOME Shell's overview search "
+         "and into KDE's KRunner when it reads as a conversion (\\(lq10 mi to km\\(rq, "
+         "\\(lq2 cups flour to g\\(rq), with the answer line that \\fBquorvel\\-cli\\fR(1) "
+         "prints and its \\(lqread as\\(rq note; other texts get no result.\n"
+         "It serves the D\\-Bus interfaces org.gnome.Shell.SearchProvider2 and "
+         "org.kde.krunner1 under the name com.example.quorvel.SearchProvider on the session "
+         "bus.\n"
+         ".PP\n"
+         "It is not run by hand: the session bus starts it on the first search and it leaves "
+         "after about ten seconds without one.\n"
+         "Choosing a result opens the window at it (\\fBquorvel \\-\\-query\\fR); KRunner's copy "
+         "actions hand the answer line or the value alone to Plasma's clipboard.\n"
+         ".SH FILES\n"
+         ".TP\n"
+         ".I /usr/share/dbus\\-1/services/com.example.quorvel.SearchProvider.service\n"
+         "How the session bus starts it.\n"
+         ".TP\n"
+         ".I /usr/share/gnome\\-shell/search\\-providers/com.example.quorvel.ini\n"
+         "GNOME Shell's entry for it (Settings, Search).\n"
+         ".TP\n"
+         ".I /usr/share/krunner/dbusplugins/com.example.quorvel.desktop\n"
+         "KRunner's entry for it (System Settings, Search, Plasma Search).\n"
+         ".SH \"SEE ALSO\"\n"
+         ".BR quorvel (1),\n"
+         ".BR quorvel\\-cli (1)\n";
+    return m;
+}
+
 std::string BashCompletion() {
     std::string options, cases;
     for (const OptionRow& o : OptionTable()) {

@@ -57,6 +57,7 @@ required=(
   usr/share/lintian/overrides/quorvel
   usr/share/quorvel/quorvel-cli.schema.json
   usr/libexec/quorvel-search
+  usr/share/man/man1/quorvel-search.1.gz
   "usr/share/dbus-1/services/$app_id.SearchProvider.service"
   "usr/share/gnome-shell/search-providers/$app_id.ini"
   "usr/share/krunner/dbusplugins/$app_id.desktop"
