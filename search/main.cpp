@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     });
     // The session is over when its bus goes away: nothing is left to answer.
     bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
-                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
-                &app, SLOT(quit()));
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &app,
+                SLOT(quit()));
     return app.exec();
 }
