@@ -85,6 +85,11 @@ void TFinder::Open() {
     popup_->Open();
 }
 
+void TFinder::OpenWith(const std::string& text) {
+    popup_->SetText(text);
+    Open();
+}
+
 bool TFinder::IsOpen() const { return popup_->IsOpen(); }
 
 void TFinder::Search(const std::string& text) {

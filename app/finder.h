@@ -23,6 +23,8 @@ public:
     ~TFinder();
 
     void Open();
+    /// Opens with `text` in the field, as if it had been typed.
+    void OpenWith(const std::string& text);
     bool IsOpen() const;
     TSearchPopup& Popup() const { return *popup_; }
 

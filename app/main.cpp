@@ -7,9 +7,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "about/emblem.h"
@@ -49,6 +53,23 @@ bool HasDisplay() {
     return connected || access(path.c_str(), F_OK) == 0;
 }
 
+// --query TEXT or --query=TEXT, read after Qt has taken its own options. The
+// desktop's search passes the second form, one argument whatever the text.
+// False for a --query without its text.
+bool ReadQueryOption(std::optional<std::string>& query) {
+    const QStringList args = QCoreApplication::arguments();
+    const QString option = QStringLiteral("--query");
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith(option + QLatin1Char('='))) {
+            query = args[i].mid(option.size() + 1).toStdString();
+        } else if (args[i] == option) {
+            if (i + 1 == args.size()) return false;
+            query = args[++i].toStdString();
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +84,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("com.example.quorvel");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
         QImage(kEmblemPixels, kEmblemSize, kEmblemSize, kEmblemSize * 3, QImage::Format_RGB888))));
-    app.CreateForm<T_mainForm>();
+    std::optional<std::string> query;
+    if (!ReadQueryOption(query)) {
+        std::fprintf(stderr, "quorvel: --query needs a text, such as --query \"10 mi to km\"\n");
+        return 2;
+    }
+    T_mainForm* form = app.CreateForm<T_mainForm>();
+    // Once the window is shown, so that the finder opens over it.
+    if (query)
+        QTimer::singleShot(0, form->Client(),
+                           [form, text = *query] { RunHandler([&] { form->ShowQuery(text); }); });
     return app.Run();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <variant>
 
 #include "about/about_unit.h"
 #include "about/links.h"
@@ -611,6 +612,14 @@ bool T_mainForm::Offers(const WindowCommand& command) const {
 void T_mainForm::OpenFinder() {
     if (!finder_) finder_ = std::make_unique<TFinder>(*this);
     finder_->Open();
+}
+
+void T_mainForm::ShowQuery(const std::string& text) {
+    const query::ReadResult read = query::ReadQuery(text);
+    if (const auto* q = std::get_if<query::Query>(&read); q != nullptr && q->IsSimple())
+        return ApplyQuery(*q);
+    if (!finder_) finder_ = std::make_unique<TFinder>(*this);
+    finder_->OpenWith(text);
 }
 
 void T_mainForm::SelectCategory(int category_id, int subcategory_id) {

@@ -86,6 +86,9 @@ public:
     /// Sets category, substance, units and number so that the window shows the
     /// conversion of a simple query.
     void ApplyQuery(const query::Query& q);
+    /// A query from outside (quorvel --query): applied as the finder's Return
+    /// applies it when the window can show it, else the finder opens with it.
+    void ShowQuery(const std::string& text);
     /// A unit becomes the input unit of its category; a category or
     /// subcategory is selected; a substance is selected with its category.
     void ApplyCandidate(const query::Candidate& c);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-cli-docs KIND VERSION [DATE]: writes one text made from the option
-// table (man-cli, man-window, bash, zsh or fish) on standard output, or the
+// table (man-cli, man-window,
+// man-search, bash, zsh or fish) on standard output, or the
 // examples, command and meaning tab-separated, for their test. Run by the
 // build; never installed.
 #include <cstring>
@@ -11,8 +12,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::cerr
-            << "usage: quorvel-cli-docs man-cli|man-window|bash|zsh|fish|examples VERSION [DATE]\n";
+        std::cerr << "usage: quorvel-cli-docs man-cli|man-window|man-search|bash|zsh|fish|examples "
+                     "VERSION [DATE]\n";
         return 2;
     }
     const std::string kind = argv[1], version = argv[2], date = argc == 4 ? argv[3] : "";
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         std::cout << CliManPage(version, date);
     else if (kind == "man-window")
         std::cout << WindowManPage(version, date);
+    else if (kind == "man-search")
+        std::cout << SearchManPage(version, date);
     else if (kind == "bash")
         std::cout << BashCompletion();
     else if (kind == "zsh")

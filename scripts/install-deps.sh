@@ -16,6 +16,7 @@ packages=(
   openbox xdotool wmctrl at-spi2-core dbus-x11 python3-pyatspi
   groff-base python3 python3-jsonschema jq zsh fish hyperfine units
   clang libclang-rt-14-dev clang-format
+  dbus libglib2.0-bin python3-gi python3-dbus libkf5runner-dev
   "$@"
 )
 

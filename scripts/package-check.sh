@@ -19,7 +19,8 @@ fail() {
   exit 1
 }
 
-bash scripts/install-deps.sh dpkg-dev file lintian appstream desktop-file-utils binutils >&2
+bash scripts/install-deps.sh dpkg-dev file lintian appstream desktop-file-utils binutils dbus \
+  libglib2.0-bin >&2
 deb=$(bash scripts/package.sh | tail -n 1)
 deb=$(realpath "$deb")
 echo "== checking $deb"
@@ -55,6 +56,11 @@ required=(
   usr/share/doc/quorvel/changelog.gz
   usr/share/lintian/overrides/quorvel
   usr/share/quorvel/quorvel-cli.schema.json
+  usr/libexec/quorvel-search
+  usr/share/man/man1/quorvel-search.1.gz
+  "usr/share/dbus-1/services/$app_id.SearchProvider.service"
+  "usr/share/gnome-shell/search-providers/$app_id.ini"
+  "usr/share/krunner/dbusplugins/$app_id.desktop"
 )
 cli_docs=(
   'usr/share/man/man1/quorvel-cli\.1\.gz'
@@ -101,7 +107,7 @@ done <"$scratch/lintian"
 echo "== unpacked"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-for program in "$root/usr/bin/quorvel" "$root/usr/bin/quorvel-cli"; do
+for program in "$root/usr/bin/quorvel" "$root/usr/bin/quorvel-cli" "$root/usr/libexec/quorvel-search"; do
   ! readelf -d "$program" | grep -Eq 'RPATH|RUNPATH' || fail "$program carries an RPATH"
   file "$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
@@ -109,10 +115,19 @@ if grep -rlF "$PWD" "$root"; then fail "files above name the build tree"; fi
 desktop="$root/usr/share/applications/$app_id.desktop"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 desktop-file-validate "$desktop"
+desktop-file-validate "$root/usr/share/krunner/dbusplugins/$app_id.desktop"
 appstreamcli validate --no-net "$metainfo"
 grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
+# The desktop's search: the bus starts the installed program, GNOME Shell
+# shows the installed desktop entry's name and icon above the results.
+grep -qx "Exec=/usr/libexec/quorvel-search" "$root/usr/share/dbus-1/services/$app_id.SearchProvider.service" ||
+  fail "the D-Bus service file does not start /usr/libexec/quorvel-search"
+grep -qx "DesktopId=$app_id.desktop" "$root/usr/share/gnome-shell/search-providers/$app_id.ini" ||
+  fail "the GNOME Shell search provider does not name $app_id.desktop"
+grep -qF "<dbus type=\"user\">$app_id.SearchProvider</dbus>" "$metainfo" ||
+  fail "the metainfo does not name the search provider's bus name"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -e "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon named $icon"
 
@@ -170,6 +185,13 @@ dpkg -L quorvel | grep -vx '/\.' >"$scratch/installed"
 [ "$(command -v quorvel)" = /usr/bin/quorvel ] || fail "quorvel is not found as /usr/bin/quorvel"
 check_cli quorvel-cli
 check_window quorvel
+# The desktop's search, on a private session bus that starts the installed
+# service from its file.
+answer=$(env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_DIRS=/usr/share dbus-run-session -- \
+  gdbus call --session --dest "$app_id.SearchProvider" --object-path /com/example/quorvel/SearchProvider \
+  --method org.kde.krunner1.Match "10 mi to km" 2>/dev/null)
+grep -qF "'10 mile = 16.09344 kilometer'" <<<"$answer" || fail "the installed search service answered: $answer"
+echo "the bus starts quorvel-search, and it answers"
 # What the desktop runs when the menu entry is chosen.
 read -r -a menu_command <<<"$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")"
 check_window "${menu_command[@]}"
