@@ -213,7 +213,7 @@ def us_reader(prefix):
         check(error is not None and "unknown action" in error, f"an unknown action: {error}")
     finally:
         clipboard.stop()
-    check(clipboard.texts == ["2 cup = 249.8371392 gram", "249.8371392"],
+    check(clipboard.texts == ["2 cup = 249.837177744 gram", "249.837177744"],
           f"the copies: {clipboard.texts}")
 
     # Quiet from now on: the service leaves after about ten seconds.

@@ -29,7 +29,7 @@ private Q_SLOTS:
                                 << "read as: 10 mile [british & us] -> kilometer [metric]";
         QTest::newRow("substance")
             << "2 cups flour to g"
-            << "2 cup = 249.8371392 gram"
+            << "2 cup = 249.837177744 gram"
             << "read as: 2 cup [u.s. & british] -> gram [european] (Cooking); substance: flour, "
                "U.S. all-purpose 0.528 kg/l; cups as u.s. & british (U.S. units, the default), "
                "not european";
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void aPartialConversionRanksLower() {
         launchQuery("1 cup to g");
         QCOMPARE(manager->matches().size(), 1);
-        QCOMPARE(manager->matches().first().text(), QStringLiteral("1 cup = 236.5882 gram"));
+        QCOMPARE(manager->matches().first().text(), QStringLiteral("1 cup = 236.5882365 gram"));
         QVERIFY(manager->matches().first().relevance() < 1.0);
     }
 

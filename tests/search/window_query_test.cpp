@@ -18,7 +18,7 @@ TEST_F(WindowQuery, AConversionTheWindowCanShowIsApplied) {
     };
     for (const Case& c :
          {Case{"10 mi to km", "10 mile = 16.09344 kilometer", "Distance and Length"},
-          Case{"2 cups flour to g", "2 cup = 249.8371392 gram", "Cooking"},
+          Case{"2 cups flour to g", "2 cup = 249.837177744 gram", "Cooking"},
           Case{"-40 F in C", "-40 degrees Fahrenheit = -40 degrees Celsius", "Temperature"}}) {
         SCOPED_TRACE(c.text);
         form_->ShowQuery(c.text);
