@@ -46,8 +46,8 @@ std::string Grouped(Real v) {
     // Whole counts of bits and bytes, which the number formats would write
     // with an exponent from 1E15 on: "1,000,000,000,000,000,000".
     constexpr Real kInt64Limit = 9223372036854775808.0L;  // 2^63
-    std::string digits = v == Floor(v) && Fabs(v) < kInt64Limit ? std::to_string(LlRint(v))
-                                                                 : format_fixed(v, 0);
+    std::string digits =
+        v == Floor(v) && Fabs(v) < kInt64Limit ? std::to_string(LlRint(v)) : format_fixed(v, 0);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;

@@ -259,10 +259,9 @@ TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
                          "\"result\":\"0.219066866865507\"},"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(
-        o.out.find("\"label\":\"tea spoon\",\"value\":48,"
-                   "\"value_text\":\"48\",\"result\":\"48\"}]}\n"),
-        std::string::npos)
+    EXPECT_NE(o.out.find("\"label\":\"tea spoon\",\"value\":48,"
+                         "\"value_text\":\"48\",\"result\":\"48\"}]}\n"),
+              std::string::npos)
         << o.out;
 }
 
