@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/conversion.h"
 #include "query/words.h"
 
 namespace query {
@@ -12,7 +13,35 @@ std::vector<Candidate> ExactUnits(std::string_view text) {
     o.kinds = kUnitsOnly;
     o.worst = Match::kKey;
     o.ranked = false;
-    return Resolve(text, o);
+    std::vector<Candidate> found = Resolve(text, o);
+    // "tablespoon [european]", "cups [european]": a system in brackets after
+    // any name of the unit, not only after the list line's own name, decides
+    // which of its namesakes is meant.
+    const std::size_t open = text.rfind(" [");
+    if (!found.empty() || open == std::string_view::npos || !text.ends_with(']')) return found;
+    const std::string key = AsciiLowered(text.substr(open + 2, text.size() - open - 3));
+    for (const Candidate& c : Resolve(text.substr(0, open), o))
+        if (AsciiLowered(SubcategoryKey(UnitAt(c.index).subcategory_id)) == key)
+            found.push_back(c);
+    if (!found.empty()) return found;
+    // "tablespoon [european]" for the list line "table spoon [european]": the
+    // name as typed, blanks and a plural's s aside.
+    const auto squeezed = [](std::string_view s) {
+        std::string out;
+        for (char ch : s)
+            if (ch != ' ') out += AsciiLower(ch);
+        return out;
+    };
+    const std::string name = squeezed(text.substr(0, open));
+    const std::vector<T_unit>& units = UnitTable();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::string unit = squeezed(units[i].name);
+        if ((name == unit || name == unit + "s") &&
+            AsciiLowered(SubcategoryKey(units[i].subcategory_id)) == key)
+            for (const Candidate& c : Resolve(UnitListLine(units[i]), o))
+                if (c.index == static_cast<int>(i)) found.push_back(c);
+    }
+    return found;
 }
 
 const T_unit& UnitAt(int index) { return UnitRowAt(static_cast<std::size_t>(index)); }
