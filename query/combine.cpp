@@ -47,11 +47,9 @@ std::vector<Candidate> SubstancesNamed(const std::string& words) {
     o.kinds = kSubstances;
     o.worst = Match::kWords;
     o.max_results = 50;
-    std::vector<Candidate> found = Resolve(words, o);
-    // Two letters start too many names to be read as a substance.
-    if (words.size() < 3)
-        std::erase_if(found, [](const Candidate& c) { return c.match > Match::kKey; });
-    return found;
+    // Stray letters and stop words start many names; only words that name one count.
+    o.naming_words = true;
+    return Resolve(words, o);
 }
 
 // The row that the substance words name in the reading's table (either table
