@@ -196,7 +196,13 @@ bool Index::Names(const Entry& e) {
         tried_.assign(n, 0);
         if (!Augment(e, t)) return false;
     }
-    return true;
+    // One word says what is meant: a whole word of the name, or four letters of one
+    // ("fur" is not "furan", "sug" alone not sugar).
+    for (const std::string_view typed : query_words_)
+        for (const std::uint32_t id : e.words)
+            if (words_[id] == typed || (typed.size() >= 4 && words_[id].starts_with(typed)))
+                return true;
+    return false;
 }
 
 bool Index::Augment(const Entry& e, std::size_t t) {

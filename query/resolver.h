@@ -80,10 +80,12 @@
 // out; a single letter must be a whole word of the name (the "n" of
 // "n-butyl"), never the start of one; every other word starts a word of the
 // name, each typed word its own (so "l t l" is not "tiger lily", twice
-// "lily"); and one typed word at least has three letters or more and is not
-// a stop word. "corn on the cob" and "cream of wheat" still name theirs,
-// "brown sugar" and "br sug" name "sugar, brown"; "and an", "t on o" and
-// "n c n c" name nothing. Exact keys (names, aliases) are unaffected.
+// "lily"); and one typed word at least has three letters or more, is not a
+// stop word and is a whole word of the name or the start of one by four
+// letters or more. "corn on the cob" and "cream of wheat" still name theirs,
+// "brown sugar" and "brown sug" name "sugar, brown"; "and an", "t on o",
+// "n c n c", "br sug" and "fur" (not "furan") name nothing. Exact keys
+// (names, aliases) are unaffected.
 //
 // THE RANKING RULE. Candidates are ordered by, in turn:
 //   1. the match kind, in the order above;

@@ -338,7 +338,7 @@ const SubstanceCase kSubstanceCases[] = {
     {"of_after_unit",   "1 cup of sugar in grams",        "sugar, granulated"},
     {"on_the_target",   "1 cup to g of flour",            "flour, U.S. all-purpose"},
     {"word_order",      "1 cup brown sugar to g",         "sugar, brown"},
-    {"partial_words",   "1 cup br sug to g",              "sugar, brown"},
+    {"partial_words",   "1 cup brown sug to g",           "sugar, brown"},
     {"two_word_name",   "1 tbsp olive oil to g",          "olive oil"},
     {"stop_words_in",   "1 cup corn on the cob to g",     "corn, on the cob"},
     {"of_in_name",      "1 tsp cream of tartar to g",     "cream of tartar"},
@@ -357,6 +357,8 @@ const SubstanceCase kSubstanceCases[] = {
     {"letter_starts",   "1 l n b c to kg",                nullptr},
     {"two_letters",     "1 l t o to kg",                  nullptr},
     {"one_word_twice",  "1 l of lily lily to kg",         nullptr},
+    {"short_starts",    "1 cup br sug to g",              nullptr},
+    {"three_letters",   "2 cups fur to g",                nullptr},
 };
 // clang-format on
 
