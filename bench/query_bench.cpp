@@ -42,4 +42,18 @@ void BM_ReadAndAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The finder reads every keystroke, and half-typed queries are refused with
+// the nearest names: the reader tries every split of the words, and only the
+// error it tells searches for suggestions.
+void BM_ReadRefused(benchmark::State& state) {
+    LoadCatalogue();
+    const std::string text = state.range(0) == 0 ? "10 mlie to km" : "1 xq zz wv to yy kk";
+    for (auto _ : state) {
+        const query::ReadResult r = query::ReadQuery(text);
+        benchmark::DoNotOptimize(std::get<query::QueryError>(r).message.data());
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(BM_ReadRefused)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

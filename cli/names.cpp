@@ -104,6 +104,8 @@ int ResolveSubstance(const T_category& category, const std::optional<std::string
     ro.kinds = query::KindBit(category.id == kCooking ? query::Kind::kCookingIngredient
                                                       : query::Kind::kMaterial);
     ro.max_results = 4;
+    // As in a query: stray letters and stop words name no substance.
+    ro.naming_words = true;
     const std::vector<query::Candidate> found = query::Resolve(*name, ro);
     if (!found.empty() && Acceptable(found[0])) {
         if (ctx.explain || NeedsNote(found))

@@ -2,12 +2,19 @@
 // Arbitrary bytes as a typed query and as a name to resolve. Properties: no
 // crash and no sanitizer report; a query that reads gives exactly the engine's
 // answer for the units, category and density it was read as (the state the
-// exact options would build); a composed answer never shows a carry.
+// exact options would build); a volume against a mass through a density is a
+// named substance's, one side a volume and the other a mass; a named
+// substance has a word of it in the text; a composed answer never shows a
+// carry. The answer is checked in one format, chosen by the input, and in all
+// three for one input in eight: reading the query is where the reader's
+// faults live, and answering it three times over spent much of a run on the
+// engine.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,22 +27,97 @@
 
 namespace {
 
+// The input escaped, so that the line shows every byte and nothing else.
 [[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "property broken: %s: \"%.*s\"\n", what, static_cast<int>(text.size()),
-                 text.data());
+    std::string shown;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '"' || b == '\\') {
+            shown += '\\';
+            shown += c;
+        } else if (b >= 0x20 && b < 0x7F) {
+            shown += c;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            shown += hex;
+        }
+    }
+    std::fprintf(stderr, "property broken: %s: \"%s\"\n", what, shown.c_str());
     std::abort();
 }
 
 bool Same(Real a, Real b) { return (IsNan(a) && IsNan(b)) || a == b; }
 
+// Through a density: every quantity a mass of Mass and Weight or a volume of
+// Capacity and Volume, all of one kind, the output of the other; a named
+// substance (never the water a category starts on).
+void CheckThroughDensity(std::string_view text, const query::Query& q) {
+    const auto is_mass = [&](int unit) {
+        const int c = Units.at(static_cast<std::size_t>(unit)).category_id;
+        if (c != kMassAndWeight && c != kCapacityAndVolume)
+            Fail("unit outside mass and volume through a density", text);
+        return c == kMassAndWeight;
+    };
+    const bool mass = is_mass(q.from.front().unit);
+    for (const query::Quantity& x : q.from)
+        if (is_mass(x.unit) != mass) Fail("masses and volumes added up", text);
+    if (q.to.size() != 1 || is_mass(q.to.front()) == mass)
+        Fail("through a density, not a mass against a volume", text);
+    if (q.substance < 0 || q.substance_defaulted)
+        Fail("through a density without a named substance", text);
+    if (q.category_id != kWeightToVolume) Fail("through a density outside Weight to Volume", text);
+}
+
+// The lower-case words of a text of three letters or more, the joining words left out.
+template <typename Emit>
+void NameWords(std::string_view name, Emit emit) {
+    std::string w;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : ' ';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            w += static_cast<char>(c | (c >= 'A' && c <= 'Z' ? 0x20 : 0));
+            continue;
+        }
+        if (w.size() >= 3 && w != "and" && w != "the" && w != "with" && w != "for") emit(w);
+        w.clear();
+    }
+}
+
+// A named substance is named by a word of it: some word of its name or of one
+// of its aliases (its first four letters, or the whole of a shorter one)
+// stands in the text. Stray letters and joining words never name one.
+void CheckSubstanceNamed(std::string_view text, const query::Query& q) {
+    if (q.substance < 0 || q.substance_defaulted) return;
+    const bool cooking = q.substance_table == query::SubstanceTable::kCooking;
+    const std::string& name =
+        (cooking ? CookingIngredients : Materials).at(static_cast<std::size_t>(q.substance)).name;
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+    bool found = false;
+    const auto look = [&](const std::string& w) {
+        found = found || lower.find(w.substr(0, 4)) != std::string::npos;
+    };
+    NameWords(name, look);
+    const query::Kind kind = cooking ? query::Kind::kCookingIngredient : query::Kind::kMaterial;
+    for (const query::AliasRow& row : query::AliasRows())
+        if (row.kind == kind && name == row.target) NameWords(row.alias, look);
+    if (!found) Fail("substance named by no word of it", text);
+}
+
 void CheckQuery(std::string_view text, const query::Query& q) {
     if (q.from.empty() || q.to.empty()) Fail("empty query read", text);
-    for (const query::Quantity& x : q.from)
-        if (Units.at(static_cast<std::size_t>(x.unit)).category_id != q.category_id)
-            Fail("unit outside the category", text);
-    for (int k : q.to)
-        if (Units.at(static_cast<std::size_t>(k)).category_id != q.category_id)
-            Fail("unit outside the category", text);
+    if (q.through_density) {
+        CheckThroughDensity(text, q);
+    } else {
+        for (const query::Quantity& x : q.from)
+            if (Units.at(static_cast<std::size_t>(x.unit)).category_id != q.category_id)
+                Fail("unit outside the category", text);
+        for (int k : q.to)
+            if (Units.at(static_cast<std::size_t>(k)).category_id != q.category_id)
+                Fail("unit outside the category", text);
+    }
     Real density = 1;
     if (q.substance >= 0) {
         const auto& table =
@@ -43,9 +125,15 @@ void CheckQuery(std::string_view text, const query::Query& q) {
         density = table.at(static_cast<std::size_t>(q.substance)).density;
     }
     if (q.density != density) Fail("density is not the table's", text);
+    CheckSubstanceNamed(text, q);
 
+    // One format by the input; all three for one input in eight.
     const int formats[][2] = {{kFormatAuto, 7}, {kFormatFixed, 2}, {kFormatScientific, 7}};
-    for (const auto& [format, precision] : formats) {
+    const std::size_t pick = std::hash<std::string_view>{}(text);
+    const bool all = pick % 8 == 0;
+    for (std::size_t f = 0; f < 3; ++f) {
+        if (!all && f != pick / 8 % 3) continue;
+        const auto [format, precision] = formats[f];
         query::AnswerOptions o;
         o.format_line = format;
         o.decimals = precision;

@@ -47,11 +47,22 @@ std::vector<Candidate> SubstancesNamed(const std::string& words) {
     o.kinds = kSubstances;
     o.worst = Match::kWords;
     o.max_results = 50;
-    std::vector<Candidate> found = Resolve(words, o);
-    // Two letters start too many names to be read as a substance.
-    if (words.size() < 3)
-        std::erase_if(found, [](const Candidate& c) { return c.match > Match::kKey; });
-    return found;
+    // Stray letters and stop words start many names; only words that name one count.
+    o.naming_words = true;
+    return Resolve(words, o);
+}
+
+// Whether the words look like a substance's at all ("can" of "330 ml can in
+// fl oz" starts "candied lemon peel"): enough to leave them out where no
+// density is needed, never to take a density from.
+bool LooksLikeASubstance(const std::string& words, const std::vector<Candidate>& found) {
+    if (!found.empty()) return true;
+    if (words.size() < 3) return false;
+    ResolveOptions o;
+    o.kinds = kSubstances;
+    o.worst = Match::kWords;
+    o.max_results = 1;
+    return !Resolve(words, o).empty();
 }
 
 // The row that the substance words name in the reading's table (either table
@@ -174,8 +185,9 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
                                                        const std::vector<Candidate>& found,
                                                        const Context& ctx) {
     // A substance that the conversion does not need is left out, with a note,
-    // when the words clearly name one ("of", or a known substance).
-    const bool ignorable = substance_of || !found.empty() || ctx.precious;
+    // when the words clearly stand for one ("of", or words like a substance's).
+    const bool ignorable =
+        substance_of || ctx.precious || LooksLikeASubstance(substance_words, found);
     std::vector<Choice> readings;
     bool density_feasible = false;
     std::optional<QueryError> substance_error;
@@ -392,11 +404,14 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     // The error to report: the first one found, unless it only says that a
     // separator was taken for the wrong one ("unexpected "to"").
     std::optional<QueryError> first_error;
+    // Once an error that no later one replaces is kept, the later ones go unsaid.
+    std::optional<UntoldErrors> untold;
     auto keep = [&](const ReadResult& r) {
         const QueryError& e = std::get<QueryError>(r);
         const bool weak = e.message.starts_with("unexpected ");
         if (!first_error || (first_error->message.starts_with("unexpected ") && !weak))
             first_error = e;
+        if (!first_error->message.starts_with("unexpected ") && !untold) untold.emplace();
     };
     // The last separator that leaves a readable query counts.
     for (std::size_t p = t.size() - 1; p >= 1; --p) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "base/ascii.h"
 #include "catalogue/data_unit.h"
@@ -12,6 +13,14 @@ namespace query::detail {
 
 bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
+}
+
+bool IsStopWord(std::string_view w) {
+    // Articles, joining words and prepositions: around a name, never what it says.
+    static constexpr std::string_view kStop[] = {"a",   "an",   "and", "as",   "at",  "by",
+                                                 "for", "from", "in",  "into", "of",  "on",
+                                                 "or",  "per",  "the", "to",   "with"};
+    return std::find(std::begin(kStop), std::end(kStop), w) != std::end(kStop);
 }
 
 // Blanks trimmed and made single, a middle dot read as a blank; "°" (and the

@@ -20,6 +20,8 @@ namespace query::detail {
 inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWordChar(unsigned char c);
+/// A folded word that joins or points ("and", "of", "the", "on") and names nothing by itself.
+bool IsStopWord(std::string_view folded_word);
 
 /// Blanks trimmed and made single, a middle dot read as a blank, "°" as "o",
 /// "²"/"³" (and "^2", "^3") as "2"/"3"; `exact` keeps the letter case,

@@ -184,6 +184,10 @@ private:
                    Match kind);
     void BuildFuzzy();
     bool MeetWords(bool typo);
+    /// THE NAMING RULE of query/resolver.h for the typed words (stop words
+    /// already left out) and one entry.
+    bool Names(const Entry& e);
+    bool Augment(const Entry& e, std::size_t typed);
     void OfferMet(Match kind, const ResolveOptions& o, std::vector<Candidate>& out);
     bool Accepts(const Entry& e, const ResolveOptions& o) const;
     void Offer(std::uint32_t entry, Match kind, bool exact_case, int distance,
@@ -243,7 +247,7 @@ private:
 
     // Per-call scratch, kept to spare allocations.
     std::string key_exact_, key_folded_;
-    std::string exact_, folded_;
+    std::string exact_, folded_, stripped_;
     std::vector<std::uint32_t> entry_of_;  // for each candidate in out
     std::vector<std::uint32_t> stamp_;     // by entry: call number that offered it
     std::vector<std::uint32_t> slot_;      // by entry: its place in out
@@ -251,6 +255,15 @@ private:
     std::vector<std::string_view> query_words_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> word_ranges_;
     std::vector<std::uint32_t> order_;
+    // Nearest: by entry, the sizes and letters of its folded name and of its
+    // text in lower case (a unit's list line).
+    struct NearView {
+        std::size_t folded_size, text_size;
+        std::uint32_t folded_letters, text_letters;
+    };
+    std::vector<NearView> near_;
+    std::vector<int> typed_of_;  // Names: by word of the entry, the typed word it takes, or -1
+    std::vector<std::uint8_t> tried_;  // Names: by word of the entry, tried for this typed word
 };
 
 }  // namespace query::detail

@@ -13,10 +13,27 @@ std::vector<std::string> Index::Nearest(std::string_view text, const ResolveOpti
     const int limit = std::clamp(static_cast<int>(q.size() + 2) / 4, 1, 3);
     std::vector<std::pair<int, std::uint32_t>> near;
     std::string line;
+    // A text can be near only where its length and its set of letters are
+    // (an edit changes the length by one and the set by two letters at most):
+    // most names are passed over without the distance.
+    for (std::size_t e = near_.size(); e < entries_.size(); ++e) {
+        line.assign(entries_[e].text);
+        std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
+        near_.push_back({entries_[e].folded.size(), line.size(), LettersOf(entries_[e].folded),
+                         LettersOf(line)});
+    }
+    const std::uint32_t letters = LettersOf(q);
+    const auto may_be_near = [&](std::size_t size, std::uint32_t of) {
+        const std::size_t apart = size > q.size() ? size - q.size() : q.size() - size;
+        return apart <= static_cast<std::size_t>(limit) && Bits(letters ^ of) <= 2 * limit;
+    };
     for (std::uint32_t e = 0; e < entries_.size(); ++e) {
         if (!Accepts(entries_[e], scope)) continue;
-        int d = EditDistance(q, entries_[e].folded, limit);
-        if (d > limit && entries_[e].text.size() > entries_[e].folded.size()) {
+        const NearView& v = near_[e];
+        int d = limit + 1;
+        if (may_be_near(v.folded_size, v.folded_letters))
+            d = EditDistance(q, entries_[e].folded, limit);
+        if (d > limit && v.text_size > v.folded_size && may_be_near(v.text_size, v.text_letters)) {
             // A unit's list line: "pund [troy]".
             line.assign(entries_[e].text);
             std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
@@ -60,16 +77,45 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
         if (CaseRefuses(k.kind, exact_, k.exact)) continue;
         Offer(k.entry, k.kind, k.exact == exact_, 0, k.exact, o, out);
     }
+    if (o.naming_words) {
+        // "the flour", "a sugar": the words left when the stop words are out may be a key.
+        stripped_.clear();
+        bool dropped = false;
+        ForEachWord(folded_, [&](std::string_view w) {
+            if (IsStopWord(w)) {
+                dropped = true;
+            } else {
+                if (!stripped_.empty()) stripped_ += ' ';
+                stripped_ += w;
+            }
+        });
+        if (dropped && !stripped_.empty())
+            ForFolded(stripped_, [&](const Key& k) {
+                if (!CaseRefuses(k.kind, stripped_, k.exact))
+                    Offer(k.entry, k.kind, false, 0, k.exact, o, out);
+            });
+    }
 
     if (o.worst > Match::kKey) {
         EnsureFuzzy();
         const std::string_view q = folded_;
+        query_words_.clear();
+        ForEachWord(q, [&](std::string_view w) { query_words_.push_back(w); });
+        if (o.naming_words) {
+            std::erase_if(query_words_, IsStopWord);
+            // Nothing of three letters or more says what is meant.
+            if (std::none_of(query_words_.begin(), query_words_.end(),
+                             [](std::string_view w) { return w.size() >= 3; }))
+                return;
+        }
+        const auto named = [&](std::uint32_t e) { return !o.naming_words || Names(entries_[e]); };
+
         // Prefix of the name (or of the list line, which starts with it).
         auto first = std::lower_bound(
             by_name_.begin(), by_name_.end(), q,
             [&](std::uint32_t e, std::string_view x) { return entries_[e].folded < x; });
         for (auto it = first; it != by_name_.end() && entries_[*it].folded.starts_with(q); ++it)
-            Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
+            if (named(*it)) Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
         if (q.size() > 1) {
             // A text that runs past the name into the list line: "mile [bri".
             const std::size_t bracket = q.find(" [");
@@ -81,15 +127,13 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
                 for (auto it = f; it != by_name_.end() && entries_[*it].folded == name; ++it) {
                     std::string line(entries_[*it].text);
                     std::transform(line.begin(), line.end(), line.begin(), AsciiLower);
-                    if (line.starts_with(q))
+                    if (line.starts_with(q) && named(*it))
                         Offer(*it, Match::kPrefix, false, 0, entries_[*it].text, o, out);
                 }
             }
         }
 
         // Words: each typed word starts a word of the name.
-        query_words_.clear();
-        ForEachWord(q, [&](std::string_view w) { query_words_.push_back(w); });
         word_ranges_.clear();
         std::size_t best = 0, best_size = SIZE_MAX;
         for (std::size_t i = 0; i < query_words_.size(); ++i) {
@@ -99,7 +143,10 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
                 [&](std::uint32_t id, std::string_view x) { return words_[id] < x; });
             auto hi = lo;
             std::size_t size = 0;
-            while (hi != sorted_words_.end() && words_[*hi].starts_with(w))
+            // Under the naming rule a single letter is a whole word.
+            const bool whole = o.naming_words && w.size() == 1;
+            while (hi != sorted_words_.end() &&
+                   (whole ? words_[*hi] == w : words_[*hi].starts_with(w)))
                 size += postings_[*hi++].size();
             word_ranges_.emplace_back(static_cast<std::uint32_t>(lo - sorted_words_.begin()),
                                       static_cast<std::uint32_t>(hi - sorted_words_.begin()));
@@ -119,13 +166,17 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
                 for (std::uint32_t e : postings_[sorted_words_[r]]) {
                     if (stamp_[e] == call_) continue;
                     bool all = true;
-                    for (std::size_t i = 0; i < query_words_.size() && all; ++i)
-                        if (i != best) all = entry_has_prefix(entries_[e], query_words_[i]);
+                    if (o.naming_words)
+                        all = Names(entries_[e]);
+                    else
+                        for (std::size_t i = 0; i < query_words_.size() && all; ++i)
+                            if (i != best) all = entry_has_prefix(entries_[e], query_words_[i]);
                     if (all) Offer(e, Match::kWords, false, 0, entries_[e].text, o, out);
                 }
         }
 
         // Inside words, then typos: each typed word meets a word of the name.
+        if (o.naming_words) return;
         const bool few = out.size() < limit;
         if (few && o.worst >= Match::kSubstring && MeetWords(false))
             OfferMet(Match::kSubstring, o, out);
@@ -133,6 +184,39 @@ void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
         for (const Candidate& c : out) better = better || c.match <= Match::kWords;
         if (!better && o.worst >= Match::kTypo && MeetWords(true)) OfferMet(Match::kTypo, o, out);
     }
+}
+
+bool Index::Names(const Entry& e) {
+    // Each typed word takes a word of the name of its own: a bipartite
+    // matching, grown by augmenting paths (a few words on either side).
+    const std::size_t n = e.words.size();
+    if (query_words_.size() > n) return false;
+    typed_of_.assign(n, -1);
+    for (std::size_t t = 0; t < query_words_.size(); ++t) {
+        tried_.assign(n, 0);
+        if (!Augment(e, t)) return false;
+    }
+    // One word says what is meant: a whole word of the name, or four letters of one
+    // ("fur" is not "furan", "sug" alone not sugar).
+    for (const std::string_view typed : query_words_)
+        for (const std::uint32_t id : e.words)
+            if (words_[id] == typed || (typed.size() >= 4 && words_[id].starts_with(typed)))
+                return true;
+    return false;
+}
+
+bool Index::Augment(const Entry& e, std::size_t t) {
+    const std::string_view typed = query_words_[t];
+    for (std::size_t k = 0; k < e.words.size(); ++k) {
+        const std::string_view w = words_[e.words[k]];
+        if (tried_[k] || !(typed.size() == 1 ? w == typed : w.starts_with(typed))) continue;
+        tried_[k] = 1;
+        if (typed_of_[k] < 0 || Augment(e, static_cast<std::size_t>(typed_of_[k]))) {
+            typed_of_[k] = static_cast<int>(t);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Index::Rank(const ResolveOptions& o, std::vector<Candidate>& out) {

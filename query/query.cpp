@@ -226,6 +226,8 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance) 
     const std::string joined = Join(tokens, 0, tokens.size());
     ReadResult r = ReadTokens(tokens, joined, given_substance);
     if (std::holds_alternative<Query>(r)) return r;
+    // The first reading's error is the one told.
+    const UntoldErrors untold;
     if (std::optional<std::vector<Token>> split = SplitTouchingNumbers(tokens)) {
         ReadResult again = ReadTokens(*split, joined, given_substance);
         if (std::holds_alternative<Query>(again)) return again;
@@ -249,6 +251,7 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     const std::string rest = text.substr(9);
     const std::string rest_lower = lower.substr(9);
     std::optional<ReadResult> first;
+    std::optional<UntoldErrors> untold;  // once the error to tell is kept
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
          at = rest_lower.find(' ', at + 1)) {
         for (const std::string_view joint :
@@ -259,7 +262,10 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
             const std::string source = Plain(rest.substr(at + joint.size()));
             ReadResult r = ReadPlain(source + " to " + target, given_substance);
             if (std::holds_alternative<Query>(r)) return r;
-            if (!first) first = std::move(r);
+            if (!first) {
+                first = std::move(r);
+                untold.emplace();
+            }
         }
     }
     if (!first)

@@ -123,6 +123,8 @@ std::vector<std::string> ClosestForms(std::string_view text, const ResolveOption
     ResolveOptions o = scope;
     o.worst = Match::kTypo;
     o.ranked = true;
+    // A suggestion is only offered: it may come from letters that name nothing alone.
+    o.naming_words = false;
     // Equal texts (a line of two categories, a substance of both tables) count once.
     o.max_results = scope.max_results * 3;
     std::vector<std::string> out;

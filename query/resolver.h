@@ -74,6 +74,19 @@
 // Substring matches are looked for only when the better kinds found fewer than
 // max_results candidates; typos only when nothing matched as kWords or better.
 //
+// THE NAMING RULE (ResolveOptions::naming_words). A prefix or word match
+// counts only where the typed words name the entry: a stop word ("a", "an",
+// "and", "of", "on", "the", "with"...: IsStopWord in query/folding.h) is left
+// out; a single letter must be a whole word of the name (the "n" of
+// "n-butyl"), never the start of one; every other word starts a word of the
+// name, each typed word its own (so "l t l" is not "tiger lily", twice
+// "lily"); and one typed word at least has three letters or more, is not a
+// stop word and is a whole word of the name or the start of one by four
+// letters or more. "corn on the cob" and "cream of wheat" still name theirs,
+// "brown sugar" and "brown sug" name "sugar, brown"; "and an", "t on o",
+// "n c n c", "br sug" and "fur" (not "furan") name nothing. Exact keys
+// (names, aliases) are unaffected.
+//
 // THE RANKING RULE. Candidates are ordered by, in turn:
 //   1. the match kind, in the order above;
 //   2. case: a match whose keys agree letter for letter including case comes
@@ -191,6 +204,11 @@ struct ResolveOptions {
     /// Ranking may build the name order of all units once (about a millisecond)
     /// when equal names of one category and tier must be ordered.
     bool ranked = true;
+    /// Only words that name the entry count (THE NAMING RULE below): what the
+    /// query reader asks of a substance, where a name picked by stray letters
+    /// would be a wrong density. Prefix and word matches follow the rule;
+    /// substring and typo matches are not looked for.
+    bool naming_words = false;
 };
 
 /// The ranked candidates for `text`; empty for a text that is empty after folding.

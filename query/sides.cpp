@@ -18,7 +18,16 @@
 
 namespace query::detail {
 
+namespace {
+// Like the resolver, the reader belongs to one thread.
+int untold = 0;
+}  // namespace
+
+UntoldErrors::UntoldErrors() { ++untold; }
+UntoldErrors::~UntoldErrors() { --untold; }
+
 std::vector<std::string> Suggest(std::string_view text, unsigned kinds) {
+    if (untold > 0) return {};
     return ClosestForms(text, kinds);
 }
 

@@ -36,8 +36,19 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
 /// The TO side: the output units, a fraction ("nearest 1/8"), the substance words.
 SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end);
 
-/// The nearest names in scope of a text that names nothing.
+/// The nearest names in scope of a text that names nothing; none while an
+/// UntoldErrors lives.
 std::vector<std::string> Suggest(std::string_view text, unsigned kinds);
+/// For the readings tried after the one whose error the reader will tell (or
+/// whose error is thrown away): their errors go unsaid, so the search for
+/// suggestions, the costly part of an error, is skipped. Nests.
+class UntoldErrors {
+public:
+    UntoldErrors();
+    ~UntoldErrors();
+    UntoldErrors(const UntoldErrors&) = delete;
+    UntoldErrors& operator=(const UntoldErrors&) = delete;
+};
 /// "unknown unit ..." with the nearest names as suggestions.
 QueryError UnknownUnit(std::string_view typed, unsigned kinds = kUnitsOnly);
 QueryError NotANumber(const std::string& text);

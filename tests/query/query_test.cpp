@@ -322,6 +322,68 @@ TEST_P(ErrorTest, KindAndMessage) {
 INSTANTIATE_TEST_SUITE_P(Table, ErrorTest, testing::ValuesIn(kErrorCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A substance is named by words that match it: stop words are left out, a
+// single letter is a whole word of the name, each typed word takes a word of
+// its own. Letters that only start words of a name, or stop words alone, name
+// nothing, and the query is refused rather than read through a stray density.
+struct SubstanceCase {
+    const char* name;
+    const char* text;
+    const char* substance;  // the row read; nullptr: refused
+};
+
+// clang-format off
+const SubstanceCase kSubstanceCases[] = {
+    {"alias",           "2 cups flour to g",              "flour, U.S. all-purpose"},
+    {"of_after_unit",   "1 cup of sugar in grams",        "sugar, granulated"},
+    {"on_the_target",   "1 cup to g of flour",            "flour, U.S. all-purpose"},
+    {"word_order",      "1 cup brown sugar to g",         "sugar, brown"},
+    {"partial_words",   "1 cup brown sug to g",           "sugar, brown"},
+    {"two_word_name",   "1 tbsp olive oil to g",          "olive oil"},
+    {"stop_words_in",   "1 cup corn on the cob to g",     "corn, on the cob"},
+    {"of_in_name",      "1 tsp cream of tartar to g",     "cream of tartar"},
+    {"article_out",     "1 cup of the flour to g",        "flour, U.S. all-purpose"},
+    {"whole_letter",    "1 l of n butyl alcohol to kg",   "n-butyl alcohol (68F, 20C)"},
+    {"material",        "1 cubic foot of steel in pounds", "steel - rolled "},
+    // Found by fuzzing: letters and stop words read as a substance.
+    {"letters_lily",    "1 l l t l n",                    nullptr},
+    {"stop_andesite",   "1 l and an n",                   nullptr},
+    {"letters_corn",    "1 l t-on o kg",                  nullptr},
+    {"letters_butyl",   "C n :C n :C--",                  nullptr},
+    {"letters_to_kg",   "1 l l t l to kg",                nullptr},
+    {"stop_only",       "1 cup and to g",                 nullptr},
+    {"article_only",    "1 cup of the to g",              nullptr},
+    {"stop_pair",       "1 l on the to kg",               nullptr},
+    {"letter_starts",   "1 l n b c to kg",                nullptr},
+    {"two_letters",     "1 l t o to kg",                  nullptr},
+    {"one_word_twice",  "1 l of lily lily to kg",         nullptr},
+    {"short_starts",    "1 cup br sug to g",              nullptr},
+    {"three_letters",   "2 cups fur to g",                nullptr},
+};
+// clang-format on
+
+class SubstanceTest : public QueryTest, public testing::WithParamInterface<SubstanceCase> {};
+
+TEST_P(SubstanceTest, NamedOnlyByWordsThatMatchIt) {
+    const SubstanceCase& c = GetParam();
+    const query::ReadResult r = query::ReadQuery(std::string(c.text));
+    const Query* q = std::get_if<Query>(&r);
+    if (q == nullptr) {
+        EXPECT_EQ(c.substance, nullptr) << std::get<QueryError>(r).message;
+        return;
+    }
+    std::string named;  // the row the query was read with, if one was named
+    if (q->substance >= 0 && !q->substance_defaulted)
+        named =
+            (q->substance_table == query::SubstanceTable::kCooking ? CookingIngredients : Materials)
+                .at(static_cast<std::size_t>(q->substance))
+                .name;
+    EXPECT_EQ(named, c.substance == nullptr ? "" : c.substance) << q->read_as;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SubstanceTest, testing::ValuesIn(kSubstanceCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // Forty words are read; the forty-first is the one refused.
 TEST_F(QueryTest, AQueryOfFortyWordsIsReadAndOfFortyOneRefused) {
     std::string text = "1 m to";
