@@ -21,13 +21,13 @@ bash scripts/package-check.sh
 
 echo "== arm64: cross-built, every test under qemu-aarch64, the same bytes as x86-64"
 cmake --preset arm64 -DQUORVEL_WERROR=ON
-cmake --build --preset arm64 -j2
+cmake --build --preset arm64 -j"$(nproc)"
 ctest --preset arm64
 bash scripts/compare-arm64.sh
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake --preset asan -DQUORVEL_WERROR=ON
-cmake --build --preset asan -j2
+cmake --build --preset asan -j"$(nproc)"
 ctest --preset asan -E 'SoakTest'
 ctest --preset asan -R 'SoakTest' --verbose 2>&1 | grep -E 'soak seed|tests passed|tests failed|Failure|Which is|seed [0-9]+, action|ERROR|runtime error'
 

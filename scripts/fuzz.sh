@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-100000}
 
 cmake --preset fuzz -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
-cmake --build --preset fuzz -j2 --target version_block_fuzz number_format_fuzz query_fuzz \
+cmake --build --preset fuzz -j"$(nproc)" --target version_block_fuzz number_format_fuzz query_fuzz \
   make_version_block
 
 work=$(mktemp -d)

@@ -12,7 +12,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake --preset package -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >&2
-cmake --build --preset package -j2 >&2
+cmake --build --preset package -j"$(nproc)" >&2
 rm -f build/package/quorvel_*.deb
 (cd build/package && cpack -G DEB >&2)
 ls build/package/quorvel_*.deb

@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >&2
 cmake --preset release >&2
-cmake --build --preset release -j2 --target quorvel-cli >&2
+cmake --build --preset release -j"$(nproc)" --target quorvel-cli >&2
 if [ $# -eq 0 ]; then set -- --help; fi
 exec build/release/cli/quorvel-cli "$@"

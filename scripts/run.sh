@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >&2
 cmake --preset release >&2
-cmake --build --preset release -j2 --target quorvel >&2
+cmake --build --preset release -j"$(nproc)" --target quorvel >&2
 exec build/release/app/quorvel "$@"

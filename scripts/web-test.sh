@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset web
-cmake --build --preset web
+cmake --build --preset web -j"$(nproc)"
 if [ ! -x build/dev/cli/quorvel-cli ]; then
   cmake --preset dev
   cmake --build --preset dev --target quorvel-cli
