@@ -146,6 +146,26 @@ TEST_F(ControlsTest, MemoShowsNestedUpdatesAtTheOutermostEnd) {
     EXPECT_EQ(memo.Editor()->toPlainText().toStdString(), "again");
 }
 
+// What an update hid is painted once it ends: the widget paints again, and
+// what it paints is the new text.
+TEST_F(ControlsTest, MemoPaintsItsTextAfterAnUpdate) {
+    TALMemo memo(&window_);
+    memo.Widget()->setGeometry(0, 0, 200, 100);
+    memo.Widget()->show();
+    const QImage empty = memo.Widget()->grab().toImage();
+    memo.BeginUpdate();
+    memo.Add("12345 67890");
+    EXPECT_FALSE(memo.Widget()->updatesEnabled());
+    memo.EndUpdate();
+    EXPECT_TRUE(memo.Widget()->updatesEnabled());
+    EXPECT_TRUE(memo.Editor()->viewport()->updatesEnabled());
+    EXPECT_NE(memo.Widget()->grab().toImage(), empty);
+    memo.BeginUpdate();
+    memo.Clear();
+    memo.EndUpdate();
+    EXPECT_EQ(memo.Widget()->grab().toImage(), empty);
+}
+
 TEST_F(ControlsTest, CheckBoxStateHasChangedWhenOnClickRuns) {
     TALCheckBox box(&window_, "Show");
     box.Widget()->adjustSize();
