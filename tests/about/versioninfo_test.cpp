@@ -328,9 +328,14 @@ TEST(VersionBlockWriter, RefusesTextThatIsNotUtf8) {
 }
 
 TEST(VersionDescription, ReadsCrLfLineEndsAsTheLinesThemselves) {
-    const std::string lines[] = {"# comment", "file_version 2.1.3.4", "flags_mask 0x3F",
-                                 "table 040904E4", "string A  two words ", "string Empty",
-                                 "", "translation 0x0409 1252"};
+    const std::string lines[] = {"# comment",
+                                 "file_version 2.1.3.4",
+                                 "flags_mask 0x3F",
+                                 "table 040904E4",
+                                 "string A  two words ",
+                                 "string Empty",
+                                 "",
+                                 "translation 0x0409 1252"};
     std::string lf, crlf;
     for (const std::string& line : lines) {
         lf += line + "\n";

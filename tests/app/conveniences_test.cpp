@@ -338,9 +338,9 @@ TEST_F(ConveniencesTest, AltF4InTheFinderClosesTheWindow) {
 // F4 alone is no window command: the finder and the window stay as they are.
 TEST_F(ConveniencesTest, PlainF4InTheFinderClosesNothing) {
     TSearchPopup& popup = Find("mile");
-    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
-                                            Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                            Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         QTest::keyClick(popup.Field(), Qt::Key_F4, modifiers);
         EXPECT_TRUE(popup.IsOpen());
         EXPECT_TRUE(form_->Widget()->isVisible());
@@ -371,7 +371,8 @@ TEST_F(ConveniencesTest, CtrlFAndCtrlKOpenTheFinder) {
     for (Qt::Key key : {Qt::Key_F, Qt::Key_K}) {
         QTest::keyClick(Focus(), key, Qt::ControlModifier);
         ASSERT_NE(form_->Finder(), nullptr);
-        EXPECT_TRUE(form_->Finder()->Popup().IsOpen()) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(form_->Finder()->Popup().IsOpen())
+            << QKeySequence(key).toString().toStdString();
         EXPECT_TRUE(form_->Finder()->Popup().Field()->hasFocus());
         QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Escape);
         EXPECT_FALSE(form_->Finder()->Popup().IsOpen());

@@ -407,13 +407,14 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
 // nothing opens. Released on it, it opens.
 TEST_F(MainFormTest, APressReleasedOutsideTheLogoOrALinkOpensNothing) {
     about_->Show();
-    for (TControl* control : {static_cast<TControl*>(form_->LogoImage),
-                              static_cast<TControl*>(about_->SiteLabel),
-                              static_cast<TControl*>(about_->Label3)}) {
+    for (TControl* control :
+         {static_cast<TControl*>(form_->LogoImage), static_cast<TControl*>(about_->SiteLabel),
+          static_cast<TControl*>(about_->Label3)}) {
         QWidget* widget = control->Widget();
         const QPoint inside = widget->rect().center();
-        for (const QPoint off : {QPoint(-40, inside.y()), QPoint(widget->width() + 40, inside.y()),
-                                 QPoint(inside.x(), -40), QPoint(inside.x(), widget->height() + 40)}) {
+        for (const QPoint off :
+             {QPoint(-40, inside.y()), QPoint(widget->width() + 40, inside.y()),
+              QPoint(inside.x(), -40), QPoint(inside.x(), widget->height() + 40)}) {
             QTest::mousePress(widget, Qt::LeftButton, {}, inside);
             QTest::mouseRelease(widget, Qt::LeftButton, {}, off);
         }

@@ -313,9 +313,9 @@ TEST_F(FormsTest, AMassAgainstAVolumeIsExplainedThroughItsSubstance) {
     EXPECT_EQ(ResultText(flour), std::optional<std::string>("118.2941"));
     ConversionState back = State("1", kCooking, "gram [european]", "cup [u.s. & british]");
     back.density = 0.5L;
-    EXPECT_EQ(with_flour[1], "1 gram [european] = " +
-                                 format_significant(ConvertedValue(back).value_or(0)) +
-                                 " cup [u.s. & british]");
+    EXPECT_EQ(with_flour[1],
+              "1 gram [european] = " + format_significant(ConvertedValue(back).value_or(0)) +
+                  " cup [u.s. & british]");
     EXPECT_EQ(with_flour[2], "density: flour 0.5 kg/l");
 }
 

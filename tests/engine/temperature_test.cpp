@@ -113,8 +113,8 @@ TEST(TemperatureFormula, EveryPairIsTheConversionsOwnLine) {
                 ASSERT_TRUE(x.has_value());
                 const Real line = value * f.slope + f.offset;
                 EXPECT_LE(Fabs(line - *x), 1e-6L)
-                    << value << " from " << static_cast<int>(from) << " to "
-                    << static_cast<int>(to) << ": formula " << line << ", conversion " << *x;
+                    << value << " from " << static_cast<int>(from) << " to " << static_cast<int>(to)
+                    << ": formula " << line << ", conversion " << *x;
             }
         }
 }
