@@ -356,6 +356,9 @@ TEST(VersionDescription, ReadsCrLfLineEndsAsTheLinesThemselves) {
 
 TEST(VersionDescription, RefusesLinesItDoesNotKnow) {
     EXPECT_THROW(ParseVersionDescription("file_version 2.0.0\n"), std::invalid_argument);
+    EXPECT_THROW(ParseVersionDescription("file_version 2.65536.0.0\n"), std::invalid_argument);
+    EXPECT_THROW(ParseVersionDescription("product_version 2.0.0.0.1\n"), std::invalid_argument);
+    EXPECT_EQ(ParseVersionDescription("file_version 65535.1.2.3\n").file_version_ms, 0xFFFF0001u);
     EXPECT_THROW(ParseVersionDescription("string A b\n"), std::invalid_argument);
     EXPECT_THROW(ParseVersionDescription("colour red\n"), std::invalid_argument);
     VersionDescription d = ParseVersionDescription(

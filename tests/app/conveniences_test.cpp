@@ -366,6 +366,21 @@ TEST_F(ConveniencesTest, TheFinderShowsEveryOneOfItsLines) {
     EXPECT_EQ(Find("meter").List()->count(), 12);
 }
 
+// With nothing typed the finder lists its keys: lines to read, none of them
+// to choose, by the arrows or by Return.
+TEST_F(ConveniencesTest, TheListOfKeysOffersNothingToChoose) {
+    const std::string answer = Answer();
+    TSearchPopup& popup = Find("");
+    ASSERT_EQ(popup.Lines(), TFinder::ShortcutLines());
+    for (int row = 0; row < popup.List()->count(); ++row)
+        EXPECT_FALSE(popup.List()->item(row)->flags() & Qt::ItemIsSelectable) << row;
+    QTest::keyClick(popup.Field(), Qt::Key_Down);
+    QTest::keyClick(popup.Field(), Qt::Key_PageDown);
+    EXPECT_EQ(popup.CurrentLine(), -1);
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Answer(), answer);
+}
+
 // Both of the finder's keys open it from the window.
 TEST_F(ConveniencesTest, CtrlFAndCtrlKOpenTheFinder) {
     for (Qt::Key key : {Qt::Key_F, Qt::Key_K}) {

@@ -50,6 +50,20 @@ TEST(SoftExtendedKnown, ReadsDecimalTextCorrectlyRounded) {
         {"1e-30",                          0xA2425FF75E14FC32ULL, 0x3F9B},
         {"0.000000000000000000000000000123456789", 0x9C8004C3560FE405ULL, 0x3FA2},
         {"123456789012345678901234567890", 0xC77487FB61B9F077ULL, 0x405F},
+        // Just past the powers of ten that are exact: the long way, one rounding.
+        {"3e28",                           0xC1DED63574DE0E46ULL, 0x405D},
+        {"7e28",                           0xE22EA493B30310A7ULL, 0x405E},
+        {"9e28",                           0x916720A817A68AB5ULL, 0x405F},
+        {"33e28",                          0x85493344C058A9D0ULL, 0x4061},
+        {"123456789e28",                   0xEDC4E57E007FB73CULL, 0x4076},
+        {"9999999999999999999e28",         0x8C213D9DA502DE44ULL, 0x409B},
+        {"1e-28",                          0xFD87B5F28300CA0EULL, 0x3FA1},
+        {"3e-28",                          0xBE25C875E240978AULL, 0x3FA3},
+        {"7e-28",                          0xDDD6BF3432A0B0CCULL, 0x3FA4},
+        {"17e-28",                         0x86B018A8D5986B57ULL, 0x3FA6},
+        {"123456789e-28",                  0xE9340A38F3D6D352ULL, 0x3FBC},
+        {"1234567890123456789e-28",        0x87BDFF2F129C5867ULL, 0x3FDE},
+        {"9999999999999999999e-28",        0x89705F4136B4A596ULL, 0x3FE1},
         {"4.9406564584124654e-324",        0xFFFFFFFFFFFFFF64ULL, 0x3BCC},
         // Halfway between two neighbours: the even one.
         {"18446744073709551617",           0x8000000000000000ULL, 0x403F},
@@ -68,6 +82,30 @@ TEST(SoftExtendedKnown, ReadsDecimalTextCorrectlyRounded) {
     // clang-format on
     for (const Known& c : cases)
         EXPECT_EQ(Bits(Read(c.text)), Bits(c.significand, c.sign_exponent)) << c.text;
+}
+
+// Texts a hair off a point halfway between two neighbours: the digits that
+// tell "a little above" from "exactly" decide, however far down they are.
+TEST(SoftExtendedKnown, DigitsFarDownDecideAHalfwayReading) {
+    // 2^-20 x (1 + 2^-64), halfway between 2^-20 and its upper neighbour.
+    const std::string half =
+        "0.000000953674316406250000051698788284564229679463043254372678347863256931304931640625";
+    const std::string zeros(11600, '0');
+    // clang-format off
+    const struct { std::string text; std::uint64_t significand; std::uint16_t sign_exponent; } cases[] = {
+        {half,                       0x8000000000000000ULL, 0x3FFF - 20},  // a tie: to even
+        {half + "1",                 0x8000000000000001ULL, 0x3FFF - 20},
+        {half + zeros + "1",         0x8000000000000001ULL, 0x3FFF - 20},
+        // 2^64 + 1, halfway between 2^64 and 2^64 + 2.
+        {"18446744073709551617",     0x8000000000000000ULL, 0x403F},
+        {"18446744073709551617." + zeros + "1", 0x8000000000000001ULL, 0x403F},
+        {"18446744073709551617" + zeros + "1e-11601", 0x8000000000000001ULL, 0x403F},
+        {"18446744073709551616." + zeros + "9", 0x8000000000000000ULL, 0x403F},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(Bits(Read(c.text)), Bits(c.significand, c.sign_exponent))
+            << c.text.substr(0, 40) << "... (" << c.text.size() << " characters)";
 }
 
 TEST(SoftExtendedKnown, ReadingReportsWhereItStoppedAndWhatItCouldNotHold) {
@@ -164,6 +202,9 @@ TEST(SoftExtendedKnown, WritesThePrintfDigitsWithTiesToEven) {
         {two64,         g, 17, "1.8446744073709552e+19"},
         {max,           g, 17, "1.1897314953572318e+4932"},
         {least,         g, 17, "3.6451995318824746e-4951"},
+        {Read("2.5"),   g, 17, "2.5"},
+        {Read("1609.344"), g, 17, "1609.344"},
+        {Read("1609.344"), g, 6, "1609.34"},
         {Read("2.5"),   g, 1,  "2"},                       // a tie: to even
         {Read("3.5"),   g, 1,  "4"},
         {Read("0.125"), g, 2,  "0.12"},
@@ -195,6 +236,10 @@ TEST(SoftExtendedKnown, ShortestTextReadsBack) {
         {Read("1e-30"), "1e-30"},
         {Read("-2.5"), "-2.5"},
         {SoftExtended(0), "0"},
+        // Values no 20 digits tell apart from a neighbour: 21 of them.
+        {SoftExtended::FromBits(0xCF74F5605CFBED52ULL, 0x400F), "106217.917003272067305"},
+        {SoftExtended::FromBits(0xC98CD73462CF4721ULL, 0x400F), "103193.681286193094145"},
+        {SoftExtended::FromBits(0xC4894AF18751FA91ULL, 0x400F), "100626.585495867756556"},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -294,6 +294,15 @@ TEST_F(FormsTest, EveryPairOfScalesHasItsFormula) {
         EXPECT_TRUE(ExplainConversion(State("1", kTemperature, *scale, *scale)).empty()) << *scale;
 }
 
+// Two units of the same size are still two units: the hint says they are equal.
+TEST_F(FormsTest, UnitsOfOneSizeAreExplainedAsEqual) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ExplainConversion(
+                  State("5", kCapacityAndVolume, "liter [metric]", "cubic decimeter [metric]")),
+              (Lines{"1 liter [metric] = 1 cubic decimeter [metric]",
+                     "1 cubic decimeter [metric] = 1 liter [metric]"}));
+}
+
 // A mass against a volume explains itself through the substance chosen, not
 // through water: 1 cup of flour at 0.5 kg/l is half the grams of a cup of water.
 TEST_F(FormsTest, AMassAgainstAVolumeIsExplainedThroughItsSubstance) {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -126,6 +127,59 @@ TEST_F(ControlsTest, EditRaisesOnChangeOnlyForADifferentTextAndKeyPressCanDrop) 
     EXPECT_EQ(edit.Text(), "12");
     EXPECT_EQ(seen, std::string("2x3\b"));
     EXPECT_EQ(changes, 4);  // "12", "123", "12"
+}
+
+// A key handler may put another character in the typed one's place; the
+// field then takes that one, where the caret is.
+TEST_F(ControlsTest, EditTakesTheCharacterAKeyHandlerPutsInPlace) {
+    TALEdit edit(&window_);
+    edit.OnKeyPress = [](TObject*, char& key) {
+        if (key == ',') key = '.';
+    };
+    edit.Widget()->setFocus();
+    QTest::keyClicks(edit.Widget(), "1,5");
+    EXPECT_EQ(edit.Text(), "1.5");
+    edit.LineEdit()->setCursorPosition(1);
+    QTest::keyClick(edit.Widget(), Qt::Key_Comma);
+    EXPECT_EQ(edit.Text(), "1..5");
+}
+
+// The program writing the text the field already holds leaves the user's
+// caret and selection where they were.
+TEST_F(ControlsTest, EditSetToItsOwnTextKeepsTheCaretAndSelection) {
+    TALEdit edit(&window_);
+    edit.SetText("12345");
+    edit.LineEdit()->setSelection(1, 2);
+    edit.SetText("12345");
+    EXPECT_EQ(edit.LineEdit()->selectionStart(), 1);
+    EXPECT_EQ(edit.LineEdit()->selectedText().toStdString(), "23");
+    edit.SetText("9");
+    EXPECT_FALSE(edit.LineEdit()->hasSelectedText());
+}
+
+// A label reached by the keyboard is pressed by Return, Enter and Space
+// alone; with a modifier, or held down and repeating, the key is not a press.
+TEST_F(ControlsTest, KeyboardClickableLabelTakesThePlainKeysOnly) {
+    TLabel label(&window_);
+    label.SetCaption("site");
+    label.SetKeyboardClickable();
+    int clicks = 0;
+    label.OnClick = [&](TObject*) { ++clicks; };
+    label.Widget()->setFocus();
+    QTest::keyClick(label.Widget(), Qt::Key_Return);
+    QTest::keyClick(label.Widget(), Qt::Key_Enter);
+    QTest::keyClick(label.Widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(label.Widget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyPress(label.Widget(), Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(label.Widget(), &repeat);
+    EXPECT_EQ(clicks, 4);  // the first press of the held key, not its repeat
+    QTest::keyRelease(label.Widget(), Qt::Key_Space, Qt::NoModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_X);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(ControlsTest, MemoShowsNestedUpdatesAtTheOutermostEnd) {
