@@ -245,6 +245,16 @@ FAULTS = [
 ]
 
 
+# Edits that change nothing a user or a caller can meet, kept so that a replay
+# shows them: they count neither way.
+EQUIVALENT = {
+    "A07": "swapping a unit with itself converts the same units again, to the same answer",
+    "A10": "the substance combo is enabled for every category whose hint names a substance",
+    "B04": "a lead byte past 0xF4 gives a code point past U+10FFFF, refused by the next check",
+    "B05": "the string's terminating zero is no continuation byte, so a cut sequence still fails",
+}
+
+
 def run(cmd, timeout, env=None):
     try:
         r = subprocess.run(cmd, cwd=ROOT, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -302,6 +312,8 @@ def main():
                         verdict = "caught"
                         by = program + ": " + (", ".join(sorted(set(failed))[:4]) or out[-200:])
                         break
+            if fid in EQUIVALENT and verdict == "survived":
+                verdict, by = "equivalent", EQUIVALENT[fid]
             print(f"{fid} {path} {verdict} {by} ({time.time() - started:.0f} s)", flush=True)
             results.append((fid, path, verdict, by))
         finally:

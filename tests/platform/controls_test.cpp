@@ -105,6 +105,12 @@ TEST_F(ControlsTest, ListBoxRaisesOnClickForMouseAndKeyboardButNotForTheProgram)
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(clicks, 2);
     EXPECT_THROW(list.SetItemIndex(0), Exception);  // past the last line
+    list.AddLines({"a", "b"});
+    list.SetItemIndex(1);
+    list.SetItemIndex(-1);  // no line current, as after an error
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_THROW(list.SetItemIndex(-2), Exception);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ControlsTest, EditRaisesOnChangeOnlyForADifferentTextAndKeyPressCanDrop) {
