@@ -319,6 +319,9 @@ def main():
         finally:
             with open(full, "w", encoding="utf-8") as f:
                 f.write(original)
+    # The programs last built hold the last fault: build them again from the
+    # restored source, so that the tree's own tests run next.
+    run(["cmake", "--build", build, "-j4"], 3600, env)
     caught = sum(1 for r in results if r[2] == "caught")
     counted = sum(1 for r in results if r[2] in ("caught", "survived"))
     print(f"\n{caught} of {counted} caught")
