@@ -21,9 +21,59 @@ void Align4(std::vector<std::uint8_t>& out) {
     while (out.size() % 4 != 0) out.push_back(0);
 }
 
-void PutText16(std::vector<std::uint8_t>& out, const std::string& text) {
-    for (char c : text) Put16(out, static_cast<unsigned char>(c));
+// The code points of UTF-8 `text`; std::invalid_argument for bytes that are
+// not UTF-8 (a stray or missing continuation byte, an overlong form, a
+// surrogate, a point past U+10FFFF), which no reader could show as meant.
+std::vector<std::uint32_t> CodePoints(const std::string& text) {
+    std::vector<std::uint32_t> points;
+    auto fail = [&] { throw std::invalid_argument("text is not UTF-8: " + text); };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        std::uint32_t c = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            c = lead & 0x07u;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            c = lead & 0x0Fu;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+            c = lead & 0x1Fu;
+        } else if (lead >= 0x80) {
+            fail();
+        }
+        if (text.size() - i - 1 < static_cast<std::size_t>(more)) fail();
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) fail();
+            c = c << 6 | (next & 0x3Fu);
+        }
+        constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) fail();
+        points.push_back(c);
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return points;
+}
+
+// UTF-8 `text` as zero-terminated UTF-16, a point past U+FFFF as a surrogate
+// pair; the count of 16-bit units written, the zero included.
+std::size_t PutText16(std::vector<std::uint8_t>& out, const std::string& text) {
+    std::size_t units = 1;
+    for (std::uint32_t c : CodePoints(text)) {
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            Put16(out, static_cast<std::uint16_t>(0xD800 | (c >> 10)));
+            Put16(out, static_cast<std::uint16_t>(0xDC00 | (c & 0x3FF)));
+            units += 2;
+        } else {
+            Put16(out, static_cast<std::uint16_t>(c));
+            ++units;
+        }
+    }
     Put16(out, 0);
+    return units;
 }
 
 // Appends the node at an offset that is a multiple of 4, as every node stands.
@@ -84,8 +134,7 @@ VersionNode TextNode(const std::string& key, const std::string& text) {
     VersionNode node;
     node.key = key;
     node.type = 1;
-    node.value_length = static_cast<std::uint16_t>(text.size() + 1);
-    PutText16(node.value, text);
+    node.value_length = static_cast<std::uint16_t>(PutText16(node.value, text));
     return node;
 }
 

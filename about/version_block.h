@@ -23,7 +23,8 @@ struct VersionNode {
     std::optional<std::uint16_t> length_override;
 };
 
-/// A node whose value is a zero-terminated 16-bit text (characters up to 0xFF).
+/// A node whose value is UTF-8 `text` as zero-terminated UTF-16; throws
+/// std::invalid_argument for text that is not UTF-8.
 VersionNode TextNode(const std::string& key, const std::string& text);
 /// A node with a binary value of 32-bit words.
 VersionNode WordsNode(const std::string& key, const std::vector<std::uint32_t>& words);

@@ -262,8 +262,103 @@ TEST(VersionInfo, EveryCorruptedByteIsHandledWithoutReadingOutside) {
     }
 }
 
+// A text node of raw 16-bit units, to reach what no UTF-8 text writes (lone
+// surrogates).
+VersionNode UnitsNode(const std::string& key, const std::vector<std::uint16_t>& units) {
+    VersionNode node;
+    node.key = key;
+    node.type = 1;
+    for (std::uint16_t u : units) {
+        node.value.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        node.value.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    node.value_length = static_cast<std::uint16_t>(units.size());
+    return node;
+}
+
+TEST(VersionInfo, TextIsDecodedFromUtf16ToUtf8) {
+    // clang-format off
+    const struct {
+        std::vector<std::uint16_t> units;  // zero-terminated
+        const char* utf8;
+    } cases[] = {
+        {{'A', 0x007F, 0},        "A\x7F"},
+        {{0x0080, 0x07FF, 0},     "\xC2\x80\xDF\xBF"},            // the two-byte forms' ends
+        {{0x0800, 0xFFFF, 0},     "\xE0\xA0\x80\xEF\xBF\xBF"},    // the three-byte forms' ends
+        {{0xD83D, 0xDE00, 0},     "\xF0\x9F\x98\x80"},            // U+1F600
+        {{0xD800, 0xDC00, 0xDBFF, 0xDFFF, 0}, "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+        {{0xD83D, 'B', 0},        "?B"},                          // a high surrogate alone
+        {{0xDE00, 'B', 0},        "?B"},                          // a low one alone
+        {{'x', 0xD83D, 0},        "x?"},                          // a pair cut by the end
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        VersionNode table = Table("040904E4", {});
+        table.children.push_back(UnitsNode("Text", c.units));
+        table.children.push_back(TextNode("After", "next"));
+        TestModule m(Block({table}));
+        TVersionInfo info(m.handle());
+        EXPECT_EQ(Lookup(info, "Text"), c.utf8) << c.units.size() << " units";
+        // The walk goes on after the text, at the end the decoding found.
+        EXPECT_EQ(Lookup(info, "After"), "next");
+    }
+}
+
+TEST(VersionBlockWriter, WritesUtf8TextAsUtf16) {
+    const std::string text = "\u00E9\u0800\u20AC\U0001F600";
+    const VersionNode node = TextNode("Comments", text);
+    const std::vector<std::uint8_t> expected = {0xE9, 0x00, 0x00, 0x08, 0xAC, 0x20,
+                                                0x3D, 0xD8, 0x00, 0xDE, 0x00, 0x00};
+    EXPECT_EQ(node.value, expected);
+    EXPECT_EQ(node.value_length, 6);  // 16-bit units, the zero included
+    TestModule m(Block({Table("040904E4", {{"Comments", text}, {"After", "x"}})}));
+    TVersionInfo info(m.handle());
+    EXPECT_EQ(Lookup(info, "Comments"), text);
+    EXPECT_EQ(Lookup(info, "After"), "x");
+}
+
+TEST(VersionBlockWriter, RefusesTextThatIsNotUtf8) {
+    for (const char* bad : {"\xC3", "a\x80", "\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80",
+                            "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xE2\x82"})
+        EXPECT_THROW(TextNode("Comments", bad), std::invalid_argument) << bad;
+    // The description's strings go the same way, so the build names the line.
+    const VersionDescription d =
+        ParseVersionDescription("table 040904E4\nstring Comments caf\xE9\n");
+    EXPECT_THROW(VersionTree(d), std::invalid_argument);
+}
+
+TEST(VersionDescription, ReadsCrLfLineEndsAsTheLinesThemselves) {
+    const std::string lines[] = {"# comment",
+                                 "file_version 2.1.3.4",
+                                 "flags_mask 0x3F",
+                                 "table 040904E4",
+                                 "string A  two words ",
+                                 "string Empty",
+                                 "",
+                                 "translation 0x0409 1252"};
+    std::string lf, crlf;
+    for (const std::string& line : lines) {
+        lf += line + "\n";
+        crlf += line + "\r\n";
+    }
+    const VersionDescription a = ParseVersionDescription(lf);
+    const VersionDescription b = ParseVersionDescription(crlf);
+    EXPECT_EQ(WriteVersionNode(VersionTree(b)), WriteVersionNode(VersionTree(a)));
+    EXPECT_EQ(b.file_version_ls, 0x00030004u);
+    EXPECT_EQ(b.flags_mask, 0x3Fu);
+    ASSERT_EQ(b.tables.size(), 1u);
+    EXPECT_EQ(b.tables[0].key, "040904E4");
+    ASSERT_EQ(b.tables[0].strings.size(), 2u);
+    EXPECT_EQ(b.tables[0].strings[0].second, "two words");
+    EXPECT_EQ(b.tables[0].strings[1].second, "");
+    EXPECT_EQ(b.translations, std::vector<std::uint32_t>{0x04E40409u});
+}
+
 TEST(VersionDescription, RefusesLinesItDoesNotKnow) {
     EXPECT_THROW(ParseVersionDescription("file_version 2.0.0\n"), std::invalid_argument);
+    EXPECT_THROW(ParseVersionDescription("file_version 2.65536.0.0\n"), std::invalid_argument);
+    EXPECT_THROW(ParseVersionDescription("product_version 2.0.0.0.1\n"), std::invalid_argument);
+    EXPECT_EQ(ParseVersionDescription("file_version 65535.1.2.3\n").file_version_ms, 0xFFFF0001u);
     EXPECT_THROW(ParseVersionDescription("string A b\n"), std::invalid_argument);
     EXPECT_THROW(ParseVersionDescription("colour red\n"), std::invalid_argument);
     VersionDescription d = ParseVersionDescription(

@@ -338,6 +338,65 @@ TEST_F(ConveniencesTest, AltF4InTheFinderClosesTheWindow) {
     EXPECT_FALSE(form_->Widget()->isVisible());
 }
 
+// F4 alone is no window command: the finder and the window stay as they are.
+TEST_F(ConveniencesTest, PlainF4InTheFinderClosesNothing) {
+    TSearchPopup& popup = Find("mile");
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QTest::keyClick(popup.Field(), Qt::Key_F4, modifiers);
+        EXPECT_TRUE(popup.IsOpen());
+        EXPECT_TRUE(form_->Widget()->isVisible());
+    }
+    EXPECT_EQ(popup.Text(), "mile");
+}
+
+// The finder's list is as tall as its lines: all twelve at once without
+// scrolling, and a single line shown too.
+TEST_F(ConveniencesTest, TheFinderShowsEveryOneOfItsLines) {
+    for (const char* text : {"meter", "10 mi to km", "km/h"}) {
+        TSearchPopup& popup = Find(text);
+        QApplication::processEvents();
+        QListWidget* list = popup.List();
+        ASSERT_GT(list->count(), 0) << text;
+        EXPECT_TRUE(list->isVisible()) << text;
+        const QRect shown = list->viewport()->rect();
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_TRUE(shown.contains(list->visualItemRect(list->item(row))))
+                << text << ": line " << row << " of " << list->count() << " is cut off";
+        QTest::keyClick(popup.Field(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(Find("meter").List()->count(), 12);
+}
+
+// With nothing typed the finder lists its keys: lines to read, none of them
+// to choose, by the arrows or by Return.
+TEST_F(ConveniencesTest, TheListOfKeysOffersNothingToChoose) {
+    const std::string answer = Answer();
+    TSearchPopup& popup = Find("");
+    ASSERT_EQ(popup.Lines(), TFinder::ShortcutLines());
+    for (int row = 0; row < popup.List()->count(); ++row)
+        EXPECT_FALSE(popup.List()->item(row)->flags() & Qt::ItemIsSelectable) << row;
+    QTest::keyClick(popup.Field(), Qt::Key_Down);
+    QTest::keyClick(popup.Field(), Qt::Key_PageDown);
+    EXPECT_EQ(popup.CurrentLine(), -1);
+    QTest::keyClick(popup.Field(), Qt::Key_Return);
+    EXPECT_EQ(Answer(), answer);
+}
+
+// Both of the finder's keys open it from the window.
+TEST_F(ConveniencesTest, CtrlFAndCtrlKOpenTheFinder) {
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_K}) {
+        QTest::keyClick(Focus(), key, Qt::ControlModifier);
+        ASSERT_NE(form_->Finder(), nullptr);
+        EXPECT_TRUE(form_->Finder()->Popup().IsOpen())
+            << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(form_->Finder()->Popup().Field()->hasFocus());
+        QTest::keyClick(form_->Finder()->Popup().Field(), Qt::Key_Escape);
+        EXPECT_FALSE(form_->Finder()->Popup().IsOpen());
+    }
+}
+
 TEST_F(ConveniencesTest, TheFinderAppliesNamesAndMovesWithTheArrowKeys) {
     TSearchPopup& popup = Find("fahrenheight");
     ASSERT_FALSE(popup.Lines().empty());

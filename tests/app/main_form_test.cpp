@@ -405,6 +405,51 @@ TEST_F(MainFormTest, LogoAndLinksReachTheShellWithTheirArguments) {
     }
 }
 
+// A press that is released off the logo or a link is a press taken back:
+// nothing opens. Released on it, it opens.
+TEST_F(MainFormTest, APressReleasedOutsideTheLogoOrALinkOpensNothing) {
+    about_->Show();
+    for (TControl* control :
+         {static_cast<TControl*>(form_->LogoImage), static_cast<TControl*>(about_->SiteLabel),
+          static_cast<TControl*>(about_->Label3)}) {
+        QWidget* widget = control->Widget();
+        const QPoint inside = widget->rect().center();
+        for (const QPoint off :
+             {QPoint(-40, inside.y()), QPoint(widget->width() + 40, inside.y()),
+              QPoint(inside.x(), -40), QPoint(inside.x(), widget->height() + 40)}) {
+            QTest::mousePress(widget, Qt::LeftButton, {}, inside);
+            QTest::mouseRelease(widget, Qt::LeftButton, {}, off);
+        }
+        EXPECT_TRUE(shell_calls_.empty()) << widget->accessibleName().toStdString();
+        QTest::mousePress(widget, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, inside + QPoint(3, 1));
+        EXPECT_EQ(shell_calls_.size(), 1u) << widget->accessibleName().toStdString();
+        shell_calls_.clear();
+    }
+    about_->Widget()->hide();
+}
+
+// A system of two units offers both and converts the one into the other.
+TEST_F(MainFormTest, ASystemOfTwoUnitsConvertsBetweenThem) {
+    ToggleSubcategories();
+    int systems = 0;
+    bool old_french = false;
+    for (int line = 0; line < form_->CategoriesALComboBox->Count(); ++line) {
+        ChooseLine(Combo(form_->CategoriesALComboBox), line);
+        if (form_->InputALListBox->Count() != 2) continue;
+        ++systems;
+        const std::string name = CurrentLine(form_->CategoriesALComboBox);
+        old_french = old_french || name == "  Old French";
+        EXPECT_EQ(form_->InputALListBox->ItemIndex(), 0) << name;
+        EXPECT_EQ(form_->OutputALListBox->ItemIndex(), 1) << name;
+        const std::string from = ListedUnit(*form_, 0).name, to = ListedUnit(*form_, 1).name;
+        EXPECT_EQ(Answer().rfind("1 " + from + " = ", 0), 0u) << name << ": " << Answer();
+        EXPECT_NE(Answer().find(" " + to), std::string::npos) << name << ": " << Answer();
+    }
+    EXPECT_GT(systems, 0);
+    EXPECT_TRUE(old_french);
+}
+
 TEST_F(MainFormTest, ScreenReadersAnnounceEveryControlByName) {
     // clang-format off
     const std::pair<TControl*, const char*> controls[] = {

@@ -33,6 +33,9 @@ TEST(RowParsing, RejectsRowsOfTheWrongShape) {
         EXPECT_THROW(catalogue_rows::ParseUnitRow(row), RowError) << row;
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;1"), RowError);
     EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;one;1"), RowError);
+    // A fifth field is a row of another shape, not a substance with a remark.
+    EXPECT_THROW(catalogue_rows::ParseSubstanceRow("171;water;1;1;x"), RowError);
+    EXPECT_EQ(catalogue_rows::ParseSubstanceRow("171;water;1;1").density, 1);
 }
 
 TEST(RowParsing, ReadsEveryFieldOfAUnitRow) {

@@ -295,4 +295,79 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
                     .empty());
 }
 
+// The hint under a temperature: one line for each of the 20 ordered pairs of
+// distinct scales (its second line is the reversed pair's first), none for a
+// scale to itself.
+TEST_F(FormsTest, EveryPairOfScalesHasItsFormula) {
+    const std::string C = "degrees Celsius [scale]", F = "degrees Fahrenheit [scale]",
+                      K = "kelvin [scale]", Re = "degrees Reaumur [scale]", R = "rankine [scale]";
+    // clang-format off
+    const struct { const std::string& from; const std::string& to; const char* line; } cases[] = {
+        {C,  F,  "degrees Fahrenheit = degrees Celsius \u00D7 1.8 + 32"},
+        {C,  K,  "kelvin = degrees Celsius + 273.15"},
+        {C,  Re, "degrees Reaumur = degrees Celsius \u00D7 0.8"},
+        {C,  R,  "rankine = degrees Celsius \u00D7 1.8 + 491.67"},
+        {F,  C,  "degrees Celsius = degrees Fahrenheit \u00D7 0.555555555555556 - 17.7777777777778"},
+        {F,  K,  "kelvin = degrees Fahrenheit \u00D7 0.555555555555556 + 255.372222222222"},
+        {F,  Re, "degrees Reaumur = degrees Fahrenheit \u00D7 0.444444444444444 - 14.2222222222222"},
+        {F,  R,  "rankine = degrees Fahrenheit + 459.67"},
+        {K,  C,  "degrees Celsius = kelvin - 273.15"},
+        {K,  F,  "degrees Fahrenheit = kelvin \u00D7 1.8 - 459.67"},
+        {K,  Re, "degrees Reaumur = kelvin \u00D7 0.8 - 218.52"},
+        {K,  R,  "rankine = kelvin \u00D7 1.8"},
+        {Re, C,  "degrees Celsius = degrees Reaumur \u00D7 1.25"},
+        {Re, F,  "degrees Fahrenheit = degrees Reaumur \u00D7 2.25 + 32"},
+        {Re, K,  "kelvin = degrees Reaumur \u00D7 1.25 + 273.15"},
+        {Re, R,  "rankine = degrees Reaumur \u00D7 2.25 + 491.67"},
+        {R,  C,  "degrees Celsius = rankine \u00D7 0.555555555555556 - 273.15"},
+        {R,  F,  "degrees Fahrenheit = rankine - 459.67"},
+        {R,  K,  "kelvin = rankine \u00D7 0.555555555555556"},
+        {R,  Re, "degrees Reaumur = rankine \u00D7 0.444444444444444 - 218.52"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines =
+            ExplainConversion(State("1", kTemperature, c.from, c.to));
+        ASSERT_EQ(lines.size(), 2u) << c.from << " to " << c.to;
+        EXPECT_EQ(lines[0], c.line);
+        EXPECT_EQ(lines[1], ExplainConversion(State("1", kTemperature, c.to, c.from))[0]);
+    }
+    for (const std::string* scale : {&C, &F, &K, &Re, &R})
+        EXPECT_TRUE(ExplainConversion(State("1", kTemperature, *scale, *scale)).empty()) << *scale;
+}
+
+// Two units of the same size are still two units: the hint says they are equal.
+TEST_F(FormsTest, UnitsOfOneSizeAreExplainedAsEqual) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ExplainConversion(
+                  State("5", kCapacityAndVolume, "liter [metric]", "cubic decimeter [metric]")),
+              (Lines{"1 liter [metric] = 1 cubic decimeter [metric]",
+                     "1 cubic decimeter [metric] = 1 liter [metric]"}));
+}
+
+// A mass against a volume explains itself through the substance chosen, not
+// through water: 1 cup of flour at 0.5 kg/l is half the grams of a cup of water.
+TEST_F(FormsTest, AMassAgainstAVolumeIsExplainedThroughItsSubstance) {
+    ConversionState flour = State("1", kCooking, "cup [u.s. & british]", "gram [european]");
+    ConversionState water = flour;
+    flour.density = 0.5L;
+    water.density = 1;
+    const std::vector<std::string> with_flour = ExplainConversion(flour, "flour");
+    const std::vector<std::string> with_water = ExplainConversion(water, "water");
+    ASSERT_EQ(with_flour.size(), 3u);
+    ASSERT_EQ(with_water.size(), 3u);
+    EXPECT_EQ(with_water[0], "1 cup [u.s. & british] = 236.5882 gram [european]");
+    EXPECT_EQ(with_flour[0], "1 cup [u.s. & british] = 118.2941 gram [european]");
+    EXPECT_EQ(with_flour[1].rfind("1 gram [european] = 0.00845", 0), 0u) << with_flour[1];
+    // Both ratio lines are the answer's own: 1 cup gives the first, and the
+    // second is its inverse.
+    EXPECT_EQ(ResultText(flour), std::optional<std::string>("118.2941"));
+    ConversionState back = State("1", kCooking, "gram [european]", "cup [u.s. & british]");
+    back.density = 0.5L;
+    EXPECT_EQ(with_flour[1],
+              "1 gram [european] = " + format_significant(ConvertedValue(back).value_or(0)) +
+                  " cup [u.s. & british]");
+    EXPECT_EQ(with_flour[2], "density: flour 0.5 kg/l");
+}
+
 }  // namespace

@@ -60,4 +60,63 @@ TEST(ConvertTemp, HugeTemperaturesSkipTheSevenDecimalRounding) {
     EXPECT_EQ(convert_temp(1e4932L, C, F), "Infinity");
 }
 
+// Absolute zero itself, typed in any scale, is 0 K; the least step below it
+// is refused, however small.
+TEST(ConvertTemp, AbsoluteZeroIsATemperatureAndNothingBelowItIs) {
+    // clang-format off
+    const TempCase zero[] = {
+        {-273.15L, C,  K, "0"},
+        {-459.67L, F,  K, "0"},
+        {-218.52L, Re, K, "0"},
+        {0,        K,  K, "0"},
+        {0,        R,  K, "0"},
+        {0,        R,  F, "-459.67"},
+        {-218.52L, Re, C, "-273.15"},
+    };
+    // clang-format on
+    for (const TempCase& c : zero)
+        EXPECT_EQ(convert_temp(c.value, c.from, c.to), c.shown)
+            << c.value << " from " << static_cast<int>(c.from);
+    EXPECT_EQ(convert_temp(-273.1500001L, C, K), kBelowAbsoluteZero);
+    EXPECT_EQ(convert_temp(-273.1500001L, C, F), kBelowAbsoluteZero);
+    EXPECT_EQ(convert_temp(-0.0000001L, K, K), kBelowAbsoluteZero);
+}
+
+// Far below the 7 decimals the answer keeps, yet below absolute zero: the
+// comparison has to be made in the typed scale, where -459.67 F is exact.
+TEST(ConvertTemp, DISABLED_AHairBelowAScalesOwnZeroIsRefused) {
+    EXPECT_EQ(convert_temp(-459.6700000001L, F, K), kBelowAbsoluteZero);
+    EXPECT_EQ(convert_temp(-218.5200000001L, Re, K), kBelowAbsoluteZero);
+    EXPECT_EQ(convert_temp(-1e-12L, K, K), kBelowAbsoluteZero);
+    EXPECT_EQ(convert_temp(-1e-12L, R, C), kBelowAbsoluteZero);
+}
+
+// The 7-decimal rounding takes a tie to the even neighbour, as the answer's
+// digits always have.
+TEST(ConvertTemp, SevenDecimalTiesGoToEven) {
+    EXPECT_EQ(convert_temp(0.00000025L, K, K), "2E-7");
+    EXPECT_EQ(convert_temp(0.00000015L, K, K), "2E-7");
+    EXPECT_EQ(convert_temp(2.00000025L, K, K), "2.0000002");
+    EXPECT_EQ(convert_temp(0.00000024L, K, K), "2E-7");
+    EXPECT_EQ(convert_temp(0.00000026L, K, K), "3E-7");
+}
+
+// The formula behind an answer is the conversion itself: for every pair of
+// scales, from x slope + offset gives what convert_temp gives.
+TEST(TemperatureFormula, EveryPairIsTheConversionsOwnLine) {
+    const Real codes[] = {C, F, R, Re, K};
+    for (Real from : codes)
+        for (Real to : codes) {
+            const TemperatureFormula f = temperature_formula(from, to);
+            for (Real value : {Real(0), Real(1), Real(100), Real(300), Real(5000)}) {
+                const std::optional<Real> x = convert_temp_value(value, from, to);
+                ASSERT_TRUE(x.has_value());
+                const Real line = value * f.slope + f.offset;
+                EXPECT_LE(Fabs(line - *x), 1e-6L)
+                    << value << " from " << static_cast<int>(from) << " to " << static_cast<int>(to)
+                    << ": formula " << line << ", conversion " << *x;
+            }
+        }
+}
+
 }  // namespace

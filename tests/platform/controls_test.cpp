@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -104,6 +105,12 @@ TEST_F(ControlsTest, ListBoxRaisesOnClickForMouseAndKeyboardButNotForTheProgram)
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(clicks, 2);
     EXPECT_THROW(list.SetItemIndex(0), Exception);  // past the last line
+    list.AddLines({"a", "b"});
+    list.SetItemIndex(1);
+    list.SetItemIndex(-1);  // no line current, as after an error
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_THROW(list.SetItemIndex(-2), Exception);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ControlsTest, EditRaisesOnChangeOnlyForADifferentTextAndKeyPressCanDrop) {
@@ -128,6 +135,59 @@ TEST_F(ControlsTest, EditRaisesOnChangeOnlyForADifferentTextAndKeyPressCanDrop) 
     EXPECT_EQ(changes, 4);  // "12", "123", "12"
 }
 
+// A key handler may put another character in the typed one's place; the
+// field then takes that one, where the caret is.
+TEST_F(ControlsTest, EditTakesTheCharacterAKeyHandlerPutsInPlace) {
+    TALEdit edit(&window_);
+    edit.OnKeyPress = [](TObject*, char& key) {
+        if (key == ',') key = '.';
+    };
+    edit.Widget()->setFocus();
+    QTest::keyClicks(edit.Widget(), "1,5");
+    EXPECT_EQ(edit.Text(), "1.5");
+    edit.LineEdit()->setCursorPosition(1);
+    QTest::keyClick(edit.Widget(), Qt::Key_Comma);
+    EXPECT_EQ(edit.Text(), "1..5");
+}
+
+// The program writing the text the field already holds leaves the user's
+// caret and selection where they were.
+TEST_F(ControlsTest, EditSetToItsOwnTextKeepsTheCaretAndSelection) {
+    TALEdit edit(&window_);
+    edit.SetText("12345");
+    edit.LineEdit()->setSelection(1, 2);
+    edit.SetText("12345");
+    EXPECT_EQ(edit.LineEdit()->selectionStart(), 1);
+    EXPECT_EQ(edit.LineEdit()->selectedText().toStdString(), "23");
+    edit.SetText("9");
+    EXPECT_FALSE(edit.LineEdit()->hasSelectedText());
+}
+
+// A label reached by the keyboard is pressed by Return, Enter and Space
+// alone; with a modifier, or held down and repeating, the key is not a press.
+TEST_F(ControlsTest, KeyboardClickableLabelTakesThePlainKeysOnly) {
+    TLabel label(&window_);
+    label.SetCaption("site");
+    label.SetKeyboardClickable();
+    int clicks = 0;
+    label.OnClick = [&](TObject*) { ++clicks; };
+    label.Widget()->setFocus();
+    QTest::keyClick(label.Widget(), Qt::Key_Return);
+    QTest::keyClick(label.Widget(), Qt::Key_Enter);
+    QTest::keyClick(label.Widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(label.Widget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyPress(label.Widget(), Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(label.Widget(), &repeat);
+    EXPECT_EQ(clicks, 4);  // the first press of the held key, not its repeat
+    QTest::keyRelease(label.Widget(), Qt::Key_Space, Qt::NoModifier);
+    QTest::keyClick(label.Widget(), Qt::Key_X);
+    EXPECT_EQ(clicks, 4);
+}
+
 TEST_F(ControlsTest, MemoShowsNestedUpdatesAtTheOutermostEnd) {
     TALMemo memo(&window_);
     memo.Add("first ");
@@ -144,6 +204,26 @@ TEST_F(ControlsTest, MemoShowsNestedUpdatesAtTheOutermostEnd) {
     memo.Clear();
     memo.Add("again");
     EXPECT_EQ(memo.Editor()->toPlainText().toStdString(), "again");
+}
+
+// What an update hid is painted once it ends: the widget paints again, and
+// what it paints is the new text.
+TEST_F(ControlsTest, MemoPaintsItsTextAfterAnUpdate) {
+    TALMemo memo(&window_);
+    memo.Widget()->setGeometry(0, 0, 200, 100);
+    memo.Widget()->show();
+    const QImage empty = memo.Widget()->grab().toImage();
+    memo.BeginUpdate();
+    memo.Add("12345 67890");
+    EXPECT_FALSE(memo.Widget()->updatesEnabled());
+    memo.EndUpdate();
+    EXPECT_TRUE(memo.Widget()->updatesEnabled());
+    EXPECT_TRUE(memo.Editor()->viewport()->updatesEnabled());
+    EXPECT_NE(memo.Widget()->grab().toImage(), empty);
+    memo.BeginUpdate();
+    memo.Clear();
+    memo.EndUpdate();
+    EXPECT_EQ(memo.Widget()->grab().toImage(), empty);
 }
 
 TEST_F(ControlsTest, CheckBoxStateHasChangedWhenOnClickRuns) {
