@@ -84,7 +84,7 @@ TEST(ConvertTemp, AbsoluteZeroIsATemperatureAndNothingBelowItIs) {
 
 // Far below the 7 decimals the answer keeps, yet below absolute zero: the
 // comparison has to be made in the typed scale, where -459.67 F is exact.
-TEST(ConvertTemp, DISABLED_AHairBelowAScalesOwnZeroIsRefused) {
+TEST(ConvertTemp, AHairBelowAScalesOwnZeroIsRefused) {
     EXPECT_EQ(convert_temp(-459.6700000001L, F, K), kBelowAbsoluteZero);
     EXPECT_EQ(convert_temp(-218.5200000001L, Re, K), kBelowAbsoluteZero);
     EXPECT_EQ(convert_temp(-1e-12L, K, K), kBelowAbsoluteZero);
