@@ -356,12 +356,12 @@ TEST_F(FormsTest, AMassAgainstAVolumeIsExplainedThroughItsSubstance) {
     const std::vector<std::string> with_water = ExplainConversion(water, "water");
     ASSERT_EQ(with_flour.size(), 3u);
     ASSERT_EQ(with_water.size(), 3u);
-    EXPECT_EQ(with_water[0], "1 cup [u.s. & british] = 236.5882 gram [european]");
-    EXPECT_EQ(with_flour[0], "1 cup [u.s. & british] = 118.2941 gram [european]");
+    EXPECT_EQ(with_water[0], "1 cup [u.s. & british] = 236.5882365 gram [european]");
+    EXPECT_EQ(with_flour[0], "1 cup [u.s. & british] = 118.29411825 gram [european]");
     EXPECT_EQ(with_flour[1].rfind("1 gram [european] = 0.00845", 0), 0u) << with_flour[1];
     // Both ratio lines are the answer's own: 1 cup gives the first, and the
     // second is its inverse.
-    EXPECT_EQ(ResultText(flour), std::optional<std::string>("118.2941"));
+    EXPECT_EQ(ResultText(flour), std::optional<std::string>("118.29411825"));
     ConversionState back = State("1", kCooking, "gram [european]", "cup [u.s. & british]");
     back.density = 0.5L;
     EXPECT_EQ(with_flour[1],
