@@ -29,6 +29,9 @@ const std::array<CategoryRow, kCategoryCount> kCategoryRows = {{
     {13, "Torque",                "1;16"},
     {14, "Volumetric flow rate",  "1;16"},
     {17, "Weight to Volume",      "64;65;66;67"},
+    // Added after the first edition: after every line the selector has always shown
+    {22, "Force",                 "48;42;49"},
+    {23, "Frequency",             "48;72"},
 }};
 // clang-format on
 

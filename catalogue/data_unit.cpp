@@ -291,6 +291,11 @@ std::vector<std::int32_t> NameOrderOf(const std::vector<T_unit>& units) {
     return merged;
 }
 
+int QuantityCategoryOf(const T_unit& unit) {
+    constexpr int kKilonewtonAsWeight = 3, kNewtonAsWeight = 6;
+    return unit.id == kKilonewtonAsWeight || unit.id == kNewtonAsWeight ? kForce : 0;
+}
+
 std::vector<std::int32_t> UnitNameOrder() { return NameOrderOf(Units); }
 
 void LoadUnitTables() {

@@ -67,9 +67,17 @@ inline constexpr int kCooking = 16;           // mass against volume, cooking in
 inline constexpr int kWeightToVolume = 17;    // mass against volume, materials
 inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
 inline constexpr int kDataTransferRate = 20;  // the same sizes per time
+inline constexpr int kForce = 22;             // Mass and Weight lists two of its units as weights
 // Where water stands in each density table, preselected for its category.
 inline constexpr int kCookingWaterRow = 170;
 inline constexpr int kMaterialsWaterRow = 408;
+
+/// The category of the quantity a unit stands in for, where it is not its
+/// own, or 0: Mass and Weight lists the newton and the kilonewton as the
+/// masses that weigh as much under standard gravity, but what they measure is
+/// a force. The query reader takes such a word in the category of its quantity
+/// wherever that reads as well.
+int QuantityCategoryOf(const T_unit& unit);
 
 /// Cooking and Weight to Volume convert masses against volumes through a density.
 constexpr bool UsesDensity(int category_id) {
@@ -95,8 +103,8 @@ constexpr int WaterRow(int category_id) {
 
 /// The number of categories and of subcategories: their row files must hold
 /// exactly as many rows (each file checks it when it is compiled).
-inline constexpr std::size_t kCategoryCount = 21;
-inline constexpr std::size_t kSubcategoryCount = 71;
+inline constexpr std::size_t kCategoryCount = 23;
+inline constexpr std::size_t kSubcategoryCount = 72;
 
 extern std::array<T_category, kCategoryCount> Categories;
 extern std::array<T_subcategory, kSubcategoryCount> Subcategories;

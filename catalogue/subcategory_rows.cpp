@@ -81,6 +81,7 @@ const std::array<SubcategoryRow, kSubcategoryCount> kSubcategoryRows = {{
     // Added after the first edition
     {70, "Decimal Data Units (SI prefixes)",              "decimal"},
     {71, "Decimal Byte-based Transfer Rate Units",        "decimal byte-based"},
+    {72, "Rotational Speed",                              "rotation"},
 }};
 // clang-format on
 

@@ -459,6 +459,11 @@ const char* const rows[] = {
     "364;temp-kelvin;kelvin;K;5;36;4;0;1;364;0",
     "365;temp-degre;degrees Reaumur;;5;36;3;0;1;365;0",
     "366;temp-rankine;rankine;;5;36;2;0;1;366;0",
+    // Added after the first edition. Gas mark, the British oven scale, code 5: its published table
+    // (1/4 = 225 F, 1/2 = 250 F, 1 = 275 F, then 25 F more per mark to 10 = 500 F) joined by straight
+    // lines; beyond 10 the 25 F per mark goes on, below 1/4 the first step's 100 F per mark does
+    // (1/8 = 212.5 F), so that every temperature has a mark and each direction inverts the other
+    "784;temp-gas-mark;gas mark;;5;36;5;0;1;784;0",
     // Speed, metric: base meter per second; 1 km/h = 1/3.6 m/s
     "367;speed-km-s;kilometer per second;km/s;6;1;1000;0;1;367;0",
     "368;speed-m-s;meter per second;m/s;6;1;1;0;1;368;0",
@@ -918,6 +923,27 @@ const char* const rows[] = {
     "712;cook-us-cup;cup;;16;69;0.2365882365;1;1;712;0",
     "713;cook-us-table-spoon;table spoon;;16;69;0.01478676478125;1;1;713;0",
     "714;cook-us-tea-spoon;tea spoon;;16;69;0.00492892159375;1;1;714;0",
+    // Added after the first edition. Force: base newton. SI: kilonewton 1000 N; common: kilogram-force
+    // = standard gravity 9.80665 N, dyne = 1 g cm/s2 = 1e-5 N; British and American: pound-force =
+    // 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N, kip = 1000 lbf, poundal = 1 lb ft/s2 =
+    // 0.138254954376 N
+    "771;force-kilonewton;kilonewton;kN;22;48;1000;0;1;771;0",
+    "770;force-newton;newton;N;22;48;1;0;1;770;0",
+    "773;force-kilogram-force;kilogram-force;kgf;22;42;9.80665;0;1;773;0",
+    "772;force-dyne;dyne;dyn;22;42;0.00001;0;1;772;0",
+    "776;force-kip;kip;;22;49;4448.2216152605;0;1;776;0",
+    "774;force-pound-force;pound-force;lbf;22;49;4.4482216152605;0;1;774;0",
+    "775;force-poundal;poundal;pdl;22;49;0.138254954376;0;1;775;0",
+    // Added after the first edition. Frequency: base hertz, one cycle per second. SI: kilo-, mega-,
+    // gigahertz 10^3, 10^6, 10^9 Hz; rotational speed: one revolution per second is one cycle per
+    // second, 1 rpm = 1/60 Hz, 1 rad/s = 1/(2 pi) Hz
+    "780;freq-gigahertz;gigahertz;GHz;23;48;1000000000;0;1;780;0",
+    "779;freq-megahertz;megahertz;MHz;23;48;1000000;0;1;779;0",
+    "778;freq-kilohertz;kilohertz;kHz;23;48;1000;0;1;778;0",
+    "777;freq-hertz;hertz;Hz;23;48;1;0;1;777;0",
+    "782;freq-rev-per-second;revolution per second;rps;23;72;1;0;1;782;0",
+    "783;freq-rad-per-second;radian per second;rad/s;23;72;0.159154943091895335769;0;1;783;0",
+    "781;freq-rev-per-minute;revolution per minute;rpm;23;72;0.016666666666666666667;0;1;781;0",
 };
 // clang-format on
 

@@ -218,6 +218,45 @@ std::string FormulaLine(const T_unit& to, const T_unit& from) {
     return line;
 }
 
+// Gas mark is no line but straight pieces between the published marks, in
+// degrees Fahrenheit: "degrees Fahrenheit = gas mark × 25 + 250 from mark 1 up, ...".
+std::vector<std::string> GasMarkLines(const T_unit& gas_mark, const T_unit& other) {
+    T_unit fahrenheit;
+    fahrenheit.name = "degrees Fahrenheit";
+    fahrenheit.factor = 1;
+    std::string to_f = fahrenheit.name + " = ";
+    std::string to_mark = gas_mark.name + " = ";
+    for (std::size_t i = 0; i < kGasMarkPieces.size(); ++i) {
+        const GasMarkPiece& p = kGasMarkPieces[i];
+        const bool last = i + 1 == kGasMarkPieces.size();
+        const std::string mark = format_general(p.from_mark);
+        const std::string start = format_general(p.from_mark * p.per_mark + p.at_zero);
+        const std::string sep = i == 0 ? "" : ", ";
+        to_f += sep + gas_mark.name + " \u00D7 " + format_general(p.per_mark) + " + " +
+                format_general(p.at_zero);
+        to_mark += sep + "(" + fahrenheit.name + " - " + format_general(p.at_zero) + ") / " +
+                   format_general(p.per_mark);
+        if (i == 0) {
+            to_f += " from mark " + mark + " up";
+            to_mark += " from " + start + " up";
+        } else if (last) {
+            const GasMarkPiece& before = kGasMarkPieces[i - 1];
+            to_f += " below mark " + format_general(before.from_mark);
+            to_mark +=
+                " below " + format_general(before.from_mark * before.per_mark + before.at_zero);
+        } else {
+            to_f += " from mark " + mark;
+            to_mark += " from " + start;
+        }
+    }
+    std::vector<std::string> lines = {to_f, to_mark};
+    if (other.factor != 1) {
+        lines.push_back(FormulaLine(other, fahrenheit));
+        lines.push_back(FormulaLine(fahrenheit, other));
+    }
+    return lines;
+}
+
 // The value of one `from` in `to`: the ratio the engine multiplies or divides by.
 Real RatioOf(const ConversionState& state, const T_unit& from, const T_unit& to) {
     ConversionState s;
@@ -239,7 +278,11 @@ std::vector<std::string> ExplainConversion(const ConversionState& state,
     if (in.id == out.id) return {};
     const std::string in_line = UnitListLine(in);
     const std::string out_line = UnitListLine(out);
-    if (state.category_id == kTemperature) return {FormulaLine(out, in), FormulaLine(in, out)};
+    if (state.category_id == kTemperature) {
+        if (in.factor == kGasMarkCode) return GasMarkLines(in, out);
+        if (out.factor == kGasMarkCode) return GasMarkLines(out, in);
+        return {FormulaLine(out, in), FormulaLine(in, out)};
+    }
 
     const bool mass_volume = UsesDensity(state.category_id);
     const bool one_reciprocal = ReciprocalFlagsDiffer(in, out);

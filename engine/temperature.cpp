@@ -14,11 +14,28 @@ constexpr Real kFahrenheitOffset = 32;
 constexpr Real kReaumurRatio = 1.25L;
 constexpr Real kRoundingScale = 10000000;  // 7 decimals
 
+// Gas mark's pieces (kGasMarkPieces) in degrees Fahrenheit: the piece is
+// chosen by the mark one way and by the temperature at its start the other.
+Real GasMarkToFahrenheit(Real mark) {
+    for (const GasMarkPiece& p : kGasMarkPieces)
+        if (mark >= p.from_mark || &p == &kGasMarkPieces.back())
+            return mark * p.per_mark + p.at_zero;
+    return 0;  // not reached
+}
+
+Real FahrenheitToGasMark(Real fahrenheit) {
+    for (const GasMarkPiece& p : kGasMarkPieces)
+        if (fahrenheit >= p.from_mark * p.per_mark + p.at_zero || &p == &kGasMarkPieces.back())
+            return (fahrenheit - p.at_zero) / p.per_mark;
+    return 0;  // not reached
+}
+
 Real ToKelvin(Real value, Real code) {
     if (code == 0) return value + kCelsiusZero;
     if (code == 1) return (value - kFahrenheitOffset) / kScaleRatio + kCelsiusZero;
     if (code == 2) return value / kScaleRatio;
     if (code == 3) return value * kReaumurRatio + kCelsiusZero;
+    if (code == kGasMarkCode) return ToKelvin(GasMarkToFahrenheit(value), 1);
     return value;
 }
 
@@ -27,6 +44,7 @@ Real FromKelvin(Real kelvin, Real code) {
     if (code == 1) return (kelvin - kCelsiusZero) * kScaleRatio + kFahrenheitOffset;
     if (code == 2) return kelvin * kScaleRatio;
     if (code == 3) return (kelvin - kCelsiusZero) / kReaumurRatio;
+    if (code == kGasMarkCode) return FahrenheitToGasMark(FromKelvin(kelvin, 1));
     return kelvin;
 }
 
@@ -45,6 +63,7 @@ Real AbsoluteZeroIn(Real code) {
     if (code == 0) return -273.15L;
     if (code == 1) return -459.67L;
     if (code == 3) return -218.52L;
+    if (code == kGasMarkCode) return -6.5967L;  // (-459.67 - 200) / 100
     return 0;
 }
 

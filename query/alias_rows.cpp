@@ -501,6 +501,38 @@ const std::vector<AliasRow>& AliasRows() {
         {"b/s",         U, "bit per second (baud) [basic]"},
         {"bits per second", U, "bit per second (baud) [basic]"},
 
+        // Gas mark, as recipes write it ("gas mark 4", "gas 4", "mark 4", "GM 4")
+        {"gas",         U, "gas mark [scale]"},
+        {"mark",        U, "gas mark [scale]"},
+        {"GM",          U, "gas mark [scale]"},
+        {"gas marks",   U, "gas mark [scale]"},
+        {"marks",       U, "gas mark [scale]"},
+
+        // Force: the "-force" written apart or plural on the mass; the kilopond
+        // is the kilogram-force's other name
+        {"pound force", U, "pound-force [british & american]"},
+        {"pounds force", U, "pound-force [british & american]"},
+        {"pounds-force", U, "pound-force [british & american]"},
+        {"lb force",    U, "pound-force [british & american]"},
+        {"lbs force",   U, "pound-force [british & american]"},
+        {"lb-f",        U, "pound-force [british & american]"},
+        {"klbf",        U, "kip [british & american]"},
+        {"kilogram force", U, "kilogram-force [common]"},
+        {"kilograms force", U, "kilogram-force [common]"},
+        {"kilograms-force", U, "kilogram-force [common]"},
+        {"kilopond",    U, "kilogram-force [common]"},
+        {"kiloponds",   U, "kilogram-force [common]"},
+        {"kp",          U, "kilogram-force [common]"},
+
+        // Frequency: cycles, revolutions
+        {"cps",         U, "hertz [si]"},
+        {"cycle per second", U, "hertz [si]"},
+        {"cycles per second", U, "hertz [si]"},
+        {"r/min",       U, "revolution per minute [rotation]"},
+        {"revs per minute", U, "revolution per minute [rotation]"},
+        {"r/s",         U, "revolution per second [rotation]"},
+        {"revs per second", U, "revolution per second [rotation]"},
+
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},
         {"flour",       M, "flour, wheat"},

@@ -21,8 +21,7 @@ std::vector<Candidate> ExactUnits(std::string_view text) {
     if (!found.empty() || open == std::string_view::npos || !text.ends_with(']')) return found;
     const std::string key = AsciiLowered(text.substr(open + 2, text.size() - open - 3));
     for (const Candidate& c : Resolve(text.substr(0, open), o))
-        if (AsciiLowered(SubcategoryKey(UnitAt(c.index).subcategory_id)) == key)
-            found.push_back(c);
+        if (AsciiLowered(SubcategoryKey(UnitAt(c.index).subcategory_id)) == key) found.push_back(c);
     if (!found.empty()) return found;
     // "tablespoon [european]" for the list line "table spoon [european]": the
     // name as typed, blanks and a plural's s aside.
@@ -138,6 +137,15 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
                        : category_id == kCooking        ? 1
                        : category_id == kThroughDensity ? 2
                                                         : 3 + category_id;
+    // A unit that stands in for another category's quantity (Mass and
+    // Weight's newton) ranks after that category's own.
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int quantity = QuantityCategoryOf(UnitAt(words[i].options[pick[i]]->index));
+        if (quantity != 0 && quantity != category_id) {
+            s[kRuleCategory] += 1000;
+            break;
+        }
+    }
     return s;
 }
 

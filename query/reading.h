@@ -37,7 +37,10 @@
 //                    water in Cooking, as the window shows it)
 //   7 match          the closer match (list line, alias, name, symbol, plural, key)
 //   8 common         the common systems before specialised and historical ones
-//   9 category       Weight to Volume, then Cooking, then through the density;
+//   9 category       a unit in the category of the quantity it measures before
+//                    one that stands in for it elsewhere (QuantityCategoryOf:
+//                    "1 N to kN" is Force's, "1 kg to N" stays a weight); then
+//                    Weight to Volume, then Cooking, then through the density;
 //                    then the category's id
 //  10 order          the resolver's ranking of each word
 //

@@ -279,6 +279,19 @@ std::string Plain(std::string_view text) {
     // "minus 10 C to F".
     if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))
         out.replace(0, 6, "-");
+    // "gas mark 4 to C", "gas 1/2", "mark 6", "GM 7": an oven's setting is
+    // written scale first.
+    for (const std::string_view scale : {"gas mark", "gas", "mark", "gm"}) {
+        if (!StartsWithWord(AsciiLowered(out), scale)) continue;
+        std::size_t at = scale.size();
+        while (at < out.size() && out[at] == ' ') ++at;
+        const std::size_t digits = at < out.size() && out[at] == '-' ? at + 1 : at;
+        std::size_t end = digits;
+        while (end < out.size() && (IsDigit(out[end]) || out[end] == '.' || out[end] == '/')) ++end;
+        if (end > digits && IsDigit(out[digits]) && (end == out.size() || out[end] == ' '))
+            out = out.substr(at, end - at) + " " + out.substr(0, scale.size()) + out.substr(end);
+        break;
+    }
     // "half a cup", "a half cup", "2 and a half cups".
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},

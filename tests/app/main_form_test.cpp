@@ -39,7 +39,11 @@ int RowsIn(int category_id, int subcategory_id = 0) {
 
 TEST_F(MainFormTest, FirstWindow) {
     EXPECT_EQ(form_->Caption(), "Quorvel - 2.0.0.0");
-    EXPECT_EQ(form_->CategoriesALComboBox->Count(), 21);
+    // The first edition's 21 categories, then Force and Frequency, added after them.
+    EXPECT_EQ(form_->CategoriesALComboBox->Count(), 23);
+    EXPECT_EQ(form_->CategoriesALComboBox->Line(20), "Weight to Volume");
+    EXPECT_EQ(form_->CategoriesALComboBox->Line(21), "Force");
+    EXPECT_EQ(form_->CategoriesALComboBox->Line(22), "Frequency");
     EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 8);
     EXPECT_EQ(CurrentLine(form_->CategoriesALComboBox), "Mass and Weight");
     EXPECT_EQ(form_->NumberALEdit->Text(), "1");
@@ -63,13 +67,16 @@ TEST_F(MainFormTest, ShowSubcategoriesRebuildsTheSelectorAndKeepsTheNumber) {
     QTest::keyClicks(Number(), "2");
     for (int round = 0; round < 3; ++round) {
         ToggleSubcategories();
-        // 21 categories and 113 system lines; Computer Storage's and Data
-        // Transfer Rate's decimal systems stand before Mass and Weight.
-        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 134);
+        // 23 categories and 118 system lines; Computer Storage's and Data
+        // Transfer Rate's decimal systems stand before Mass and Weight, Force
+        // and Frequency with their five systems after Weight to Volume.
+        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 141);
         EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 56);
         EXPECT_EQ(form_->CategoriesALComboBox->Line(1), "  Metric");
+        EXPECT_EQ(form_->CategoriesALComboBox->Line(134), "Force");
+        EXPECT_EQ(form_->CategoriesALComboBox->Line(140), "  Rotational Speed");
         ToggleSubcategories();
-        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 21);
+        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 23);
         EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 8);
         EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
     }
@@ -122,6 +129,40 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
     EXPECT_FALSE(form_->DensityALComboBox->Enabled());
     EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "ammonia gas");
+}
+
+// Force and Frequency, added after the first edition, convert in the window as
+// every category does; gas mark converts by its table, and the hint says so.
+TEST_F(MainFormTest, ForceFrequencyAndGasMarkConvert) {
+    const auto type_number = [&](const char* text) {
+        QTest::keyClick(Number(), Qt::Key_End);
+        while (!form_->NumberALEdit->Text().empty()) QTest::keyClick(Number(), Qt::Key_Backspace);
+        QTest::keyClicks(Number(), text);
+    };
+    ChooseCategory("Force");
+    EXPECT_EQ(form_->InputALListBox->Count(), RowsIn(kForce));
+    EXPECT_EQ(form_->InputALListBox->Line(0), "dyne [common]");
+    ClickUnit(form_->InputALListBox, "pound-force [british & american]");
+    ClickUnit(form_->OutputALListBox, "newton [si]");
+    EXPECT_EQ(Answer(), "1 pound-force = 4.4482216152605 newton");
+    EXPECT_EQ(Listing()[2], "International System (SI)");
+
+    ChooseCategory("Frequency");
+    type_number("60");
+    ClickUnit(form_->InputALListBox, "revolution per minute [rotation]");
+    ClickUnit(form_->OutputALListBox, "hertz [si]");
+    EXPECT_EQ(Answer(), "60 revolution per minute = 1 hertz");
+
+    ChooseCategory("Temperature");
+    type_number("4");
+    ClickUnit(form_->InputALListBox, "gas mark [scale]");
+    ClickUnit(form_->OutputALListBox, "degrees Celsius [scale]");
+    EXPECT_EQ(Answer(), "4 gas mark = 176.6666667 degrees Celsius");
+    const std::string hint = form_->AnswerHint();
+    EXPECT_NE(hint.find("degrees Fahrenheit = gas mark \u00D7 25 + 250 from mark 1 up"),
+              std::string::npos)
+        << hint;
+    EXPECT_TRUE(g_error_reports.empty());
 }
 
 // The units listed and the substances on offer are the window's own: a new

@@ -102,17 +102,22 @@ TEST(UnitRows, EveryRowHasElevenFieldsWithItsIdTwice) {
     }
 }
 
-// A new unit takes the next free id, wherever its row goes: ids are unique and
-// run from 1 to the number of rows without a gap, but for 309, retired.
+// The first edition's ids run from 1 to kLastFirstEditionUnitId without a gap,
+// but for 309, retired; rows added after it take ids above it, unique, from
+// the ranges handed out for them (so a gap between two ranges is no fault).
 TEST(UnitRows, IdsAreUniqueAndRunWithoutGapsButTheRetired309) {
     LoadCatalogue();
-    std::vector<int> ids;
-    for (const T_unit& u : Units) ids.push_back(u.id);
-    std::sort(ids.begin(), ids.end());
+    std::vector<int> first_edition;
+    std::set<int> seen;
+    for (const T_unit& u : Units) {
+        EXPECT_TRUE(seen.insert(u.id).second) << "id " << u.id << " twice";
+        if (u.id <= kLastFirstEditionUnitId) first_edition.push_back(u.id);
+    }
+    std::sort(first_edition.begin(), first_edition.end());
     std::vector<int> expected;
-    for (int id = 1; expected.size() < catalogue_rows::kUnitRows.size(); ++id)
+    for (int id = 1; id <= kLastFirstEditionUnitId; ++id)
         if (id != 309) expected.push_back(id);
-    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(first_edition, expected);
 }
 
 TEST(UnitRows, ReferencesExistAndBlocksAreContiguousInCatalogueOrder) {
@@ -134,8 +139,9 @@ TEST(UnitRows, ReferencesExistAndBlocksAreContiguousInCatalogueOrder) {
         previous_category = u.category_id;
         previous_sub = u.subcategory_id;
     }
-    EXPECT_EQ(block_order, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12,
-                                             11, 13, 14, 15, 18, 19, 20, 21, 17, 16}));
+    // Force (22) and Frequency (23), added after the first edition, come last.
+    EXPECT_EQ(block_order, (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 11,
+                                             13, 14, 15, 18, 19, 20, 21, 17, 16, 22, 23}));
 }
 
 TEST(SubstanceRows, EveryRowHasFourFieldsAndIdsCountFromOne) {

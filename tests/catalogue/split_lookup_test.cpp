@@ -48,11 +48,14 @@ protected:
 };
 
 TEST_F(LookupTest, FindCategoryGivesPositionOrMinusOne) {
-    EXPECT_EQ(FindCategory(17), 20);  // Weight to Volume is the last row
+    EXPECT_EQ(FindCategory(17), 20);  // Weight to Volume is the first edition's last row
     EXPECT_EQ(FindCategory(1), 8);
     EXPECT_EQ(FindCategory(7), 0);
+    // Force and Frequency, added after the first edition, follow it.
+    EXPECT_EQ(FindCategory(22), 21);
+    EXPECT_EQ(FindCategory(23), 22);
     EXPECT_EQ(FindCategory(0), -1);
-    EXPECT_EQ(FindCategory(22), -1);
+    EXPECT_EQ(FindCategory(24), -1);
 }
 
 TEST_F(LookupTest, FindSubcategoryGivesPositionOrMinusOne) {
@@ -72,9 +75,10 @@ TEST_F(LookupTest, EverySubcategoryListNamesExistingSubcategories) {
             ++entries;
         }
     }
-    // 21 category lines and 113 sub-lines make the 134 lines of the subcategory
-    // view: the first edition's 111, and the decimal data sizes and byte rates.
-    EXPECT_EQ(entries, 113);
+    // 23 category lines and 118 sub-lines make the 141 lines of the subcategory
+    // view: the first edition's 111, the decimal data sizes and byte rates,
+    // Force's three systems and Frequency's two.
+    EXPECT_EQ(entries, 118);
 }
 
 }  // namespace

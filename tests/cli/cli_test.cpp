@@ -76,7 +76,9 @@ TEST(Cli, Lists) {
     Outcome categories = Cli({"--list", "categories"});
     EXPECT_EQ(categories.status, 0);
     EXPECT_EQ(categories.out.substr(0, 27), "Acceleration\nArea\nCapacity ");
-    EXPECT_EQ(std::count(categories.out.begin(), categories.out.end(), '\n'), 21);
+    // The first edition's 21, then Force and Frequency, added after them.
+    EXPECT_EQ(std::count(categories.out.begin(), categories.out.end(), '\n'), 23);
+    EXPECT_TRUE(categories.out.ends_with("\nWeight to Volume\nForce\nFrequency\n"));
 
     EXPECT_EQ(
         Cli({"--list", "units", "--category", "Mass and Weight", "--subcategory", "Troy"}).out,

@@ -162,6 +162,9 @@ TEST_F(ConversionTest, TemperatureListingAndAbsoluteZero) {
         "   kelvin(K)                                273.15",
         "   degrees Reaumur                          0",
         "   rankine                                  491.67",
+        // Added after the first edition: below mark 1/4 the scale's first
+        // step of 100 F per mark goes on, so freezing is mark -1.68.
+        "   gas mark                                 -1.68",
     };
     EXPECT_EQ(c.listing, expected);
 

@@ -271,6 +271,23 @@ TEST_F(FormsTest, ExplainingTheAnswer) {
                   State("1", kTemperature, "degrees Celsius [scale]", "degrees Reaumur [scale]")),
               (Lines{"degrees Reaumur = degrees Celsius \u00D7 0.8",
                      "degrees Celsius = degrees Reaumur \u00D7 1.25"}));
+    // Gas mark is no line: its pieces, in degrees Fahrenheit, and the other
+    // scale's line to Fahrenheit.
+    const std::string to_f =
+        "degrees Fahrenheit = gas mark \u00D7 25 + 250 from mark 1 up, gas mark \u00D7 50 + 225 "
+        "from mark 0.5, gas mark \u00D7 100 + 200 below mark 0.5";
+    const std::string to_mark =
+        "gas mark = (degrees Fahrenheit - 250) / 25 from 275 up, (degrees Fahrenheit - 225) / 50 "
+        "from 250, (degrees Fahrenheit - 200) / 100 below 250";
+    EXPECT_EQ(ExplainConversion(
+                  State("4", kTemperature, "gas mark [scale]", "degrees Fahrenheit [scale]")),
+              (Lines{to_f, to_mark}));
+    EXPECT_EQ(
+        ExplainConversion(
+            State("180", kTemperature, "degrees Celsius [scale]", "gas mark [scale]")),
+        (Lines{to_f, to_mark,
+               "degrees Celsius = degrees Fahrenheit \u00D7 0.555555555555556 - 17.7777777777778",
+               "degrees Fahrenheit = degrees Celsius \u00D7 1.8 + 32"}));
     EXPECT_EQ(ExplainConversion(
                   State("10", kFuel, "litres per 100 km [metric]", "miles per gallon [us]")),
               (Lines{"miles per gallon [us] = 235.214583333333333 / litres per 100 km [metric]",

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
-constexpr Real C = 0, F = 1, R = 2, Re = 3, K = 4;
+constexpr Real C = 0, F = 1, R = 2, Re = 3, K = 4, GM = kGasMarkCode;
 
 struct TempCase {
     Real value;
@@ -30,7 +32,7 @@ TEST(ConvertTemp, KnownTemperatures) {
         {-273.15L, C, K,  "0"},
         {0,       C,  R,  "491.67"},
         {0,       C,  Re, "0"},
-        {300,     K,  9,  "300"},  // any code beyond 3 is kelvin
+        {300,     K,  9,  "300"},  // an unknown code is kelvin
     };
     // clang-format on
     for (const TempCase& c : cases)
@@ -50,6 +52,47 @@ TEST(ConvertTemp, BelowAbsoluteZeroInEveryScale) {
     EXPECT_EQ(convert_temp(-459.67L, F, C), "-273.15");
     EXPECT_EQ(convert_temp(-218.52L, Re, K), "0");
     EXPECT_EQ(convert_temp(-459.6701L, F, K), kBelowAbsoluteZero);
+}
+
+// Gas mark is its published table (1/4 = 225 F, 1/2 = 250 F, then 275 F at 1
+// and 25 F more per mark to 10), straight between the marks; beyond 10 the
+// 25 F per mark goes on, below 1/4 the first step's 100 F per mark.
+TEST(ConvertTemp, GasMarkFollowsItsTableBetweenAndBeyondTheMarks) {
+    // clang-format off
+    const TempCase cases[] = {
+        // the table, every mark
+        {0.25L, GM, F, "225"}, {0.5L, GM, F, "250"}, {1, GM, F, "275"}, {2, GM, F, "300"},
+        {3,     GM, F, "325"}, {4,    GM, F, "350"}, {5, GM, F, "375"}, {6, GM, F, "400"},
+        {7,     GM, F, "425"}, {8,    GM, F, "450"}, {9, GM, F, "475"}, {10, GM, F, "500"},
+        // between the marks: each piece its own slope
+        {0.375L, GM, F, "237.5"}, {0.75L, GM, F, "262.5"}, {4.5L, GM, F, "362.5"},
+        // beyond them
+        {11,     GM, F, "525"}, {0.125L, GM, F, "212.5"}, {0, GM, F, "200"},
+        // to and from Celsius and kelvin
+        {4,      GM, C, "176.6666667"}, {1, GM, C, "135"}, {10, GM, C, "260"},
+        {180,    C, GM, "4.24"}, {220, C, GM, "7.12"}, {135, C, GM, "1"},
+        {121.1111111L, C, GM, "0.5"}, {100, C, GM, "0.12"},
+        // the inverse on each piece, and at the joins
+        {350, F, GM, "4"}, {275, F, GM, "1"}, {262.5L, F, GM, "0.75"}, {250, F, GM, "0.5"},
+        {237.5L, F, GM, "0.375"}, {225, F, GM, "0.25"}, {525, F, GM, "11"}, {32, F, GM, "-1.68"},
+        {4, GM, GM, "4"}, {0, K, GM, "-6.5967"},
+    };
+    // clang-format on
+    for (const TempCase& c : cases)
+        EXPECT_EQ(convert_temp(c.value, c.from, c.to), c.shown)
+            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+    // Each direction inverts the other on every piece.
+    for (int step = -60; step <= 120; ++step) {
+        const Real mark = static_cast<Real>(step) / 10;
+        const std::optional<Real> celsius = convert_temp_value(mark, GM, C);
+        ASSERT_TRUE(celsius) << step;
+        const std::optional<Real> back = convert_temp_value(*celsius, C, GM);
+        ASSERT_TRUE(back) << step;
+        EXPECT_LT(Fabs(*back - mark), 1e-6L) << step;
+    }
+    // Absolute zero is mark (-459.67 - 200) / 100, exactly as typed.
+    EXPECT_EQ(convert_temp(-6.5967L, GM, K), "0");
+    EXPECT_EQ(convert_temp(-6.5968L, GM, K), kBelowAbsoluteZero);
 }
 
 TEST(ConvertTemp, HugeTemperaturesSkipTheSevenDecimalRounding) {
