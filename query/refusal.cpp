@@ -214,11 +214,6 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                                   "lacks; say \"100 kg\", or \"French quintal\" for the old "
                                   "French one (48.95 kg)",
                               {"French quintal"}};
-        if (u.name == "barrel" && ctx.oil)
-            return QueryError{ErrorKind::kIncompatible,
-                              "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which "
-                              "Capacity and Volume lacks; say \"42 gal\"",
-                              {}};
         if (w.qualifier != 0 || ctx.reader == MeasureSystem::kMetric) continue;
         const unsigned mine = SystemBit(ctx.reader);
         if (SystemsOf(u) & mine) continue;
