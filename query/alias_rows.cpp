@@ -278,17 +278,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"stick",       U, "stick (butter) [u.s. & british]"},
         {"sticks",      U, "stick (butter) [u.s. & british]"},
 
-        // The petroleum barrel: "a barrel of oil" is this one, not the
-        // liquid barrel of 31.5 gallons (a barrel beside other oil words is
-        // read so too, in the reader)
-        {"barrel of oil", U, "oil barrel [u.s. liquid]"},
-        {"barrels of oil", U, "oil barrel [u.s. liquid]"},
-        {"barrel of crude", U, "oil barrel [u.s. liquid]"},
-        {"barrels of crude", U, "oil barrel [u.s. liquid]"},
-        {"barrel of crude oil", U, "oil barrel [u.s. liquid]"},
-        {"barrels of crude oil", U, "oil barrel [u.s. liquid]"},
-        {"barrel of petroleum", U, "oil barrel [u.s. liquid]"},
-        {"barrels of petroleum", U, "oil barrel [u.s. liquid]"},
+        // The petroleum barrel; "a barrel of oil" is read so by the reader,
+        // which keeps "oil" as the substance for a weight (query/reading.h)
         {"petroleum barrel", U, "oil barrel [u.s. liquid]"},
         {"petroleum barrels", U, "oil barrel [u.s. liquid]"},
         {"bbls",        U, "oil barrel [u.s. liquid]"},
@@ -452,7 +443,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"millennia",   U, "millennium [common]"},
         {"msec",        U, "millisecond [common]"},
         {"msecs",       U, "millisecond [common]"},
-        // "us" of plain keyboards; before or after another unit it still names the U.S.
+        // "us" of plain keyboards, in small letters only (folding.cpp); beside
+        // another unit it still names the U.S.
         {"us",          U, "microsecond [common]"},
         {"usec",        U, "microsecond [common]"},
         {"usecs",       U, "microsecond [common]"},

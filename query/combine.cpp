@@ -295,9 +295,11 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
         n += "; " + Quoted(substance_words) +
              " left out: " + "no density is needed between these units";
     }
-    if (!ctx.oil_barrel.empty())
+    if (!ctx.oil_barrel.empty()) {
+        q.ambiguous = true;
         n += "; " + ctx.oil_barrel + " as oil barrel (42 U.S. gallons, beside " +
              Quoted(substance_words) + ")";
+    }
     NoteChoices(words, best, ctx, n, q.ambiguous);
     std::vector<int> sized;
     for (std::size_t i = 0; i < words.size(); ++i) {

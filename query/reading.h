@@ -54,7 +54,8 @@
 // size of a unit that the British measure otherwise (a cup, the Cooking pint,
 // Weight to Volume's gallon); for any reader, another system's size of the
 // same unit where the reader's exists elsewhere in the catalogue; gold in a
-// category without troy units.
+// category without troy units; a barrel of oil of another system ("UK barrel
+// of oil"), which has no oil barrel.
 #pragma once
 
 #include <array>
@@ -155,7 +156,7 @@ struct Context {
     MeasureSystem reader = MeasureSystem::kUS;
     bool precious = false;
     bool substance_named = false;
-    bool oil = false;  // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
+    bool oil = false;        // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
     std::string oil_barrel;  // the word so read as the oil barrel, for the note
 };
 
