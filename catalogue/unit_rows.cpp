@@ -289,6 +289,8 @@ const char* const rows[] = {
     "229;usl.fluid-ounce;fluid ounce;oz;3;23;0.0000295735295625;0;1;229;0",
     "230;usl.fluid-dram;fluid dram;;3;23;0.0000036966911953125;0;1;230;0",
     "231;usl.minim;minim;;3;23;6.1611519921875e-8;0;1;231;0",
+    // Added after the first edition. The oil (petroleum) barrel, 42 gal
+    "732;usl.oil-barrel;oil barrel;bbl;3;23;0.158987294928;0;1;732;0",
     // U.S. dry: 1 bushel = 2150.42 in3 = 4 pk = 8 gal = 32 qt = 64 pt; gill = 1/4 pt; barrel = 7056 in3
     "232;usd.barrel;barrel;;3;24;0.115627123584;0;1;232;0",
     "233;usd.bushel;bushel;bu;3;24;0.03523907016688;0;1;233;0",
@@ -307,6 +309,8 @@ const char* const rows[] = {
     "244;br.quart;quart;qt;3;25;0.0011365225;0;1;244;0",
     "245;br.pint;pint;pt;3;25;0.00056826125;0;1;245;0",
     "246;br.fluid-ounce;fluid ounce;oz;3;25;0.0000284130625;0;1;246;0",
+    // Added after the first edition. The gill, 1/4 pt = 5 fl oz
+    "733;br.gill;gill;;3;25;0.0001420653125;0;1;733;0",
     // Cubes of the yard, foot and inch (1 in = 0.0254 m)
     "247;bu.cubic-yard;cubic yard;yd3;3;26;0.764554857984;0;1;247;0",
     "248;bu.cubic-foot;cubic foot;ft3;3;26;0.028316846592;0;1;248;0",
@@ -315,10 +319,15 @@ const char* const rows[] = {
     "250;cku.cup;cup;;3;27;0.0002365882365;0;1;250;0",
     "251;cku.tablespoon;tablespoon;;3;27;0.00001478676478125;0;1;251;0",
     "252;cku.teaspoon;teaspoon;;3;27;0.00000492892159375;0;1;252;0",
+    // Added after the first edition. The bar's jigger and shot, 1.5 fl oz
+    "734;cku.jigger;jigger;;3;27;0.00004436029434375;0;1;734;0",
+    "735;cku.shot;shot;;3;27;0.00004436029434375;0;1;735;0",
     // Metric kitchen: cup = 250 ml, tablespoon = 15 ml, teaspoon = 5 ml
     "253;cki.cup;cup;;3;28;0.00025;0;1;253;0",
     "254;cki.tablespoon;tablespoon;;3;28;0.000015;0;1;254;0",
     "255;cki.teaspoon;teaspoon;;3;28;0.000005;0;1;255;0",
+    // Added after the first edition. The dessertspoon, 10 ml (two teaspoons)
+    "736;cki.dessertspoon;dessertspoon;;3;28;0.00001;0;1;736;0",
     // Japanese: 1 sho = 2401/1331 l (64.827 cubic sun, shaku = 10/33 m); to = 10 sho, koku = 100 sho, go = 1/10 sho
     "256;jp.koku;koku;;3;5;0.18039068369646882044;0;1;256;0",
     "257;jp.to;to;;3;5;0.018039068369646882044;0;1;257;0",
@@ -517,6 +526,15 @@ const char* const rows[] = {
     "406;time-hour;hour;;8;42;3600;0;1;406;0",
     "407;time-minute;minute;min;8;42;60;0;1;407;0",
     "408;time-second;second;s;8;42;1;0;1;408;0",
+    // Added after the first edition. Millennium 1000 and decade 10 Gregorian years, as the century above;
+    // fortnight 14 days; millisecond, microsecond, nanosecond, picosecond: the SI submultiples of the second
+    "737;time-millennium;millennium;;8;42;31556952000;0;1;737;0",
+    "738;time-decade;decade;;8;42;315569520;0;1;738;0",
+    "739;time-fortnight;fortnight;;8;42;1209600;0;1;739;0",
+    "740;time-millisecond;millisecond;ms;8;42;0.001;0;1;740;0",
+    "741;time-microsecond;microsecond;µs;8;42;0.000001;0;1;741;0",
+    "742;time-nanosecond;nanosecond;ns;8;42;1e-9;0;1;742;0",
+    "743;time-picosecond;picosecond;ps;8;42;1e-12;0;1;743;0",
     // Astronomical periods in days: anomalistic year 365.259636, sidereal 365.256363, tropical 365.24219, draconic 346.620075;
     // months: sidereal 27.321662, anomalistic 27.554550, draconic 27.212221, synodic 29.530589 (epoch J2000 mean values)
     "409;astro-anom-year;anomalistic year;;8;43;31558432.5504;0;1;409;0",
@@ -916,6 +934,8 @@ const char* const rows[] = {
     "705;cook-eu-cup;cup;;16;68;0.24;1;1;705;0",
     "706;cook-eu-table-spoon;table spoon;;16;68;0.015;1;1;706;0",
     "707;cook-eu-tea-spoon;tea spoon;;16;68;0.005;1;1;707;0",
+    // Added after the first edition. The dessert spoon, 10 ml (two teaspoons)
+    "744;cook-eu-dessert-spoon;dessert spoon;;16;68;0.01;1;1;744;0",
     "708;cook-us-pound;pound;lb;16;69;0.45359237;0;1;708;0",
     "709;cook-us-ounce;ounce;oz;16;69;0.028349523125;0;1;709;0",
     "710;cook-us-pint;pint;pt;16;69;0.473176473;1;1;710;0",
@@ -923,6 +943,11 @@ const char* const rows[] = {
     "712;cook-us-cup;cup;;16;69;0.2365882365;1;1;712;0",
     "713;cook-us-table-spoon;table spoon;;16;69;0.01478676478125;1;1;713;0",
     "714;cook-us-tea-spoon;tea spoon;;16;69;0.00492892159375;1;1;714;0",
+    // Added after the first edition. The U.S. stick of butter, 1/2 cup (a quarter pound, marked as 8
+    // tablespoons); the bar's jigger and shot, 1.5 fl oz
+    "745;cook-us-stick-butter;stick (butter);;16;69;0.11829411825;1;1;745;0",
+    "746;cook-us-jigger;jigger;;16;69;0.04436029434375;1;1;746;0",
+    "747;cook-us-shot;shot;;16;69;0.04436029434375;1;1;747;0",
     // Added after the first edition. Force: base newton. SI: kilonewton 1000 N; common: kilogram-force
     // = standard gravity 9.80665 N, dyne = 1 g cm/s2 = 1e-5 N; British and American: pound-force =
     // 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N, kip = 1000 lbf, poundal = 1 lb ft/s2 =

@@ -265,6 +265,24 @@ const std::vector<AliasRow>& AliasRows() {
         {"tblsp",       U, "table spoon [u.s. & british]"},
         {"tablespoon",  U, "table spoon [u.s. & british]"},
         {"tablespoons", U, "table spoon [u.s. & british]"},
+        {"dessertspoon",  U, "dessert spoon [european]"},
+        {"dessertspoons", U, "dessert spoon [european]"},
+        {"dessert spoon", U, "dessertspoon [cooking inter.]"},
+        {"dessert spoons", U, "dessertspoon [cooking inter.]"},
+        {"dsp",         U, "dessertspoon [cooking inter.]"},
+        {"dsp",         U, "dessert spoon [european]"},
+        {"dstspn",      U, "dessertspoon [cooking inter.]"},
+        {"dstspn",      U, "dessert spoon [european]"},
+        // "1 stick of butter in g": the stick alone, so that "butter" stays
+        // the substance and gives its density (a stick is a volume here)
+        {"stick",       U, "stick (butter) [u.s. & british]"},
+        {"sticks",      U, "stick (butter) [u.s. & british]"},
+
+        // The petroleum barrel; "a barrel of oil" is read so by the reader,
+        // which keeps "oil" as the substance for a weight (query/reading.h)
+        {"petroleum barrel", U, "oil barrel [u.s. liquid]"},
+        {"petroleum barrels", U, "oil barrel [u.s. liquid]"},
+        {"bbls",        U, "oil barrel [u.s. liquid]"},
 
         // The long and short hundredweight: the reader's system chooses
         {"hundredweight", U, "hundredweight short, US [u.s. & british]"},
@@ -422,6 +440,18 @@ const std::vector<AliasRow>& AliasRows() {
         {"yr",          U, "Gregorian year [common]"},
         {"month",       U, "calendar month [common]"},
         {"months",      U, "calendar month [common]"},
+        {"millennia",   U, "millennium [common]"},
+        {"msec",        U, "millisecond [common]"},
+        {"msecs",       U, "millisecond [common]"},
+        // "us" of plain keyboards, in small letters only (folding.cpp); beside
+        // another unit it still names the U.S.
+        {"us",          U, "microsecond [common]"},
+        {"usec",        U, "microsecond [common]"},
+        {"usecs",       U, "microsecond [common]"},
+        {"nsec",        U, "nanosecond [common]"},
+        {"nsecs",       U, "nanosecond [common]"},
+        {"psec",        U, "picosecond [common]"},
+        {"psecs",       U, "picosecond [common]"},
 
         // Angles
         {"°",           U, "degree [common]"},

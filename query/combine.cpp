@@ -307,6 +307,11 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
         n += "; " + Quoted(substance_words) +
              " left out: " + "no density is needed between these units";
     }
+    if (!ctx.oil_barrel.empty()) {
+        q.ambiguous = true;
+        n += "; " + ctx.oil_barrel + " as oil barrel (42 U.S. gallons, beside " +
+             Quoted(substance_words) + ")";
+    }
     NoteChoices(words, best, ctx, n, q.ambiguous);
     std::vector<int> sized;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -326,6 +331,27 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
     }
 }
 
+namespace {
+
+// "1 barrel of Brent crude to l": beside oil a barrel is the oil barrel, not
+// the liquid barrel of 31.5 gallons, unless the word names another system
+// ("UK barrel") or a list line. Whether a word was so read.
+bool ReadAsOilBarrel(NamedUnit& u) {
+    if (u.typed.find('[') != std::string::npos ||
+        ((u.qualifier | NamedSystems(u.typed)) & ~kUSBit) != 0)
+        return false;
+    const bool barrel = std::any_of(u.readings.begin(), u.readings.end(), [](const Candidate& c) {
+        return c.category_id == kCapacityAndVolume && UnitAt(c.index).name == "barrel";
+    });
+    if (!barrel) return false;
+    std::vector<Candidate> oil = ExactUnits("oil barrel [u.s. liquid]");
+    if (oil.empty()) return false;
+    u.readings = std::move(oil);
+    return true;
+}
+
+}  // namespace
+
 // One reading of the two sides: the reading that the rules rank first, unless
 // a rule refuses it, with its units, density and note.
 ReadResult Combine(Side from, Side to, std::string text, std::string_view given_substance) {
@@ -341,6 +367,10 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
         ctx.oil = w.find("oil") != std::string::npos || w.find("crude") != std::string::npos ||
                   w.find("petroleum") != std::string::npos;
     }
+    if (ctx.oil)
+        for (std::vector<NamedUnit>* side : {&from.units, &to.units})
+            for (NamedUnit& u : *side)
+                if (ReadAsOilBarrel(u) && ctx.oil_barrel.empty()) ctx.oil_barrel = u.typed;
     for (NamedUnit& u : from.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     for (NamedUnit& u : to.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     std::vector<const NamedUnit*> named;

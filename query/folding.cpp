@@ -136,8 +136,9 @@ bool ByteCaseDecides(std::string_view typed, std::string_view key) {
 }
 
 // Symbols that case alone tells apart, and only case: "nm" the nanometre,
-// "NM" the nautical mile, "Nm" the newton metre.
-bool CaseAlwaysDecides(std::string_view folded) { return folded == "nm"; }
+// "NM" the nautical mile, "Nm" the newton metre; "us" the microsecond of plain
+// keyboards, where "US" is always the system ("1 gallon UK to US").
+bool CaseAlwaysDecides(std::string_view folded) { return folded == "nm" || folded == "us"; }
 
 // Whether a key that agrees with the typed text after folding is still
 // refused: only symbols and aliases, where case can tell units apart.

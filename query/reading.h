@@ -50,11 +50,15 @@
 // kilocalories; a cup, spoon or fluid ounce of one system brings its
 // namesakes of the others; a bare "ton" brings the long ton.
 //
+// A barrel beside "oil", "crude" or "petroleum" is the oil barrel of 42 U.S.
+// gallons, unless the query names another system ("1 barrel of crude to l").
+//
 // Refusals rather than a guess (Refusal): for a British reader, a U.S.-only
-// size of a unit that the British measure otherwise (a cup, a gill, the
-// Cooking pint, Weight to Volume's gallon); for any reader, another system's
-// size of the same unit where the reader's exists elsewhere in the catalogue;
-// gold in a category without troy units; a barrel of oil.
+// size of a unit that the British measure otherwise (a cup, the Cooking pint,
+// Weight to Volume's gallon); for any reader, another system's size of the
+// same unit where the reader's exists elsewhere in the catalogue; gold in a
+// category without troy units; a barrel of oil of another system ("UK barrel
+// of oil"), which has no oil barrel.
 #pragma once
 
 #include <array>
@@ -155,7 +159,8 @@ struct Context {
     MeasureSystem reader = MeasureSystem::kUS;
     bool precious = false;
     bool substance_named = false;
-    bool oil = false;  // "oil", "crude" or "petroleum" named: a barrel would be the oil barrel
+    bool oil = false;        // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
+    std::string oil_barrel;  // the word so read as the oil barrel, for the note
 };
 
 /// The readings a word has only in context (see above), added to its own.

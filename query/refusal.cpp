@@ -214,11 +214,14 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                                   "lacks; say \"100 kg\", or \"French quintal\" for the old "
                                   "French one (48.95 kg)",
                               {"French quintal"}};
-        if (u.name == "barrel" && ctx.oil)
+        // Beside oil an unqualified barrel was read as the oil barrel; one
+        // that names another system has no oil barrel of that system.
+        if (u.name == "barrel" && ctx.oil && w.typed.find('[') == std::string::npos)
             return QueryError{ErrorKind::kIncompatible,
-                              "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which "
-                              "Capacity and Volume lacks; say \"42 gal\"",
-                              {}};
+                              Quoted(w.typed) +
+                                  " beside oil: the oil barrel is the U.S. one of 42 gallons, and "
+                                  "the catalogue has no other; say \"barrel of oil\" or \"bbl\"",
+                              {"bbl"}};
         if (w.qualifier != 0 || ctx.reader == MeasureSystem::kMetric) continue;
         const unsigned mine = SystemBit(ctx.reader);
         if (SystemsOf(u) & mine) continue;

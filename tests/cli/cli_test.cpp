@@ -261,9 +261,10 @@ TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
                          "\"result\":\"0.219066866865507\"},"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("\"label\":\"tea spoon\",\"value\":48,"
-                         "\"value_text\":\"48\",\"result\":\"48\"}]}\n"),
-              std::string::npos)
+    EXPECT_NE(
+        o.out.find("\"label\":\"shot\",\"value\":5.333333333333333,"
+                   "\"value_text\":\"5.33333333333333333\",\"result\":\"5.33333333333333\"}]}\n"),
+        std::string::npos)
         << o.out;
 }
 

@@ -199,6 +199,7 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
         "   cup                                      0.98578431875",
         "   table spoon                              15.7725491",
         "   tea spoon                                47.3176473",
+        "   dessert spoon                            23.65882365",
         "",
         "U.S. and British Kitchen Units",
         "   pound(lb)                                0.219066866865507",
@@ -208,6 +209,9 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
         "   cup                                      1",
         "   table spoon                              16",
         "   tea spoon                                48",
+        "   stick (butter)                           2",
+        "   jigger                                   5.33333333333333",
+        "   shot                                     5.33333333333333",
     };
     EXPECT_EQ(c.listing, expected);
 
@@ -216,9 +220,9 @@ TEST_F(ConversionTest, AllspiceCupListingInAutoAndFixedTwo) {
     std::vector<std::string> values;
     for (const std::string& line : Run(s).listing)
         if (line.size() > 44) values.push_back(line.substr(44));
-    EXPECT_EQ(values,
-              (std::vector<std::string>{"0.1", "99.37", "0.24", "236.59", "0.99", "15.77", "47.32",
-                                        "0.22", "3.51", "0.5", "8", "1", "16", "48"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"0.1", "99.37", "0.24", "236.59", "0.99", "15.77",
+                                                "47.32", "23.66", "0.22", "3.51", "0.5", "8", "1",
+                                                "16", "48", "2", "5.33", "5.33"}));
 }
 
 TEST_F(ConversionTest, WeightAndVolumeThroughTheDensity) {

@@ -542,6 +542,19 @@ const RuleCase kRuleCases[] = {
     {"convention", US, "10 troy oz to oz",                  10.97142857, ""},
     {"convention", US, "100 bhp to kW",                     74.569987158, "not horsepower, boiler"},
     {"convention", US, "1 barrel to liters",                119.240471196, "liquid measure before dry"},
+    // Beside oil a barrel is the oil barrel of 42 U.S. gallons; a weight keeps the oil's density.
+    {"convention", US, "1 barrel of oil in litres",         158.987294928, "\"oil\" left out"},
+    {"convention", US, "1 m3 to barrels of oil",            6.28981077043, "barrels as oil barrel"},
+    {"convention", US, "1 barrel of crude oil, Texas in kg", 138.795908472, "barrel as oil barrel"},
+    {"convention", US, "1 barrel crude oil to l",           158.987294928, "barrel as oil barrel (42 U.S. gallons, beside \"crude oil\")"},
+    {"convention", US, "2 barrels of Brent crude to gal",   84,          "barrels as oil barrel"},
+    {"convention", UK, "2 barrels of Brent crude to gal",   69.9446315088, "gal as british liquid & dry"},
+    {"convention", US, "1 barrel of beer to gal",           31.5,        "barrel as u.s. liquid"},
+    {"system",     UK, "1 gill to ml",                      142.0653125, "gill as british liquid & dry (British units"},
+    {"system",     US, "1 gill to ml",                      118.29411825, "gill as u.s. liquid"},
+    {"named",      UK, "1 US gill to ml",                   118.29411825, ""},
+    {"density",    US, "1 stick of butter in grams",        113.44405940175, ""},
+    {"density",    US, "2 sticks of butter to tbsp",        16,          "\"butter\" left out"},
     {"convention", US, "how many ounces in a cup",          8,           ""},
     {"convention", US, "1 ounces to ml",                    29.5735295625, ""},
     {"convention", US, "8 ounces of flour to g",            226.796185,  ""},
@@ -594,14 +607,14 @@ INSTANTIATE_TEST_SUITE_P(Table, RuleTest, testing::ValuesIn(kRuleCases), [](cons
 // Where no reading says what the reader means, the query is refused.
 TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
     const std::pair<query::MeasureSystem, const char*> cases[] = {
-        {UK, "1 cup to ml"},                // the British cup (284 ml) is not in the catalogue
-        {US, "1 barrel of oil in litres"},  // the oil barrel is 42 gallons
-        {UK, "1 gill to ml"},               // the catalogue's gills are U.S. ones
-        {UK, "how many cups in a pint"},    // the cup first, though the pint is British
-        {US, "1 UK cup to ml"},             // no British cup at all
-        {US, "1 cup UK to ml"},             // nor a unit "to", read as UK, and the ml
-        {US, "1 quart metric to l"},        // no metric quart, and the Roman one is not it
-        {US, "1 metric mile to km"},        // runners mean 1500 m, not the mile
+        {UK, "1 cup to ml"},              // the British cup (284 ml) is not in the catalogue
+        {US, "1 UK barrel of oil to l"},  // the oil barrel is a U.S. measure only
+        {UK, "1 imperial barrel of crude to l"},
+        {UK, "how many cups in a pint"},  // the cup first, though the pint is British
+        {US, "1 UK cup to ml"},           // no British cup at all
+        {US, "1 cup UK to ml"},           // nor a unit "to", read as UK, and the ml
+        {US, "1 quart metric to l"},      // no metric quart, and the Roman one is not it
+        {US, "1 metric mile to km"},      // runners mean 1500 m, not the mile
         {US, "1 metric foot to cm"},
         {US, "25 nm to miles"},      // a slip for NM, the nautical mile
         {US, "25 nm to km"},         // a kilometre is as long as the rule asks
@@ -627,15 +640,9 @@ TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
         {UK, "1 cup to ml",
          "\"cup\" for a British reader is the British cup of 284 ml, which the catalogue lacks; "
          "say \"US cup\" (236.6 ml) or \"metric cup\" (250 ml), or use --system us"},
-        {UK, "1 gill to ml",
-         "\"gill\" reads as the British gill (British units, --system uk), which Capacity and "
-         "Volume lacks; say \"US gill\" for the U.S. one, or use --system us"},
         {US, "1 UK cup to ml",
          "\"UK cup\": the catalogue has no British cup (a British cup is 284 ml); name another "
          "system or leave it out"},
-        {US, "1 barrel of oil in litres",
-         "a barrel of oil is the petroleum barrel of 42 U.S. gallons, which Capacity and Volume "
-         "lacks; say \"42 gal\""},
         {US, "25 nm to miles",
          "\"nm\" is the nanometre (the nautical mile is NM or nmi); write NM for nautical miles, "
          "or nanometer"},

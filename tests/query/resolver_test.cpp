@@ -234,13 +234,26 @@ const FormCase kFormCases[] = {
     {"kms",     {{"kilometer [metric]", kLength}}},
     {"cms",     {{"centimeter [metric]", kLength}}},
     {"yds",     {{"yard [british & us]", kLength}}},
-    // Micro: the micro sign, the Greek small mu and "u" alike; there is no microsecond
+    // Micro: the micro sign, the Greek small mu and "u" alike
     {"μg",      {{"microgram [metric]", kMass}}},
     {"μm",      {{"micrometre (micron) [metric]", kLength}}},
     {"μl",      {{"microliter [metric]", kVolume}}},
     {"µL",      {{"microliter [metric]", kVolume}}},
     {"ul",      {{"microliter [metric]", kVolume}}},
-    {"μs",      {}},
+    {"μs",      {{"microsecond [common]", kTime}}},
+    {"µs",      {{"microsecond [common]", kTime}}},
+    {"us",      {{"microsecond [common]", kTime}}},
+    {"US",      {}},
+    {"Us",      {}},
+    {"ms",      {{"millisecond [common]", kTime}}},
+    {"Ms",      {}},
+    // Kitchen and bar forms, and the oil barrel
+    {"dsp",     {{"dessertspoon [cooking inter.]", kVolume}, {"dessert spoon [european]", kCooking}}},
+    {"sticks",  {{"stick (butter) [u.s. & british]", kCooking}}},
+    {"stick of butter", {}},
+    {"bbl",     {{"oil barrel [u.s. liquid]", kVolume}}},
+    {"petroleum barrels", {{"oil barrel [u.s. liquid]", kVolume}}},
+    {"barrel of oil", {}},
     // "A per B" and "a/b" from the catalogue's own rate names
     {"km per hour",           {{"kilometer per hour [metric]", kSpeed}}},
     {"kilometers per hour",   {{"kilometer per hour [metric]", kSpeed}}},
