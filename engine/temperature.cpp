@@ -95,7 +95,8 @@ Scale ScaleOf(Real code) {
 
 // How many degrees of `to` one degree of `from` is.
 Real DegreeRatio(const Scale& from, const Scale& to) {
-    return (from.size_numerator * to.size_denominator) / (from.size_denominator * to.size_numerator);
+    return (from.size_numerator * to.size_denominator) /
+           (from.size_denominator * to.size_numerator);
 }
 
 }  // namespace
