@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
+#include "engine/temperature.h"
 #include "query/reading.h"
 #include "query/sides.h"
 #include "query/words.h"
@@ -268,13 +269,39 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     return first;
 }
 
-}  // namespace
-
-ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+ReadResult ReadText(std::string_view text, std::string_view substance) {
     const std::string plain = Plain(text);
     if (std::optional<ReadResult> question = ReadQuestion(plain, substance))
         return *std::move(question);
     return ReadPlain(plain, substance);
+}
+
+}  // namespace
+
+ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    // "a 10 C rise in F": a difference when the words around it read as a
+    // temperature; any other reading is the text's own ("10 drops to ml").
+    std::optional<DifferenceAsk> ask = DifferenceAsked(text);
+    if (!ask) return ReadText(text, substance);
+    ReadResult r = ReadText(ask->text, substance);
+    if (auto* q = std::get_if<Query>(&r); q != nullptr && q->category_id == kTemperature) {
+        NoteDifference(*q, ask->word);
+        const std::vector<Token> typed = Tokenize(Plain(text));
+        q->text = Join(typed, 0, typed.size());
+        return r;
+    }
+    ReadResult own = ReadText(text, substance);
+    // Where the text itself stumbles on the words that asked for a
+    // difference ("delta T of 5 K in R" has no number first, "rise" in "a 10
+    // C rise in kg" is no substance), what is wrong is what the rest says.
+    const auto* e = std::get_if<QueryError>(&own);
+    const auto* rest = std::get_if<QueryError>(&r);
+    if (e != nullptr && rest != nullptr &&
+        ((e->kind == ErrorKind::kNotANumber && rest->kind != ErrorKind::kNotANumber) ||
+         ((e->kind == ErrorKind::kUnknownUnit || e->kind == ErrorKind::kUnknownSubstance) &&
+          rest->kind == ErrorKind::kIncompatible)))
+        return r;
+    return own;
 }
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
@@ -325,6 +352,17 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     if (q.IsSimple()) return AnswerQuery(q, StateOf(q, o));
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
+    if (q.difference) {
+        // Temperatures never add up, so a difference is one quantity.
+        const T_unit& in = UnitAt(q.from[0].unit);
+        const T_unit& out = UnitAt(q.to.back());
+        a.value = temperature_difference(q.from[0].number, in.factor, out.factor);
+        a.result_text = format_general(a.value);
+        a.text = "a difference of " + format_general(q.from[0].number) + " " + in.name + " = " +
+                 a.result_text + " " + out.name;
+        a.value_text = format_significant(a.value);
+        return a;
+    }
     // Several quantities add up in the last output unit.
     Real total = 0;
     std::string echo;
