@@ -454,6 +454,11 @@ std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
             ++i;  // "delta T of 5 K"
         } else if (i == 0 && lower == "change" && StartsANumber(next)) {
             // "change 10 C to F": the verb that asks to convert, not a change.
+        } else if ((lower == "went" || lower == "gone" || lower == "goes" || lower == "go") &&
+                   (next == "up" || next == "down")) {
+            mark(w + " " + words[i + 1]);  // "the temperature went up by 7 F"
+            drop = true;
+            ++i;
         } else if (OneOf(lower, kDifferenceWords)) {
             mark(w);
             drop = true;
