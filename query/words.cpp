@@ -414,9 +414,30 @@ bool StartsANumber(std::string_view w) {
     return !w.empty() && IsDigit(w[0]);
 }
 
+// Whether any word could ask for a difference: a cheap look that spares
+// every other query the full reading below.
+bool MayAskForDifference(std::string_view text) {
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\n\r", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t\n\r", at), text.size());
+        std::string_view w = text.substr(at, end - at);
+        at = end;
+        while (w.size() > 1 && (w.back() == ',' || w.back() == ';' || w.back() == '!'))
+            w.remove_suffix(1);
+        if (DeltaSign(w) > 0) return true;
+        const std::string lower = AsciiLowered(w);
+        if (lower.starts_with("delta") || OneOf(lower, kDifferenceWords) || lower == "went" ||
+            lower == "gone" || lower == "goes" || lower == "go" || lower.ends_with("c\xC2\xB0") ||
+            lower.ends_with("f\xC2\xB0"))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
+    if (!MayAskForDifference(text)) return std::nullopt;
     std::vector<std::string> words;
     for (const Token& t : Tokenize(text)) {
         std::string w = t.text;
