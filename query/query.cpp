@@ -273,6 +273,16 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     return first;
 }
 
+// A word of the text names a temperature scale ("C", "kelvin", "degF").
+bool NamesATemperature(const std::string& text) {
+    for (const Token& t : Tokenize(Plain(text))) {
+        if (t.kind != TokenKind::kWord) continue;
+        for (const Candidate& c : ExactUnits(t.text))
+            if (c.category_id == kTemperature) return true;
+    }
+    return false;
+}
+
 ReadResult ReadText(std::string_view text, std::string_view substance) {
     const std::string plain = Plain(text);
     if (std::optional<ReadResult> question = ReadQuestion(plain, substance))
@@ -294,18 +304,12 @@ ReadResult ReadQuery(std::string_view text, std::string_view substance) {
         q->text = Join(typed, 0, typed.size());
         return r;
     }
-    ReadResult own = ReadText(text, substance);
-    // Where the text itself stumbles on the words that asked for a
-    // difference ("delta T of 5 K in R" has no number first, "rise" in "a 10
-    // C rise in kg" is no substance), what is wrong is what the rest says.
-    const auto* e = std::get_if<QueryError>(&own);
-    const auto* rest = std::get_if<QueryError>(&r);
-    if (e != nullptr && rest != nullptr &&
-        ((e->kind == ErrorKind::kNotANumber && rest->kind != ErrorKind::kNotANumber) ||
-         ((e->kind == ErrorKind::kUnknownUnit || e->kind == ErrorKind::kUnknownSubstance) &&
-          rest->kind == ErrorKind::kIncompatible)))
-        return r;
-    return own;
+    // The words asked for a difference and the rest speaks of temperatures:
+    // what is wrong is in the rest ("delta T of 5 K in R", "a rise of 5 C
+    // and 3 C in F"), not in the words left out. Otherwise the text is read
+    // as it stands ("10 drops to ml").
+    if (std::holds_alternative<QueryError>(r) && NamesATemperature(ask->text)) return r;
+    return ReadText(text, substance);
 }
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
@@ -360,10 +364,17 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         // Temperatures never add up, so a difference is one quantity.
         const T_unit& in = UnitAt(q.from[0].unit);
         const T_unit& out = UnitAt(q.to.back());
-        a.value = temperature_difference(q.from[0].number, in.factor, out.factor);
-        a.result_text = format_general(a.value);
-        a.text = "a difference of " + format_general(q.from[0].number) + " " + in.name + " = " +
-                 a.result_text + " " + out.name;
+        const Real value = temperature_difference(q.from[0].number, in.factor, out.factor);
+        a.text = "a difference of " + format_general(q.from[0].number) + " " + in.name + " = ";
+        if (q.fraction_denominator != 0) {
+            // "a 1 C rise to 1/8 F": the nearest eighth, as a temperature's is written.
+            a.result_text = MixedText(q, value, o, a.value);
+            a.text += a.result_text;
+        } else {
+            a.value = value;
+            a.result_text = format_general(value);
+            a.text += a.result_text + " " + out.name;
+        }
         a.value_text = format_significant(a.value);
         return a;
     }

@@ -85,6 +85,7 @@ const Case kDifferences[] = {
     {"a 1/2 C rise in F",                          "a difference of 0.5 degrees Celsius = 0.9 degrees Fahrenheit"},
     {"a 2 1/2 F drop in C",                        "a difference of 2.5 degrees Fahrenheit = 1.3888889 degrees Celsius"},
     {"an increase of 1e6 K in F",                  "a difference of 1000000 kelvin = 1800000 degrees Fahrenheit"},
+    {"a 1 C rise to 1/8 F",                        "a difference of 1 degrees Celsius = 1 3/4 oF"},
 };
 
 // What people mean by a bare scale is a temperature, below absolute zero refused.
@@ -172,6 +173,8 @@ TEST_F(DifferenceTest, OtherTextsKeepTheirOwnRefusal) {
         {"change 10 C to F", "not a number: \"change\""},  // the verb, not a change
         {"delta T of 5 K in R", "unknown unit \"R\""},
         {"a 10 C rise in kg", "\"C\" could be degrees Celsius or a cup"},
+        {"a rise of 5 C and 3 C in F", "temperatures do not add up"},
+        {"a 10 C rise in cups", "unknown unit \"rise\""},  // never 10 cups
     };
     for (const auto& [text, error] : cases) {
         const query::ReadResult r = query::ReadQuery(text);
