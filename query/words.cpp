@@ -426,9 +426,9 @@ bool MayAskForDifference(std::string_view text) {
             w.remove_suffix(1);
         if (DeltaSign(w) > 0) return true;
         const std::string lower = AsciiLowered(w);
-        if (lower.starts_with("delta") || OneOf(lower, kDifferenceWords) || lower == "went" ||
-            lower == "gone" || lower == "goes" || lower == "go" || lower.ends_with("c\xC2\xB0") ||
-            lower.ends_with("f\xC2\xB0"))
+        if (lower.starts_with("delta") || OneOf(lower, kDifferenceWords) || lower == "by" ||
+            lower == "went" || lower == "gone" || lower == "goes" || lower == "go" ||
+            lower.ends_with("c\xC2\xB0") || lower.ends_with("f\xC2\xB0"))
             return true;
     }
     return false;
@@ -480,7 +480,7 @@ std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
             mark(w + " " + words[i + 1]);  // "the temperature went up by 7 F"
             drop = true;
             ++i;
-        } else if (OneOf(lower, kDifferenceWords)) {
+        } else if (OneOf(lower, kDifferenceWords) || (lower == "by" && StartsANumber(next))) {
             mark(w);
             drop = true;
         } else if (lower.size() >= 3 && lower.ends_with("\xC2\xB0") &&

@@ -58,6 +58,8 @@ const Case kDifferences[] = {
     {"what is a 10 C rise in F?",                  "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     // Comparatives and "by"
     {"warmer by 5 C in F",                         "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
+    {"by 5 C in F",                                "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
+    {"up by 3 K in F",                             "a difference of 3 kelvin = 5.4 degrees Fahrenheit"},
     {"5 C warmer in F",                            "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
     {"10 degrees C warmer in F",                   "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     {"10 degrees F hotter in C",                   "a difference of 10 degrees Fahrenheit = 5.5555556 degrees Celsius"},
