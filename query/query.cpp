@@ -308,7 +308,10 @@ ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     // what is wrong is in the rest ("delta T of 5 K in R", "a rise of 5 C
     // and 3 C in F"), not in the words left out. Otherwise the text is read
     // as it stands ("10 drops to ml").
-    if (std::holds_alternative<QueryError>(r) && NamesATemperature(ask->text)) return r;
+    // A number missing is missing from both, said in the words typed.
+    if (const auto* e = std::get_if<QueryError>(&r);
+        e != nullptr && e->kind != ErrorKind::kNotANumber && NamesATemperature(ask->text))
+        return r;
     return ReadText(text, substance);
 }
 
