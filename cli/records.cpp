@@ -84,6 +84,7 @@ std::string AnswerReading(const query::Query& q) {
     o.TextOrNull("from", from ? UnitListLine(*from) : "");
     o.TextOrNull("from_subcategory", from ? UnitSubcategory(*from) : "");
     o.TextOrNull("to", to ? UnitListLine(*to) : "");
+    o.Bool("difference", q.difference);
     if (substance)
         o.Text("substance", substance->name);
     else

@@ -48,6 +48,18 @@ Real FromKelvin(Real kelvin, Real code) {
     return kelvin;
 }
 
+// Rounded to 7 decimals. Beyond the range of a 64-bit integer there are no
+// decimals left to clean, and the value is kept as it is.
+Real Cleaned(Real x) {
+    const Real scaled = x * kRoundingScale;
+    constexpr Real kInt64Limit = 9223372036854775808.0L;  // 2^63
+    if (scaled > -kInt64Limit && scaled < kInt64Limit) {
+        const std::int64_t whole = LlRint(scaled);  // ties to even
+        x = static_cast<Real>(whole) / kRoundingScale;
+    }
+    return x;
+}
+
 }  // namespace
 
 std::string convert_temp(Real value, Real from_code, Real to_code) {
@@ -77,17 +89,9 @@ std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code)
     if (value < zero) return std::nullopt;
     Real kelvin = value == zero ? Real(0) : ToKelvin(value, from_code);
     if (kelvin < 0) kelvin = 0;  // a hair above the zero, rounded below it
-    Real x = FromKelvin(kelvin, to_code);
-    // Rounding to 7 decimals removes the noise of the steps above, so that
-    // 100 C gives exactly 212 F. Beyond the range of a 64-bit integer there
-    // are no decimals left to clean, and the value is shown as it is.
-    const Real scaled = x * kRoundingScale;
-    constexpr Real kInt64Limit = 9223372036854775808.0L;  // 2^63
-    if (scaled > -kInt64Limit && scaled < kInt64Limit) {
-        const std::int64_t whole = LlRint(scaled);  // ties to even
-        x = static_cast<Real>(whole) / kRoundingScale;
-    }
-    return x;
+    // Rounding to 7 decimals removes the noise of the steps to kelvin and
+    // back, so that 100 C gives exactly 212 F.
+    return Cleaned(FromKelvin(kelvin, to_code));
 }
 
 namespace {
@@ -108,13 +112,24 @@ Scale ScaleOf(Real code) {
     return {1, 1, 0};
 }
 
+// How many degrees of `to` one degree of `from` is.
+Real DegreeRatio(const Scale& from, const Scale& to) {
+    return (from.size_numerator * to.size_denominator) /
+           (from.size_denominator * to.size_numerator);
+}
+
 }  // namespace
+
+Real temperature_difference(Real value, Real from_code, Real to_code) {
+    // Cleaned as an absolute temperature is, so that 10 C gives exactly 18 F;
+    // a difference has no zero point, so none is checked.
+    return Cleaned(value * DegreeRatio(ScaleOf(from_code), ScaleOf(to_code)));
+}
 
 TemperatureFormula temperature_formula(Real from_code, Real to_code) {
     const Scale from = ScaleOf(from_code);
     const Scale to = ScaleOf(to_code);
-    const Real slope =
-        (from.size_numerator * to.size_denominator) / (from.size_denominator * to.size_numerator);
+    const Real slope = DegreeRatio(from, to);
     // Celsius and Reaumur share their zero, written once in each scale's
     // degrees: a difference that is only the rounding of the two is no offset.
     const Real from_zero = from.zero * slope;

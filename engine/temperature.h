@@ -42,6 +42,12 @@ std::string convert_temp(Real value, Real from_code, Real to_code);
 /// below absolute zero.
 std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code);
 
+/// A difference of `value` degrees of the scale `from_code` in degrees of
+/// `to_code`: the ratio of the two degrees' sizes alone, with no zero point and
+/// so no absolute zero ("a rise of 10 C" is 18 F), rounded to 7 decimals as
+/// convert_temp rounds.
+Real temperature_difference(Real value, Real from_code, Real to_code);
+
 /// convert_temp before its rounding, as a line: to = from x slope + offset.
 /// Gas mark is no line: neither code may be kGasMarkCode (GasMarkRule says it).
 struct TemperatureFormula {

@@ -352,6 +352,14 @@ bool ReadAsOilBarrel(NamedUnit& u) {
 
 }  // namespace
 
+void NoteDifference(Query& q, std::string_view word) {
+    q.difference = true;
+    constexpr std::string_view kLead = "read as: ";
+    if (q.read_as.starts_with(kLead)) q.read_as.insert(kLead.size(), "a difference of ");
+    q.read_as +=
+        "; " + Quoted(word) + " asks for a difference: the degrees' sizes alone, no zero point";
+}
+
 // One reading of the two sides: the reading that the rules rank first, unless
 // a rule refuses it, with its units, density and note.
 ReadResult Combine(Side from, Side to, std::string text, std::string_view given_substance) {

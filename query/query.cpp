@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
+#include "engine/temperature.h"
 #include "query/reading.h"
 #include "query/sides.h"
 #include "query/words.h"
@@ -25,6 +26,10 @@ const char* const kQueryGrammar =
     "                                        (\"how many g in a cup of flour\")\n"
     "           | FROM is how many UNIT      (\"500 ml is how many cups\")\n"
     "           it may start with \"convert\" or \"what is\" and end with \"?\"\n"
+    "           a difference of temperatures, asked in words (\"a 10 C rise\n"
+    "           in F\", \"3 F colder in C\", \"delta 5 K in F\") or by its name\n"
+    "           (\"5 delta_degC to delta_degF\"), converts by the degrees\n"
+    "           alone: no zero point, no absolute zero\n"
     "FROM       [NUMBER] UNIT [SUBSTANCE] {NUMBER UNIT} [NUMBER]\n"
     "           without a number, one of the unit (\"kg to lb\"); a number\n"
     "           may touch its unit (\"10km\", \"-40F\"); quantities of one\n"
@@ -275,13 +280,46 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     return first;
 }
 
-}  // namespace
+// A word of the text names a temperature scale ("C", "kelvin", "degF").
+bool NamesATemperature(const std::string& text) {
+    for (const Token& t : Tokenize(Plain(text))) {
+        if (t.kind != TokenKind::kWord) continue;
+        for (const Candidate& c : ExactUnits(t.text))
+            if (c.category_id == kTemperature) return true;
+    }
+    return false;
+}
 
-ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+ReadResult ReadText(std::string_view text, std::string_view substance) {
     const std::string plain = Plain(text);
     if (std::optional<ReadResult> question = ReadQuestion(plain, substance))
         return *std::move(question);
     return ReadPlain(plain, substance);
+}
+
+}  // namespace
+
+ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    // "a 10 C rise in F": a difference when the words around it read as a
+    // temperature; any other reading is the text's own ("10 drops to ml").
+    std::optional<DifferenceAsk> ask = DifferenceAsked(text);
+    if (!ask) return ReadText(text, substance);
+    ReadResult r = ReadText(ask->text, substance);
+    if (auto* q = std::get_if<Query>(&r); q != nullptr && q->category_id == kTemperature) {
+        NoteDifference(*q, ask->word);
+        const std::vector<Token> typed = Tokenize(Plain(text));
+        q->text = Join(typed, 0, typed.size());
+        return r;
+    }
+    // The words asked for a difference and the rest speaks of temperatures:
+    // what is wrong is in the rest ("delta T of 5 K in R", "a rise of 5 C
+    // and 3 C in F"), not in the words left out. Otherwise the text is read
+    // as it stands ("10 drops to ml").
+    // A number missing is missing from both, said in the words typed.
+    if (const auto* e = std::get_if<QueryError>(&r);
+        e != nullptr && e->kind != ErrorKind::kNotANumber && NamesATemperature(ask->text))
+        return r;
+    return ReadText(text, substance);
 }
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
@@ -332,6 +370,24 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     if (q.IsSimple()) return AnswerQuery(q, StateOf(q, o));
     Answer a;
     if (q.from.empty() || q.to.empty()) return a;
+    if (q.difference) {
+        // Temperatures never add up, so a difference is one quantity.
+        const T_unit& in = UnitAt(q.from[0].unit);
+        const T_unit& out = UnitAt(q.to.back());
+        const Real value = temperature_difference(q.from[0].number, in.factor, out.factor);
+        a.text = "a difference of " + format_general(q.from[0].number) + " " + in.name + " = ";
+        if (q.fraction_denominator != 0) {
+            // "a 1 C rise to 1/8 F": the nearest eighth, as a temperature's is written.
+            a.result_text = MixedText(q, value, o, a.value);
+            a.text += a.result_text;
+        } else {
+            a.value = value;
+            a.result_text = format_general(value);
+            a.text += a.result_text + " " + out.name;
+        }
+        a.value_text = format_significant(a.value);
+        return a;
+    }
     // Several quantities add up in the last output unit.
     Real total = 0;
     std::string echo;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Free-text conversion queries: "10 mile to km", "-40 F in C", "2 cups flour to
-// g", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in". ReadQuery turns
+// g", "5 ft 3 in to cm", "1.75 m to ft in", "3.7 in to 1/16 in", "a 10 C rise
+// in F" (a difference of temperatures). ReadQuery turns
 // the text into a query read against the catalogue (or a specific error);
 // AnswerQuery converts it through engine/ (ConversionState and Convert), so that
 // a simple query gives exactly the window's answer line for the same state.
@@ -102,8 +103,14 @@ struct Query {
     bool substance_defaulted = false;
     /// A typed name had other equally good readings (or the category did).
     bool ambiguous = false;
-    /// ambiguous or substance_defaulted: the CLI prints read_as on stderr.
-    bool NeedsNote() const { return ambiguous || substance_defaulted; }
+    /// A difference of temperatures, not a temperature ("a 10 C rise in F",
+    /// "5 delta_degC to delta_degF"): converted by the sizes of the degrees
+    /// alone, never refused below absolute zero; never simple, as the window
+    /// shows temperatures only.
+    bool difference = false;
+    /// ambiguous, substance_defaulted or difference: the CLI prints read_as on
+    /// stderr, which names the word that asked for a difference.
+    bool NeedsNote() const { return ambiguous || substance_defaulted || difference; }
     /// Always filled, one line:
     ///   read as: 10 mile [british & us] -> kilometer [metric]; other mile: russian, greek
     ///   read as: 2 cup [u.s. & british] -> gram [european] (Cooking); substance:
@@ -119,7 +126,8 @@ struct Query {
 
     /// One quantity, one output unit, no fraction: the window could show it.
     bool IsSimple() const {
-        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0 && !through_density;
+        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0 &&
+               !through_density && !difference;
     }
 };
 
@@ -164,6 +172,7 @@ struct AnswerOptions {
 using ListingRow = ::ListedValue;
 
 struct Answer {
+    /// A difference: "a difference of 10 degrees Celsius = 18 degrees Fahrenheit".
     /// Simple query: exactly Convert(StateOf(query, options))->answer, e.g.
     /// "10 mile = 16.09344 kilometer", or "Your input cannot be below absolute zero.".
     /// Several quantities: "5 foot 3 inch = 160.02 centimeter".

@@ -69,6 +69,10 @@ std::string SubstanceNote(const Query& q);
 /// Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q);
 
+/// Marks a temperature reading as a difference, asked for by `word`, and says
+/// so in its note.
+void NoteDifference(Query& q, std::string_view word);
+
 /// Every split of the tokens into the two sides, each combined into one reading.
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                       std::string_view given_substance);

@@ -2,6 +2,7 @@
 #include "query/words.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/forms.h"
 #include "engine/number_text.h"
@@ -350,7 +351,10 @@ std::string Plain(std::string_view text) {
     const std::string lower = AsciiLowered(out.substr(0, 4));
     for (const std::string_view one : {"a", "an", "one"})
         if (StartsWithWord(lower, one)) {
-            out.replace(0, one.size(), "1");
+            // "a 10 C rise", "a 1/2 cup": before a number the article is no number.
+            const bool article = one != "one" && one.size() + 1 < out.size() &&
+                                 (IsDigit(out[one.size() + 1]) || out[one.size() + 1] == '.');
+            out.replace(0, article ? one.size() + 1 : one.size(), article ? "" : "1");
             break;
         }
     // "1 hour and a half": the half of the unit just named ("1 1/2 hour").
@@ -373,6 +377,148 @@ std::string Plain(std::string_view text) {
             out.replace(at, article.size(), " and 1 ");
     }
     return out;
+}
+
+namespace {
+
+// Words that ask for a change of temperature rather than a temperature.
+constexpr std::string_view kDifferenceWords[] = {
+    "rise",        "rises",     "rose",       "risen",     "rising",    "raise",      "raised",
+    "drop",        "drops",     "dropped",    "dropping",  "fall",      "falls",      "fell",
+    "fallen",      "falling",   "increase",   "increases", "increased", "increasing", "decrease",
+    "decreases",   "decreased", "decreasing", "change",    "changes",   "changed",    "difference",
+    "differences", "delta",     "interval",   "warmer",    "colder",    "hotter",     "cooler",
+    "higher",      "lower",
+};
+
+// Words around them that name nothing: "a rise of", "the temperature went up by".
+constexpr std::string_view kAroundWords[] = {
+    "a",    "an",   "the", "temperature", "temperatures", "temp", "of",   "by",  "up",
+    "down", "went", "has", "had",         "been",         "it",   "it's", "its",
+};
+
+// After the number, the rest of a question: "3 F colder, what's that in C".
+constexpr std::string_view kQuestionWords[] = {"what", "what's", "whats", "that",
+                                               "is",   "was",    "how",   "much"};
+
+bool OneOf(std::string_view word, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The delta sign (Greek capital delta, or the increment sign).
+std::size_t DeltaSign(std::string_view w) {
+    if (w.starts_with("\xCE\x94")) return 2;
+    if (w.starts_with("\xE2\x88\x86")) return 3;
+    return 0;
+}
+
+// A scale as it is written after a delta ("delta_degR", "ΔK"), as the
+// reader names it.
+std::string ScaleAfterDelta(std::string_view scale) {
+    const std::string lower = AsciiLowered(scale);
+    if (lower == "degr" || lower == "r" || lower == "\xC2\xB0r") return "rankine";
+    if (lower == "degre" || lower == "re" || lower == "\xC2\xB0re") return "\xC2\xB0Re";
+    if (lower == "degk" || lower == "\xC2\xB0k") return "K";
+    return std::string(scale);
+}
+
+bool StartsANumber(std::string_view w) {
+    if (!w.empty() && (w[0] == '-' || w[0] == '+' || w[0] == '.')) w.remove_prefix(1);
+    return !w.empty() && IsDigit(w[0]);
+}
+
+// Whether any word could ask for a difference: a cheap look that spares
+// every other query the full reading below.
+bool MayAskForDifference(std::string_view text) {
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\n\r", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t\n\r", at), text.size());
+        std::string_view w = text.substr(at, end - at);
+        at = end;
+        while (w.size() > 1 && (w.back() == ',' || w.back() == ';' || w.back() == '!'))
+            w.remove_suffix(1);
+        if (DeltaSign(w) > 0) return true;
+        const std::string lower = AsciiLowered(w);
+        if (lower.starts_with("delta") || OneOf(lower, kDifferenceWords) || lower == "by" ||
+            lower == "went" || lower == "gone" || lower == "goes" || lower == "go" ||
+            lower.ends_with("c\xC2\xB0") || lower.ends_with("f\xC2\xB0"))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
+    if (!MayAskForDifference(text)) return std::nullopt;
+    std::vector<std::string> words;
+    for (const Token& t : Tokenize(text)) {
+        std::string w = t.text;
+        // "dropped 3 F, how much in C": the comma ends a clause.
+        while (w.size() > 1 && (w.back() == ',' || w.back() == ';' || w.back() == '!'))
+            w.pop_back();
+        words.push_back(std::move(w));
+    }
+    DifferenceAsk ask;
+    std::vector<std::string> kept;
+    bool asked = false, number_seen = false, dropped_last = false;
+    const auto mark = [&](const std::string& typed) {
+        if (!asked) ask.word = typed;
+        asked = true;
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        std::string lower = AsciiLowered(w);
+        for (std::size_t at = lower.find("\xE2\x80\x99"); at != std::string::npos;
+             at = lower.find("\xE2\x80\x99"))
+            lower.replace(at, 3, "'");
+        const std::string next = i + 1 < words.size() ? AsciiLowered(words[i + 1]) : "";
+        bool drop = false;
+        std::string word = w;
+        if (const std::size_t sign = DeltaSign(w);
+            sign > 0 || lower.starts_with("delta_") || lower.starts_with("delta-")) {
+            // "Δ°C", "ΔT", "delta_degC": the sign or the prefix marks the scale.
+            mark(w);
+            const std::string_view rest = std::string_view(w).substr(sign > 0 ? sign : 6);
+            drop = rest.empty() || rest == "T" || rest == "t";
+            word = ScaleAfterDelta(rest);
+        } else if (lower == "delta" && (next == "t" || next == "t:")) {
+            mark(w);
+            drop = true;
+            ++i;  // "delta T of 5 K"
+        } else if (i == 0 && lower == "change" && StartsANumber(next)) {
+            // "change 10 C to F": the verb that asks to convert, not a change.
+        } else if ((lower == "went" || lower == "gone" || lower == "goes" || lower == "go") &&
+                   (next == "up" || next == "down")) {
+            mark(w + " " + words[i + 1]);  // "the temperature went up by 7 F"
+            drop = true;
+            ++i;
+        } else if (OneOf(lower, kDifferenceWords) || (lower == "by" && StartsANumber(next))) {
+            mark(w);
+            drop = true;
+        } else if (lower.size() >= 3 && lower.ends_with("\xC2\xB0") &&
+                   (lower[lower.size() - 3] == 'c' || lower[lower.size() - 3] == 'f')) {
+            // "5 C°": a degree sign after the scale's letter writes an interval.
+            mark(w);
+            word = w.substr(0, w.size() - 2);
+        } else if ((lower == "degrees" || lower == "degree") && next == "of" &&
+                   i + 2 < words.size() && AsciiLowered(words[i + 2]).starts_with("difference")) {
+            drop = true;  // "10 C degrees of difference": the scale names the degree
+        } else if (lower == "in" && (next == "temperature" || next == "temp")) {
+            drop = true;  // "a change in temperature of"
+        } else if (OneOf(lower, kAroundWords) || (number_seen && OneOf(lower, kQuestionWords)) ||
+                   ((lower == "is" || lower == "was") && dropped_last) ||
+                   (!number_seen && (lower == "=" || lower == ":"))) {
+            drop = true;
+        }
+        dropped_last = drop;
+        if (drop) continue;
+        number_seen = number_seen || StartsANumber(word);
+        kept.push_back(std::move(word));
+    }
+    if (!asked) return std::nullopt;
+    for (const std::string& w : kept) ask.text += (ask.text.empty() ? "" : " ") + w;
+    return ask;
 }
 
 }  // namespace query

@@ -46,4 +46,17 @@ bool StartsWithWord(std::string_view lower, std::string_view word);
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 
+/// A difference of temperatures asked for in words: the text with the words
+/// that ask for it (and the articles and fillers around them) left out, and
+/// the first of those words as typed.
+struct DifferenceAsk {
+    std::string text;
+    std::string word;
+};
+/// "a 10 C rise in F" -> "10 C in F"; "5 delta_degC to delta_degF" -> "5 degC
+/// to degF"; "the temperature dropped 3 F, how much in C" -> "3 F in C".
+/// Nothing when no word asks for a difference. Whether the rest is a
+/// temperature at all is for the reader to find out.
+std::optional<DifferenceAsk> DifferenceAsked(std::string_view text);
+
 }  // namespace query

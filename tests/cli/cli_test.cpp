@@ -221,13 +221,14 @@ TEST(Cli, JsonGivesTheStateTheValueAsANumberBesideIts18Digits) {
                      "--to", "kilometer [metric]", "10"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_NE(o.out.find("\"category\":\"Distance and Length\",\"subcategory\":\"Metric\","
-                         "\"from\":\"mile [british & us]\",\"from_subcategory\":\"British "
-                         "(Imperial) And U.S. System\",\"to\":\"kilometer [metric]\","
-                         "\"substance\":null,\"density\":null,\"density_text\":null,"
-                         "\"number\":10,\"number_text\":\"10\",\"value\":16.09344,"
-                         "\"value_text\":\"16.09344\",\"result\":\"16.09344\""),
-              std::string::npos)
+    EXPECT_NE(
+        o.out.find("\"category\":\"Distance and Length\",\"subcategory\":\"Metric\","
+                   "\"from\":\"mile [british & us]\",\"from_subcategory\":\"British "
+                   "(Imperial) And U.S. System\",\"to\":\"kilometer [metric]\","
+                   "\"difference\":false,\"substance\":null,\"density\":null,\"density_text\":null,"
+                   "\"number\":10,\"number_text\":\"10\",\"value\":16.09344,"
+                   "\"value_text\":\"16.09344\",\"result\":\"16.09344\""),
+        std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("\"answer\":\"10 mile = 16.09344 kilometer\",\"refused\":false,"
                          "\"error\":null,\"listing\":null}\n"),

@@ -69,6 +69,11 @@ for args in (["10 mile to km"], ["2 cups flour to g"], ["1 l to kg"], ["1.75 m t
 temperature = run(["--category", "Temperature", "--", "-40"])[0]
 expect(temperature["value"] == -40 and temperature["value_text"] == "-40", str(temperature))
 expect(run(["10 mi to km"])[0]["value"] == 16.09344, "value is not the number 16.09344")
+# A difference says so; a temperature does not, and keeps its absolute-zero refusal.
+rise = run(["a drop of 500 C in F"])[0]
+expect(rise["difference"] is True and rise["value"] == 900 and not rise["refused"], str(rise))
+cold = run(["--batch"], "-500 C to F\n", status=1)[0]
+expect(cold["difference"] is False and cold["refused"], str(cold))
 
 # One record per substance, in table order.
 each = run(["--each-substance", "1 cup to g"])

@@ -59,6 +59,9 @@ def check_session_and_history(cli, scratch):
         # A refused line says why, and the prompt goes on.
         ask(term, "10 blorbs to km", re.escape('quorvel-cli: unknown unit "blorbs"'))
         ask(term, "-500 C to F", "below absolute zero")
+        # A difference says so in its note and its answer, and is never below absolute zero.
+        ask(term, "a drop of 500 C in F", re.escape('"drop" asks for a difference'),
+            re.escape("a difference of 500 degrees Celsius = 900 degrees Fahrenheit"))
         # Tab completes a name with a space and brackets as a whole.
         ask(term, "1 pound [tr\tto g", re.escape("1 pound [troy] to g"),
             re.escape("1 pound = 373.2417216 gram"))
@@ -77,8 +80,8 @@ def check_session_and_history(cli, scratch):
     with open(history) as f:
         lines = f.read().splitlines()
     # Queries only, in order; help and quit are not recalled.
-    assert lines == ["10 mile to km", "10 blorbs to km", "-500 C to F", "1 pound [troy] to g",
-                     "3 ft to cm"], lines
+    assert lines == ["10 mile to km", "10 blorbs to km", "-500 C to F", "a drop of 500 C in F",
+                     "1 pound [troy] to g", "3 ft to cm"], lines
     assert os.stat(os.path.dirname(history)).st_mode & 0o077 == 0, "state folder not private"
 
     # A second run recalls the last query first, then the one before.

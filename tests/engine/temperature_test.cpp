@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include "engine/format.h"
 
 namespace {
 
@@ -160,6 +161,33 @@ TEST(TemperatureFormula, EveryPairIsTheConversionsOwnLine) {
                     << ": formula " << line << ", conversion " << *x;
             }
         }
+}
+
+// A difference converts by the degrees' sizes alone: no zero point, no
+// absolute zero, and the same cleaning, so that a rise of 10 C is exactly 18 F.
+TEST(TemperatureDifference, ScalesByTheDegreesAlone) {
+    // clang-format off
+    const TempCase cases[] = {
+        {10,     C,  F,  "18"},
+        {18,     F,  C,  "10"},
+        {5,      K,  F,  "9"},
+        {5,      K,  R,  "9"},
+        {5,      K,  Re, "4"},
+        {9,      F,  Re, "4"},
+        {4,      Re, K,  "5"},
+        {1,      F,  C,  "0.5555556"},
+        {1,      R,  F,  "1"},
+        {3,      C,  K,  "3"},
+        {-500,   C,  F,  "-900"},   // a drop of 500 C, never below absolute zero
+        {-1000,  K,  C,  "-1000"},
+        {0,      F,  K,  "0"},
+        {1e30L,  C,  F,  "1.8E30"}, // beyond the cleaning's range, kept as it is
+        {1e4932L, C, F,  "Infinity"},
+    };
+    // clang-format on
+    for (const TempCase& c : cases)
+        EXPECT_EQ(format_general(temperature_difference(c.value, c.from, c.to)), c.shown)
+            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
 }
 
 }  // namespace

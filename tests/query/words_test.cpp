@@ -28,6 +28,10 @@ TEST(WordsTest, PlainRewritesEverydayForms) {
         {"5/16\" in mm", "5/16 \"  in mm"},
         {"a cup of flour in grams?", "1 cup of flour in grams"},
         {"1\u00bd cups", "1 1/2  cups"},
+        // Before a number an article is no 1: not 1 1/2 cups, not "1 10 C".
+        {"a 1/2 cup to ml", "1/2 cup to ml"},
+        {"a 10 C change in F", "10 C change in F"},
+        {"an 8 oz cup to ml", "8 oz cup to ml"},
     };
     for (const auto& [typed, plain] : cases) EXPECT_EQ(query::Plain(typed), plain) << typed;
 }
@@ -44,6 +48,33 @@ TEST(WordsTest, TokensSplitANumberFromItsUnitOnly) {
     EXPECT_EQ(kinds("1 1/2 cups"), "1/n 1/2/f cups/w");
     EXPECT_EQ(kinds("1e99999 m"), "1e99999/w m/w");  // a number too large, not 1 of "e99999"
     EXPECT_EQ(kinds("1,5 m"), "1,5/w m/w");          // another notation, not 1 of ",5"
+}
+
+// The words that ask for a difference, and those around them, are left out;
+// the scale after a delta is the reader's name for it.
+TEST(WordsTest, DifferenceWordsAreLeftOut) {
+    const struct {
+        const char* typed;
+        const char* text;
+        const char* word;
+    } cases[] = {
+        {"a 10 degree C rise in F", "10 degree C in F", "rise"},
+        {"the temperature dropped 3 F, how much in C", "3 F in C", "dropped"},
+        {"5 delta_degC to delta_degF", "5 degC to degF", "delta_degC"},
+        {"9 delta_degF in delta_degR", "9 degF in rankine", "delta_degF"},
+        {"ΔT = 5 K in ΔRe", "5 K in °Re", "ΔT"},
+        {"5 C° in F", "5 C in F", "C°"},
+        {"how many F is a 10 C rise", "how many F is 10 C", "rise"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<query::DifferenceAsk> ask = query::DifferenceAsked(c.typed);
+        ASSERT_TRUE(ask.has_value()) << c.typed;
+        EXPECT_EQ(ask->text, c.text) << c.typed;
+        EXPECT_EQ(ask->word, c.word) << c.typed;
+    }
+    // No such word: nothing is left out, whatever the words around.
+    EXPECT_FALSE(query::DifferenceAsked("the temperature of 10 C in F").has_value());
+    EXPECT_FALSE(query::DifferenceAsked("change 10 C to F").has_value());
 }
 
 }  // namespace
