@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
 #include "engine/format.h"
 
 namespace {
