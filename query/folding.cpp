@@ -14,7 +14,8 @@ bool IsWordChar(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80;
 }
 
-// Blanks trimmed and made single, a middle dot read as a blank; "°" (and the
+// Blanks trimmed and made single, a middle dot (and a star between two
+// letters) read as a blank, one letter of several code points as one; "°" (and the
 // ordinal "º") as "o", "²" and "³" (and "^2", "^3") as "2" and "3", so that
 // "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact`
 // keeps the letter case, `folded` is lower case with "metre" and "litre"

@@ -349,22 +349,28 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
 //   units named "... of ..." ("inch of mercury") must not be its prefix or
 //   typo;
 // - "pace" after a time per distance ("8:00 min/mile pace") says what the
-//   unit is; it is never the Roman pace there.
+//   unit is; it is never the Roman pace there;
+// - a substance named after "of" ("10 cm of snow") is what is measured.
 // Such words are left out only where no unit of the query meets a density
-// (so "2 cups flour" keeps its substance) and where they name no substance
-// word for word ("10 mile to km flour" is still a substance out of place).
+// (so "2 cups flour" keeps its substance) and, but after "of", where they
+// name no substance word for word ("10 mile to km flour" is still a
+// substance out of place).
 // Words before the first number are left out by the same rule (ReadTokens).
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kStopWords[] = {
-    "a",       "an",     "the",           "at",     "is",     "was",     "be",   "my",     "our",
-    "your",    "his",    "her",           "their",  "its",    "it",      "this", "that",   "for",
-    "on",      "with",   "how",           "what",   "whats",  "what's",  "much", "far",    "long",
-    "tall",    "high",   "wide",          "deep",   "big",    "heavy",   "away", "about",  "around",
-    "roughly", "approx", "approximately", "nearly", "almost", "exactly", "just", "please", "me",
-    "i",       "we",     "you",           "do",     "does",   "there",   "here", "today",  "now",
+    "a", "an", "the", "at", "is", "was", "be", "my", "our", "your", "his", "her", "their", "its",
+    "it", "this", "that", "for", "on", "with", "how", "what", "whats", "what's", "me", "i", "we",
+    "you", "do", "does", "there", "here", "today", "now", "please",
+    // a size or an estimate
+    "much", "far", "long", "tall", "high", "wide", "deep", "big", "heavy", "away", "about",
+    "around", "roughly", "approx", "approximately", "nearly", "almost", "exactly", "just",
+    // what a distance or a speed is of
+    "run", "race", "walk", "hike", "ride", "drive", "swim", "jog",
 };
+// clang-format on
 
 bool IsStopWord(std::string_view lower) {
     return std::find(std::begin(kStopWords), std::end(kStopWords), lower) != std::end(kStopWords);
@@ -452,7 +458,16 @@ void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored)
         for (const NamedUnit& u : s->units)
             if (TakesADensity(u)) return;
     for (Side* s : {&from, &to}) {
-        if (s->substance_words.empty() || NamesASubstance(s->substance_words)) continue;
+        if (s->substance_words.empty()) continue;
+        // "10 cm of snow": a substance after "of" is what is measured, and no
+        // density is needed; without "of" it stays a substance out of place.
+        if (NamesASubstance(s->substance_words)) {
+            if (!s->substance_of) continue;
+            ignored.push_back(s->substance_words);
+            s->substance_words.clear();
+            s->substance_of = false;
+            continue;
+        }
         bool speed = false;
         for (const NamedUnit& u : s->units)
             speed =
