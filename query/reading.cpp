@@ -21,8 +21,7 @@ std::vector<Candidate> ExactUnits(std::string_view text) {
     if (!found.empty() || open == std::string_view::npos || !text.ends_with(']')) return found;
     const std::string key = AsciiLowered(text.substr(open + 2, text.size() - open - 3));
     for (const Candidate& c : Resolve(text.substr(0, open), o))
-        if (AsciiLowered(SubcategoryKey(UnitAt(c.index).subcategory_id)) == key)
-            found.push_back(c);
+        if (AsciiLowered(SubcategoryKey(UnitAt(c.index).subcategory_id)) == key) found.push_back(c);
     if (!found.empty()) return found;
     // "tablespoon [european]" for the list line "table spoon [european]": the
     // name as typed, blanks and a plural's s aside.
