@@ -216,6 +216,12 @@ std::string RunnersForms(std::string out) {
         {"km", "min/km"},         {"kilometer", "min/km"},  {"kilometre", "min/km"},
         {"kilometers", "min/km"}, {"kilometres", "min/km"},
     };
+    {
+        // Most queries name neither: one lower-case copy says so.
+        const std::string lower = AsciiLowered(out);
+        if (lower.find("min") == std::string::npos && lower.find("marathon") == std::string::npos)
+            return out;
+    }
     for (const std::string_view minute : {" minute ", "-minute ", " minutes ", " min "}) {
         for (std::size_t at = AsciiLowered(out).find(minute); at != std::string::npos;
              at = AsciiLowered(out).find(minute, at + 1)) {
