@@ -459,10 +459,15 @@ void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored)
             if (TakesADensity(u)) return;
     for (Side* s : {&from, &to}) {
         if (s->substance_words.empty()) continue;
+        const std::vector<std::string> words = SplitString(" ", s->substance_words, 0);
         // "10 cm of snow": a substance after "of" is what is measured, and no
         // density is needed; without "of" it stays a substance out of place.
         if (NamesASubstance(s->substance_words)) {
-            if (!s->substance_of) continue;
+            // "1 foot of water" may be a pressure the catalogue lacks ("inch of water").
+            const bool of_unit = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+                return EndsAnOfUnit(AsciiLowered(w));
+            });
+            if (!s->substance_of || of_unit) continue;
             ignored.push_back(s->substance_words);
             s->substance_words.clear();
             s->substance_of = false;
@@ -473,7 +478,6 @@ void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored)
             speed =
                 speed || std::any_of(u.readings.begin(), u.readings.end(),
                                      [](const Candidate& c) { return c.category_id == kSpeed; });
-        const std::vector<std::string> words = SplitString(" ", s->substance_words, 0);
         const bool stray = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
             return (speed && AsciiLowered(w) == "pace") || IsStrayWord(w, s->substance_of);
         });

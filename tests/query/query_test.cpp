@@ -302,6 +302,7 @@ const ErrorCase kErrorCases[] = {
     {"stray_typo",     "5 ft inchs to cm",       ErrorKind::kUnknownUnit,  "unknown unit \"inchs\""},
     {"stray_unit",     "10 km hr to mi",         ErrorKind::kUnknownUnit,  "unknown unit \"hr\""},
     {"of_unit_typo",   "10 inches of merkury to mm", ErrorKind::kUnknownUnit, "unknown unit \"merkury\""},
+    {"of_unit_word",   "1 foot of water to cm",  ErrorKind::kNoSubstance,  "a substance (\"water, pure (39F, 4C )\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"unit_of_words",  "1 ton of refrigeration to kW", ErrorKind::kUnknownUnit, "unknown unit \"ton of refrigeration\""},
     {"target_first",   "W -> J",                 ErrorKind::kIncompatible, "\"watt [si]\" (Power) and \"joule [si]\" (Energy and Work) do not convert into each other; these convert: \"watt hour [common]\" to \"joule [si]\", \"watt second [common]\" to \"joule [si]\", \"watt [si]\" to \"joule per second [common]\""},
     {"units_by_semicolons", "m to ft;in",        ErrorKind::kUnknownUnit,  "unknown unit \"ft;in\"; a mixed output is written with blanks: \"ft in\""},
@@ -510,6 +511,7 @@ const RuleCase kRuleCases[] = {
     {"stray",      US, "2 inches of rain to mm",            50.8,        "; ignored: rain"},
     {"stray",      US, "how far is 5 km in miles",          3.10685596118667, "; ignored: how, far, is"},
     {"stray",      UK, "my weight 70 kg in lbs",            154.323583529414, "; ignored: my, weight"},
+    {"stray",      US, "10 cm of snow in inches",           3.93700787401575, "; ignored: snow"},
     {"stray",      US, "2 cups flour to g",                 249.837177744, "substance: flour"},
     // runners
     {"runners",    US, "5k in miles",                       3.10685596118667, "k after a number as kilometer"},
