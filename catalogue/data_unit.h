@@ -62,6 +62,7 @@ inline constexpr int kMassAndWeight = 1;  // the selector starts on it
 inline constexpr int kDistanceAndLength = 2;
 inline constexpr int kCapacityAndVolume = 3;  // the volumes a density meets
 inline constexpr int kTemperature = 5;        // scale codes instead of factors
+inline constexpr int kSpeed = 6;              // also time per distance (a pace)
 inline constexpr int kTime = 8;
 inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients
 inline constexpr int kWeightToVolume = 17;    // mass against volume, materials

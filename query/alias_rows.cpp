@@ -133,6 +133,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"µm",          U, "micrometre (micron) [metric]"},
         {"um",          U, "micrometre (micron) [metric]"},
         {"micron",      U, "micrometre (micron) [metric]"},
+        // the angstrom sign and A with a ring fold to this letter
+        {"Å",           U, "angstrom [metric]"},
         {"micrometre",  U, "micrometre (micron) [metric]"},
         {"nmi",         U, "sea mile [nautical]"},
         // only in capitals: "nm" is the nanometre (see the case rule)
@@ -468,6 +470,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"arcminutes",  U, "minute [common]", kAngle},
         {"arcsecond",   U, "second [common]", kAngle},
         {"arcseconds",  U, "second [common]", kAngle},
+        {"gradian",     U, "grade [common]"},
+        {"gradians",    U, "grade [common]"},
         {"gon",         U, "grade [common]"},
         {"gons",        U, "grade [common]"},
 

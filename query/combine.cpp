@@ -21,21 +21,57 @@ namespace query::detail {
 // One reading of the whole query: the category, each word's unit, the density
 // and the note. The rules that choose live in query/reading.h.
 
+// The reading a refusal names: the best in the reader's own system ("pint"
+// is the British pint for a British reader), else the best.
+const Candidate* ForReader(const NamedUnit& u) {
+    const unsigned mine = SystemBit(Reader().system);
+    const Candidate* best = nullptr;
+    for (const Candidate& c : u.readings)
+        if ((SystemsOf(UnitAt(c.index)) & mine) != 0 && (!best || RanksBefore(c, *best))) best = &c;
+    return best != nullptr ? best : Best(u);
+}
+
+// Units of `category` named after `unit`, which would convert: "watt hour"
+// for a watt against an energy, "cubic meter" for a metre against a volume.
+void NamedAfter(const T_unit& unit, const T_unit& other, std::vector<std::string>& near) {
+    for (const T_unit& u : UnitTable())
+        if (u.category_id == other.category_id && near.size() < 3 && u.name != other.name &&
+            SystemTier(u.subcategory_id) == 0 &&
+            (u.name.starts_with(unit.name + " ") || u.name == "cubic " + unit.name ||
+             u.name == "square " + unit.name))
+            near.push_back(UnitListLine(u));
+}
+
 QueryError Incompatible(const std::vector<const NamedUnit*>& named) {
-    // Name the first two units that share no category.
+    // Name the first two units that share no category, and the units named
+    // after one of them that the other's category holds.
     for (std::size_t a = 0; a < named.size(); ++a)
         for (std::size_t b = a + 1; b < named.size(); ++b) {
             bool shared = false;
             for (const Candidate& c : named[a]->readings)
                 shared = shared || Holds(*named[b], c.category_id);
             if (shared) continue;
-            const Candidate* x = Best(*named[a]);
-            const Candidate* y = Best(*named[b]);
-            return QueryError{ErrorKind::kIncompatible,
-                              Quoted(x->text) + " (" + CategoryName(x->category_id) + ") and " +
-                                  Quoted(y->text) + " (" + CategoryName(y->category_id) +
-                                  ") do not convert into each other",
-                              {}};
+            const Candidate* x = ForReader(*named[a]);
+            const Candidate* y = ForReader(*named[b]);
+            QueryError e{ErrorKind::kIncompatible,
+                         Quoted(x->text) + " (" + CategoryName(x->category_id) + ") and " +
+                             Quoted(y->text) + " (" + CategoryName(y->category_id) +
+                             ") do not convert into each other",
+                         {}};
+            std::vector<std::string> from_x, to_y;
+            NamedAfter(UnitAt(x->index), UnitAt(y->index), from_x);
+            NamedAfter(UnitAt(y->index), UnitAt(x->index), to_y);
+            if (from_x.size() + to_y.size() > 3)
+                to_y.resize(from_x.size() >= 3 ? 0 : 3 - from_x.size());
+            std::string these;
+            for (const std::string& line : from_x)
+                these += (these.empty() ? "" : ", ") + Quoted(line) + " to " + Quoted(y->text);
+            for (const std::string& line : to_y)
+                these += (these.empty() ? "" : ", ") + Quoted(x->text) + " to " + Quoted(line);
+            if (!these.empty()) e.message += "; these convert: " + these;
+            e.suggestions = std::move(from_x);
+            e.suggestions.insert(e.suggestions.end(), to_y.begin(), to_y.end());
+            return e;
         }
     return QueryError{ErrorKind::kIncompatible, "these units do not convert into each other", {}};
 }
@@ -362,7 +398,8 @@ void NoteDifference(Query& q, std::string_view word) {
 
 // One reading of the two sides: the reading that the rules rank first, unless
 // a rule refuses it, with its units, density and note.
-ReadResult Combine(Side from, Side to, std::string text, std::string_view given_substance) {
+ReadResult Combine(Side from, Side to, std::string text, std::string_view given_substance,
+                   const std::vector<std::string>& ignored) {
     if (std::optional<QueryError> e = TakeSubstance(from, to, given_substance)) return *e;
     const std::string& substance_words = from.substance_words;
 
@@ -389,7 +426,14 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     const std::vector<Candidate> found = SubstancesNamed(substance_words);
     std::variant<std::vector<Choice>, QueryError> ranked =
         Readings(named, substance_words, from.substance_of, found, ctx);
-    if (auto* e = std::get_if<QueryError>(&ranked)) return *e;
+    if (auto* e = std::get_if<QueryError>(&ranked)) {
+        // "1 ton of refrigeration to kW": a unit with an "of" phrase that
+        // names no substance is a unit the catalogue does not hold, not a ton.
+        if (e->kind == ErrorKind::kIncompatible && from.substance_of && found.empty() &&
+            !from.units.empty())
+            return UnknownUnit(from.units.back().typed + " of " + substance_words);
+        return *e;
+    }
     const std::vector<Choice>& readings = std::get<std::vector<Choice>>(ranked);
     const Reading& best = readings.front().reading;
     const std::vector<WordChoice>& words = readings.front().words;
@@ -419,6 +463,11 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
 
     TakeDensity(q, readings.front().substance, needs_density);
     WriteNote(q, readings, substance_words, substance_ignored, ctx);
+    if (!ignored.empty()) {
+        q.ambiguous = true;
+        q.read_as += "; ignored: ";
+        for (std::size_t i = 0; i < ignored.size(); ++i) q.read_as += (i ? ", " : "") + ignored[i];
+    }
     return q;
 }
 
@@ -429,15 +478,34 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     if (t.size() > kMaxWords)
         return QueryError{
             ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
-    if (t[0].kind != TokenKind::kNumber && t[0].kind != TokenKind::kFraction)
-        return NotANumber(t[0].text);
+    // Stray words before the first number ("body temperature 37 c in f") are
+    // left out, by the rule in query/sides.cpp.
+    std::size_t first = 0;
+    while (first < t.size() && t[first].kind == TokenKind::kWord) ++first;
+    std::vector<std::string> leading;
+    if (first == t.size() || (first < t.size() && t[first].kind != TokenKind::kNumber &&
+                              t[first].kind != TokenKind::kFraction))
+        first = 0;
+    for (std::size_t k = 0; k < first; ++k) {
+        if (!IsStrayWord(t[k].text, false)) {
+            first = 0;
+            leading.clear();
+            break;
+        }
+        leading.push_back(t[k].text);
+    }
+    if (t[first].kind != TokenKind::kNumber && t[first].kind != TokenKind::kFraction)
+        return NotANumber(t[first].text);
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {
-        SideResult from = ReadFrom(t, 0, from_end);
+        SideResult from = ReadFrom(t, first, from_end);
         if (auto* e = std::get_if<QueryError>(&from)) return *e;
         SideResult to = ReadTo(t, to_begin, t.size());
         if (auto* e = std::get_if<QueryError>(&to)) return *e;
+        std::vector<std::string> ignored = leading;
+        if (given_substance.empty())
+            LeaveOutStrayWords(std::get<Side>(from), std::get<Side>(to), ignored);
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
-                       given_substance);
+                       given_substance, ignored);
     };
     // The error to report: the first one found, unless it only says that a
     // separator was taken for the wrong one ("unexpected "to"").
@@ -452,21 +520,21 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         if (!first_error->message.starts_with("unexpected ") && !untold) untold.emplace();
     };
     // The last separator that leaves a readable query counts.
-    for (std::size_t p = t.size() - 1; p >= 1; --p) {
+    for (std::size_t p = t.size() - 1; p >= first + 1; --p) {
         if (t[p].kind != TokenKind::kSeparator || p + 1 >= t.size()) continue;
         ReadResult r = attempt(p, p + 1);
         if (std::holds_alternative<Query>(r)) return r;
         keep(r);
     }
     // No separator: "10 mi km". The shortest target first.
-    for (std::size_t s = t.size() - 1; s >= 2; --s) {
+    for (std::size_t s = t.size() - 1; s >= first + 2; --s) {
         ReadResult r = attempt(s, s);
         if (std::holds_alternative<Query>(r)) return r;
         keep(r);
     }
     if (first_error) return *first_error;
     // A number and at most one more word.
-    SideResult from = ReadFrom(t, 0, t.size());
+    SideResult from = ReadFrom(t, first, t.size());
     if (auto* e = std::get_if<QueryError>(&from)) return *e;
     return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
 }

@@ -23,7 +23,8 @@ bool IsStopWord(std::string_view w) {
     return std::find(std::begin(kStop), std::end(kStop), w) != std::end(kStop);
 }
 
-// Blanks trimmed and made single, a middle dot read as a blank; "°" (and the
+// Blanks trimmed and made single, a middle dot (and a star between two
+// letters) read as a blank, one letter of several code points as one; "°" (and the
 // ordinal "º") as "o", "²" and "³" (and "^2", "^3") as "2" and "3", so that
 // "°C", "m²", "m^3" and "N·m" meet the catalogue's ASCII symbols. `exact`
 // keeps the letter case, `folded` is lower case with "metre" and "litre"
@@ -37,8 +38,8 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
         const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
         // Control characters, blanks other than single spaces, non-ASCII
-        // bytes (a "°" to map) and a power sign take the slow path.
-        if (u <= ' ' || u >= 0x80 || c == '^') clean = u == ' ' && text[i + 1] != ' ';
+        // bytes (a "°" to map), a power sign and a star take the slow path.
+        if (u <= ' ' || u >= 0x80 || c == '^' || c == '*') clean = u == ' ' && text[i + 1] != ' ';
         f[i] = AsciiLower(c);
     }
     if (clean) {
@@ -48,12 +49,33 @@ void Fold(std::string_view text, std::string& exact, std::string& folded) {
         bool pending_blank = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char c = text[i];
-            // A middle dot joins like a blank ("N·m", "ft·lb").
+            // A middle dot joins like a blank ("N·m", "ft·lb"), and so does a
+            // star between two letters: "ft*lbf/s", "ft lbf/s" and "ft·lbf/s"
+            // are one symbol.
             const bool dot = static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size() &&
                              static_cast<unsigned char>(text[i + 1]) == 0xB7;
-            if (IsBlank(c) || dot) {
+            const bool joint = (c == '*') && i > 0 && i + 1 < text.size() &&
+                               IsAsciiLetter(text[i - 1]) && IsAsciiLetter(text[i + 1]);
+            if (IsBlank(c) || dot || joint) {
                 pending_blank = !exact.empty();
                 i += dot ? 1 : 0;
+                continue;
+            }
+            // One letter, several code points: the Greek small mu is the micro
+            // sign ("μs", "µs"); the angstrom sign and an A with a combining
+            // ring are the letter Å.
+            if (static_cast<unsigned char>(c) == 0xCE && i + 1 < text.size() &&
+                static_cast<unsigned char>(text[i + 1]) == 0xBC) {
+                exact += pending_blank ? " \xC2\xB5" : "\xC2\xB5";
+                pending_blank = false;
+                ++i;
+                continue;
+            }
+            if (text.substr(i).starts_with("\xE2\x84\xAB") ||
+                (c == 'A' && text.substr(i + 1).starts_with("\xCC\x8A"))) {
+                exact += pending_blank ? " \xC3\x85" : "\xC3\x85";
+                pending_blank = false;
+                i += 2;
                 continue;
             }
             // "m^2" is written "m2" by the catalogue.
@@ -101,7 +123,7 @@ bool PrefixCaseDecides(std::string_view typed, std::string_view symbol) {
     static constexpr std::string_view kPrefixed[] = {
         "m",   "m2", "m3", "g", "s", "l",  "L",   "t",   "Pa",  "bar", "W",   "Wh",
         "J",   "N",  "Hz", "V", "A", "eV", "cal", "mol", "b",   "B",   "bit", "byte",
-        "bps", "K",  "C",  "F", "T", "Nm", "W*h", "W*s", "m/s", "g/s", "l/s", "N*m"};
+        "bps", "K",  "C",  "F", "T", "Nm", "W h", "W s", "m/s", "g/s", "l/s", "N m"};
     const std::string_view rest = typed.substr(1);
     if (std::find(std::begin(kPrefixed), std::end(kPrefixed), rest) == std::end(kPrefixed))
         return false;

@@ -23,7 +23,8 @@ bool IsWordChar(unsigned char c);
 /// A folded word that joins or points ("and", "of", "the", "on") and names nothing by itself.
 bool IsStopWord(std::string_view folded_word);
 
-/// Blanks trimmed and made single, a middle dot read as a blank, "°" as "o",
+/// Blanks trimmed and made single, a middle dot (and a star between letters)
+/// read as a blank, the Greek mu as the micro sign, the angstrom sign as "Å", "°" as "o",
 /// "²"/"³" (and "^2", "^3") as "2"/"3"; `exact` keeps the letter case,
 /// `folded` is lower case with "metre"/"litre" spelt "meter"/"liter".
 void Fold(std::string_view text, std::string& exact, std::string& folded);

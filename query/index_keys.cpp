@@ -187,7 +187,10 @@ void Index::AddPowerKeys() {
                          sq + ". " + symbol, sq + "." + symbol, sq + ". " + symbol + "."});
             // "sqft", "sqm"; "cum" and "cuin" are not how volumes are written.
             if (square) keys.push_back(sq + symbol);
-            if (!l.plural.empty()) keys.push_back(std::string(short_word) + l.plural);
+            // The power after the name as after the symbol: "inch³", "feet²".
+            keys.push_back(std::string(length) + power);
+            if (!l.plural.empty())
+                keys.insert(keys.end(), {std::string(short_word) + l.plural, l.plural + power});
             for (const std::string_view p : kTypedPlurals)
                 if (p == symbol)
                     keys.insert(keys.end(),

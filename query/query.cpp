@@ -39,9 +39,9 @@ const char* const kQueryGrammar =
     "           after stone, minutes after hours, seconds after minutes\n"
     "           (\"6 ft 2\"); \"of\" may come before the substance (\"2 cups of\n"
     "           flour\")\n"
-    "SEP        to | in | into | as | -> | => | =  (may touch its words:\n"
-    "           \"10lb=kg\"; may be left out: \"10 mi km\"); the last one\n"
-    "           that leaves a readable query counts\n"
+    "SEP        to | in | into | as | -> | => | = | =? | >  (may touch its\n"
+    "           words: \"10lb=kg\", \"1m>cm\"; may be left out: \"10 mi km\");\n"
+    "           the last one that leaves a readable query counts\n"
     "TO         UNIT [SUBSTANCE]             one unit\n"
     "           UNIT UNIT {UNIT}             mixed output, largest unit\n"
     "                                        first: whole units, the rest\n"
@@ -227,7 +227,30 @@ std::optional<std::vector<Token>> SplitTouchingNumbers(const std::vector<Token>&
     return out;
 }
 
-ReadResult ReadPlain(const std::string& text, std::string_view given_substance) {
+// "5k in miles", "10K run in miles": a k touching its number, and nothing
+// else after the digits, is the kelvin where that reads (it is a temperature
+// only against temperatures) and else the kilometre of a race's distance.
+// The text with each such k written "km", or nothing where there is none.
+std::optional<std::string> RaceKilometres(const std::string& text) {
+    std::string out;
+    bool any = false;
+    for (const std::string& word : SplitString(" ", text, 0)) {
+        if (!out.empty()) out += ' ';
+        out += word;
+        const std::string_view digits = std::string_view(word).substr(0, word.size() - 1);
+        if (word.size() >= 2 && (word.back() == 'k' || word.back() == 'K') &&
+            IsDigit(digits.back()) && ReadNumber(digits)) {
+            out.insert(out.size() - 1, " ");
+            out += 'm';
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return out;
+}
+
+ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
+                     bool race_k = true) {
     std::vector<Token> tokens = Tokenize(text);
     const std::string joined = Join(tokens, 0, tokens.size());
     ReadResult r = ReadTokens(tokens, joined, given_substance);
@@ -238,12 +261,29 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance) 
         ReadResult again = ReadTokens(*split, joined, given_substance);
         if (std::holds_alternative<Query>(again)) return again;
     }
+    if (race_k)
+        if (const std::optional<std::string> km = RaceKilometres(text)) {
+            ReadResult race = ReadPlain(*km, given_substance, false);
+            if (Query* q = std::get_if<Query>(&race)) {
+                q->text = joined;
+                q->ambiguous = true;
+                q->read_as +=
+                    "; k after a number as kilometer (a race's distance; kelvin "
+                    "only against a temperature)";
+                return race;
+            }
+        }
     // "kg to lb", "mile in km": a query without a number means one of its first unit.
     if (!tokens.empty() && tokens[0].kind == TokenKind::kWord &&
         std::get<QueryError>(r).kind == ErrorKind::kNotANumber) {
+        // ("seconds in a day" asks a question, and "km to" names no target.)
+        const bool unit_first = tokens.size() > 2 && tokens[1].kind == TokenKind::kSeparator &&
+                                AsciiLowered(tokens[1].text) != "in" &&
+                                !ExactUnits(tokens[0].text).empty();
         tokens.insert(tokens.begin(), Token{"1", TokenKind::kNumber});
         ReadResult one = ReadTokens(tokens, "1 " + joined, given_substance);
-        if (std::holds_alternative<Query>(one)) return one;
+        // "W -> J": the first word is a unit, so what is wrong is elsewhere.
+        if (std::holds_alternative<Query>(one) || unit_first) return one;
     }
     return r;
 }

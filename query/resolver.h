@@ -28,13 +28,16 @@
 // blanks at both ends dropped, runs of blanks made one, ASCII letters lower
 // case, "metre"/"litre" read as "meter"/"liter", "°" read as "o" (so "°C"
 // folds like "oc"), "²", "³", "^2" and "^3" read as "2" and "3" ("m^2" folds
-// like "m2"), a middle dot read as a blank ("N·m" folds like "n m"). Match
+// like "m2"), a middle dot, and a star between two letters, read as a blank
+// ("N·m" and "N*m" fold like "n m"), the Greek small mu read as the micro sign
+// and the angstrom sign or an A with a combining ring as "Å". Match
 // kinds, best first:
 //   kListLine  the unit's list line as UnitListLine writes it ("mile [british & us]")
 //   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour"),
 //              or a form derived while the index is built (so the compiled index holds it):
 //              - from an everyday length, for an area or volume unit named after it:
-//                "square km", "sq km", "sqkm", "sq. km", "km2", "cu ft", "ft3", "sq yds";
+//                "square km", "sq km", "sqkm", "sq. km", "km2", "cu ft", "ft3", "sq yds",
+//                and the power after the name or its plural: "inch³", "feet²";
 //              - for a micro unit, its base unit's symbol after the micro sign, the
 //                Greek small mu or "u": "µg", "μg", "ug", "μl", "uL";
 //              - for a unit named "A per B" (or with the symbol "a/b"), each short

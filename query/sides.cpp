@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
+#include "query/folding.h"
 #include "query/reading.h"
 #include "query/words.h"
 
@@ -95,6 +96,14 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
         // "5 ft. 10 in.", "5 ft, 10 in": a closing point or comma.
         if (readings.empty() && (text.back() == '.' || text.back() == ','))
             readings = ExactUnits(std::string_view(text).substr(0, text.size() - 1));
+        // "watt-hours", "kilowatt-hour": a hyphen between letters joins as a blank.
+        if (readings.empty() && text.find('-') != std::string::npos) {
+            std::string blank = text;
+            for (std::size_t k = 1; k + 1 < blank.size(); ++k)
+                if (blank[k] == '-' && IsAsciiLetter(blank[k - 1]) && IsAsciiLetter(blank[k + 1]))
+                    blank[k] = ' ';
+            if (blank != text) readings = ExactUnits(blank);
+        }
         // "UK cup"; but never "UK to": a separator after the system word is
         // the query's own ("1 cup UK to ml"), not a unit named "to".
         if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0 &&
@@ -257,6 +266,22 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
     return side;
 }
 
+// A target that names no unit; "ft;in", units joined by semicolons, is said
+// the way a mixed output is written ("ft in").
+QueryError UnknownTarget(const std::string& typed) {
+    QueryError e = UnknownUnit(typed);
+    if (typed.find(';') == std::string::npos) return e;
+    std::string blanks;
+    for (const std::string& part : SplitString(";", typed, 0)) {
+        if (part.empty() || ExactUnits(part).empty()) return e;
+        blanks += (blanks.empty() ? "" : " ") + part;
+    }
+    e.message = "unknown unit " + Quoted(typed) +
+                "; a mixed output is written with blanks: " + Quoted(blanks);
+    e.suggestions = {blanks};
+    return e;
+}
+
 SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
     Side side;
     std::size_t i = begin;
@@ -295,7 +320,7 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             !side.units.empty() && lower == "of" ? 0 : UnitSpan(t, i, end, named);
         if (len == 0) {
             if (side.units.empty() || (side.fraction != 0 && !side.fraction_unit_seen))
-                return UnknownUnit(Join(t, i, end));
+                return UnknownTarget(Join(t, i, end));
             // After the units: the substance ("in cups of sugar").
             if (lower == "of") {
                 side.substance_of = true;
@@ -316,6 +341,160 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
     if (side.units.empty())
         return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
     return side;
+}
+
+// WORDS AROUND A QUERY. People write a quantity inside a sentence: "body
+// temperature 37 c in f", "30 km/h wind to mph", "2 inches of rain to mm". A
+// word that is no number, no unit and no substance may be left out (and is
+// named in the note) only where it cannot be a misspelt unit, so that a typo
+// is still refused with its suggestions, never read as something else:
+// - a word of the short list below (articles, pronouns, question words,
+//   words of size such as "tall" or "far") is always stray where it stands
+//   apart from a number: none of them is written for a unit;
+// - otherwise a word of letters alone is stray when no unit reads it
+//   exactly, starts with it, or is within the resolver's typo distance of
+//   it (a substring does not count: "weight" inside "pennyweight");
+// - after "of" the word says what is measured ("of rain"), and only the
+//   units named "... of ..." ("inch of mercury") must not be its prefix or
+//   typo;
+// - "pace" after a time per distance ("8:00 min/mile pace") says what the
+//   unit is; it is never the Roman pace there;
+// - a substance named after "of" ("10 cm of snow") is what is measured.
+// Such words are left out only where no unit of the query meets a density
+// (so "2 cups flour" keeps its substance) and, but after "of", where they
+// name no substance word for word ("10 mile to km flour" is still a
+// substance out of place).
+// Words before the first number are left out by the same rule (ReadTokens).
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kStopWords[] = {
+    "a", "an", "the", "at", "is", "was", "be", "my", "our", "your", "his", "her", "their", "its",
+    "it", "this", "that", "for", "on", "with", "how", "what", "whats", "what's", "me", "i", "we",
+    "you", "do", "does", "there", "here", "today", "now", "please",
+    // a size or an estimate
+    "much", "far", "long", "tall", "high", "wide", "deep", "big", "heavy", "away", "about",
+    "around", "roughly", "approx", "approximately", "nearly", "almost", "exactly", "just",
+    // what a distance or a speed is of
+    "run", "race", "walk", "hike", "ride", "drive", "swim", "jog",
+};
+// clang-format on
+
+bool IsAroundWord(std::string_view lower) {
+    return std::find(std::begin(kStopWords), std::end(kStopWords), lower) != std::end(kStopWords);
+}
+
+// A unit named "... of ..." whose words after "of" the word starts, or is a
+// typo of ("merkury" for the inch of mercury).
+bool EndsAnOfUnit(std::string_view lower) {
+    const int allowed = AllowedDistance(lower.size());
+    for (const T_unit& u : UnitTable()) {
+        const std::string name = AsciiLowered(u.name);
+        const std::size_t of = name.find(" of ");
+        if (of == std::string::npos) continue;
+        std::size_t at = of + 4;
+        while (at < name.size()) {
+            std::size_t end = at;
+            while (end < name.size() && name[end] >= 'a' && name[end] <= 'z') ++end;
+            const std::string_view word = std::string_view(name).substr(at, end - at);
+            if (!word.empty() && (word.starts_with(lower) || lower.starts_with(word) ||
+                                  EditDistance(lower, word, allowed) <= allowed))
+                return true;
+            at = end + 1;
+        }
+    }
+    return false;
+}
+
+// Whether the resolver reads a unit by the word as a prefix, a word or a typo.
+bool MayBeAUnit(std::string_view lower) {
+    ResolveOptions o;
+    o.kinds = kUnitsOnly;
+    o.worst = Match::kTypo;
+    o.ranked = false;
+    for (const Candidate& c : Resolve(lower, o))
+        if (c.match != Match::kSubstring) return true;
+    return false;
+}
+
+// The words name a substance word for word: each is a whole word of its name.
+bool NamesASubstance(const std::string& words) {
+    ResolveOptions o;
+    o.kinds = kSubstances;
+    o.worst = Match::kWords;
+    o.ranked = false;
+    const std::string lower = AsciiLowered(words);
+    for (const Candidate& c : Resolve(words, o)) {
+        const std::string name = " " + AsciiLowered(c.text) + " ";
+        bool all = true;
+        for (const std::string& w : SplitString(" ", lower, 0)) {
+            bool whole = false;
+            for (std::size_t at = name.find(w); at != std::string::npos && !whole;
+                 at = name.find(w, at + 1)) {
+                const auto apart = [](char ch) { return ch < 'a' || ch > 'z'; };
+                whole = apart(name[at - 1]) && apart(name[at + w.size()]);
+            }
+            all = all && whole;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+bool TakesADensity(const NamedUnit& u) {
+    for (const Candidate& c : u.readings)
+        if (c.category_id == kMassAndWeight || c.category_id == kCapacityAndVolume ||
+            UsesDensity(c.category_id))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsStrayWord(std::string_view word, bool after_of) {
+    const std::string lower = AsciiLowered(word);
+    if (IsAroundWord(lower)) return true;
+    if (lower.empty() ||
+        !std::all_of(lower.begin(), lower.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return false;
+    if (!ExactUnits(word).empty()) return false;
+    return after_of ? !EndsAnOfUnit(lower) : !MayBeAUnit(lower);
+}
+
+void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored) {
+    for (const Side* s : {&from, &to})
+        for (const NamedUnit& u : s->units)
+            if (TakesADensity(u)) return;
+    for (Side* s : {&from, &to}) {
+        if (s->substance_words.empty()) continue;
+        const std::vector<std::string> words = SplitString(" ", s->substance_words, 0);
+        // "10 cm of snow": a substance after "of" is what is measured, and no
+        // density is needed; without "of" it stays a substance out of place.
+        if (NamesASubstance(s->substance_words)) {
+            // "1 foot of water" may be a pressure the catalogue lacks ("inch of water").
+            const bool of_unit = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+                return EndsAnOfUnit(AsciiLowered(w));
+            });
+            if (!s->substance_of || of_unit) continue;
+            ignored.push_back(s->substance_words);
+            s->substance_words.clear();
+            s->substance_of = false;
+            continue;
+        }
+        bool speed = false;
+        for (const NamedUnit& u : s->units)
+            speed =
+                speed || std::any_of(u.readings.begin(), u.readings.end(),
+                                     [](const Candidate& c) { return c.category_id == kSpeed; });
+        const bool stray = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+            return (speed && AsciiLowered(w) == "pace") || IsStrayWord(w, s->substance_of);
+        });
+        if (!stray) continue;
+        ignored.insert(ignored.end(), words.begin(), words.end());
+        s->substance_words.clear();
+        s->substance_of = false;
+    }
 }
 
 // The best reading of a named unit inside one category, or nullptr.

@@ -72,6 +72,13 @@ std::optional<QueryError> CheckOutputs(const Query& q);
 /// Marks a temperature reading as a difference, asked for by `word`, and says
 /// so in its note.
 void NoteDifference(Query& q, std::string_view word);
+/// Whether a word standing apart from the numbers and units ("body", "wind",
+/// "how") may be left out of the reading: see the rule in query/sides.cpp.
+bool IsStrayWord(std::string_view word, bool after_of);
+/// The substance words of either side that name no substance, in a query
+/// whose units take no density, when every word of them is stray: moved from
+/// the side to `ignored`.
+void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored);
 
 /// Every split of the tokens into the two sides, each combined into one reading.
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <cstdlib>
 
 #include "engine/forms.h"
 #include "engine/number_text.h"
@@ -14,8 +15,82 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSeparator(std::string_view word) {
     const std::string w = AsciiLowered(word);
     return w == "to" || w == "in" || w == "into" || w == "as" || w == "->" || w == "=" ||
+           w == ">" ||           // KRunner's "1m > cm"
            w == "\xE2\x86\x92";  // the arrow sign
 }
+
+// A comma between groups of three digits groups them ("1,000 ft") unless the
+// numeric locale's language may write a decimal comma: English, C and POSIX
+// (and no locale at all) write a decimal point. The variables are read in the
+// order the reader's system reads LC_MEASUREMENT, LC_ALL and LANG.
+bool CommaGroupsDigits() {
+    for (const char* name : {"LC_NUMERIC", "LC_ALL", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string_view v = value;
+        return v.starts_with("en") || v.starts_with("C") || v.starts_with("POSIX");
+    }
+    return true;
+}
+
+namespace {
+
+// "1,000", "6 561", "6\u2009561": digits in groups of three, with commas (where
+// CommaGroupsDigits), blanks or the thin and no-break spaces between them,
+// made one number. A group is joined only when it is exactly three digits
+// and the first one to three, so "1,5", "5 ft 11" and "1 1/2" stay as typed.
+std::string JoinDigitGroups(std::string out) {
+    const bool commas = out.find(',') != std::string::npos && CommaGroupsDigits();
+    // The length of a separator between groups at `at`, else 0.
+    const auto separator = [&](std::size_t at) -> std::size_t {
+        if (at >= out.size()) return 0;
+        if (out[at] == ' ') return 1;
+        if (out[at] == ',' && commas) return 1;
+        if (out.compare(at, 2, "\xC2\xA0") == 0) return 2;  // no-break space
+        if (out.compare(at, 3, "\xE2\x80\x89") == 0 || out.compare(at, 3, "\xE2\x80\xAF") == 0)
+            return 3;  // thin space, narrow no-break space
+        return 0;
+    };
+    const auto digits_at = [&](std::size_t at) {
+        std::size_t n = 0;
+        while (at + n < out.size() && IsDigit(out[at + n])) ++n;
+        return n;
+    };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!IsDigit(out[i]) || (i > 0 && (IsDigit(out[i - 1]) || out[i - 1] == '.' ||
+                                           out[i - 1] == ',' || out[i - 1] == '/')))
+            continue;
+        const std::size_t lead = digits_at(i);
+        if (lead > 3) {
+            i += lead - 1;
+            continue;
+        }
+        // The groups that follow, each a separator and exactly three digits
+        // that no further digit, fraction bar or time's colon continues.
+        std::vector<std::pair<std::size_t, std::size_t>> cuts;  // separators to drop
+        std::size_t at = i + lead;
+        for (;;) {
+            const std::size_t sep = separator(at);
+            if (sep == 0 || digits_at(at + sep) != 3) break;
+            const std::size_t after = at + sep + 3;
+            if (after < out.size() &&
+                (out[after] == '/' || out[after] == ':' || (out[after] == ',' && !commas)))
+                break;
+            // Blanks and commas may not mix within one number.
+            if (!cuts.empty() && (out[cuts.front().first] == ',') != (out[at] == ',')) break;
+            cuts.emplace_back(at, sep);
+            at = after;
+        }
+        // "1 000,5": a decimal comma after blank groups is another notation.
+        if (!cuts.empty() && at < out.size() && out[at] == ',' && out[cuts.front().first] != ',')
+            cuts.clear();
+        for (auto c = cuts.rbegin(); c != cuts.rend(); ++c) out.erase(c->first, c->second);
+        i += lead - 1;
+    }
+    return out;
+}
+
+}  // namespace
 
 bool IsFraction(std::string_view w) {
     if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
@@ -124,6 +199,79 @@ bool StartsWithWord(std::string_view lower, std::string_view word) {
     return lower.starts_with(word) && (lower.size() == word.size() || lower[word.size()] == ' ');
 }
 
+namespace {
+
+// The whole word of `lower` at `at`, and where it ends.
+bool WordAt(std::string_view lower, std::size_t at, std::string_view word) {
+    return lower.compare(at, word.size(), word) == 0 && (at == 0 || lower[at - 1] == ' ') &&
+           (at + word.size() == lower.size() || lower[at + word.size()] == ' ');
+}
+
+// A runner's forms: "8 minute mile", "a 5-minute km" (a pace, time per
+// distance) and the named distances of a race: a marathon is 42.195 km and a
+// half marathon 21.0975 km, counted by the number before them ("2
+// marathons", "1/2 marathon"), else once.
+std::string RunnersForms(std::string out) {
+    static constexpr std::pair<std::string_view, std::string_view> kPaces[] = {
+        {"mile", "min/mile"},     {"miles", "min/mile"},    {"mi", "min/mile"},
+        {"km", "min/km"},         {"kilometer", "min/km"},  {"kilometre", "min/km"},
+        {"kilometers", "min/km"}, {"kilometres", "min/km"},
+    };
+    {
+        // Most queries name neither: one lower-case copy says so.
+        const std::string lower = AsciiLowered(out);
+        if (lower.find("min") == std::string::npos && lower.find("marathon") == std::string::npos)
+            return out;
+    }
+    for (const std::string_view minute : {" minute ", "-minute ", " minutes ", " min "}) {
+        for (std::size_t at = AsciiLowered(out).find(minute); at != std::string::npos;
+             at = AsciiLowered(out).find(minute, at + 1)) {
+            if (at == 0 || !IsDigit(out[at - 1])) continue;
+            const std::string lower = AsciiLowered(out);
+            const std::size_t word = at + minute.size();
+            for (const auto& [distance, pace] : kPaces)
+                if (WordAt(lower, word, distance)) {
+                    out.replace(at, word + distance.size() - at, " " + std::string(pace));
+                    break;
+                }
+        }
+    }
+    for (std::size_t at = AsciiLowered(out).find("marathon"); at != std::string::npos;
+         at = AsciiLowered(out).find("marathon", at + 1)) {
+        const std::string lower = AsciiLowered(out);
+        std::size_t end = at + 8;
+        if (end < lower.size() && lower[end] == 's') ++end;
+        if (end < lower.size() && lower[end] != ' ') continue;
+        std::size_t start = at;
+        Real km = *ReadNumber("42.195");
+        if (at >= 5 &&
+            (lower.compare(at - 5, 5, "half ") == 0 || lower.compare(at - 5, 5, "half-") == 0)) {
+            start = at - 5;
+            km = *ReadNumber("21.0975");
+        }
+        if (start > 0 && lower[start - 1] != ' ' && lower[start - 1] != '-') continue;
+        // The number before it, if any, counts the races.
+        std::size_t number = start;
+        if (start >= 2) {
+            const std::size_t space = out.rfind(' ', start - 2);
+            const std::size_t from = space == std::string::npos ? 0 : space + 1;
+            const std::string_view word = std::string_view(out).substr(from, start - 1 - from);
+            std::optional<Real> n = ReadNumber(word);
+            if (!n && IsFraction(word)) n = FractionValue(word);
+            if (n) {
+                km *= *n;
+                number = from;
+            }
+        }
+        const std::string value = ExactText(km) + " km";
+        out.replace(number, end - number, value);
+        at = number + value.size() - 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 // Everyday forms the grammar does not spell, rewritten before reading:
 // vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”",
 // "5'11''"), the minus sign and the en dash ("−40", "–40"), a
@@ -173,9 +321,12 @@ std::string Plain(std::string_view text) {
             out += ' ';
         }
     }
-    // "100 km => mi": the arrow as some write it.
+    out = JoinDigitGroups(std::move(out));
+    // "100 km => mi": the arrow as some write it; "1 m =? cm" asks with "=".
     for (std::size_t at = out.find("=>"); at != std::string::npos; at = out.find("=>"))
         out.replace(at, 2, " -> ");
+    for (std::size_t at = out.find("=?"); at != std::string::npos; at = out.find("=?"))
+        out.replace(at, 2, " = ");
     // "70 miles an hour", "10 metres a second": "per".
     for (const std::string_view rate :
          {" an hour", " a minute", " a second", " a day", " a year"}) {
@@ -195,11 +346,12 @@ std::string Plain(std::string_view text) {
         out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
     // "10lb=kg", "10lb->kg": a separator touching its words.
-    for (const std::string_view sep :
-         {std::string_view("->"), std::string_view("\xE2\x86\x92"), std::string_view("=")}) {
+    for (const std::string_view sep : {std::string_view("->"), std::string_view("\xE2\x86\x92"),
+                                       std::string_view("="), std::string_view(">")}) {
         for (std::size_t at = out.find(sep); at != std::string::npos;
              at = out.find(sep, at + sep.size())) {
             if (sep == "=" && at > 0 && out[at - 1] == '-') continue;
+            if (sep == ">" && at > 0 && out[at - 1] == '-') continue;
             if (at + sep.size() < out.size() && out[at + sep.size()] != ' ')
                 out.insert(at + sep.size(), " ");
             if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
@@ -376,7 +528,7 @@ std::string Plain(std::string_view text) {
              at = AsciiLowered(out).find(article, at + 1))
             out.replace(at, article.size(), " and 1 ");
     }
-    return out;
+    return RunnersForms(std::move(out));
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a free-text query: everyday forms rewritten to the plain ones
 // the grammar reads ("half a cup" -> "1/2 cup", "10lb=kg" -> "10lb = kg",
-// "5:30 min/km" -> "5.5 min/km"), then split into tokens. The first stage of
+// "5:30 min/km" -> "5.5 min/km", "1,000" and "6 561" -> "1000" and "6561",
+// "8 minute mile" -> "8 min/mile", "a marathon" -> "42.195 km"), then split
+// into tokens. The first stage of
 // reading a query; it knows no units. Internal to query/.
 #pragma once
 
@@ -27,7 +29,7 @@ struct Token {
 constexpr std::size_t kMaxWords = 40;
 
 bool IsDigit(char c);
-/// "to", "in", "into", "as", "->", "=", the arrow sign.
+/// "to", "in", "into", "as", "->", "=", ">", the arrow sign.
 bool IsSeparator(std::string_view word);
 /// "3/4", "-1/2".
 bool IsFraction(std::string_view w);
@@ -43,6 +45,9 @@ std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t
 std::string Quoted(std::string_view s);
 /// `lower` starts with the whole word `word`.
 bool StartsWithWord(std::string_view lower, std::string_view word);
+/// A comma between groups of three digits groups them: the numeric locale
+/// (LC_NUMERIC, else LC_ALL, else LANG) is English, C or POSIX, or unset.
+bool CommaGroupsDigits();
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 

@@ -277,8 +277,6 @@ struct ErrorCase {
 const ErrorCase kErrorCases[] = {
     {"empty",          "   ",                    ErrorKind::kEmpty,        "empty query"},
     {"not_a_number",   "lots mile to km",         ErrorKind::kNotANumber,   "not a number: \"lots\""},
-    {"grouped_digits", "1,000 ft to m",          ErrorKind::kNotANumber,   "not a number: \"1,000\"; write 1000 without the comma"},
-    {"grouped_long",   "12,345,678 ft to m",     ErrorKind::kNotANumber,   "not a number: \"12,345,678\"; write 12345678 without the comma"},
     {"not_grouped",    "1234,567 ft to m",       ErrorKind::kNotANumber,   "not a number: \"1234,567\""},
     {"decimal_comma",  "1,5 ft to m",            ErrorKind::kNotANumber,   "not a number: \"1,5\""},
     {"overflow",       "1e99999 m to ft",        ErrorKind::kNotANumber,   "not a number: \"1e99999\""},
@@ -301,6 +299,13 @@ const ErrorCase kErrorCases[] = {
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
     {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
     {"no_common_category", "1 cup 1 g to gal",  ErrorKind::kIncompatible, "these units do not convert into each other"},
+    {"stray_typo",     "5 ft inchs to cm",       ErrorKind::kUnknownUnit,  "unknown unit \"inchs\""},
+    {"stray_unit",     "10 km hr to mi",         ErrorKind::kUnknownUnit,  "unknown unit \"hr\""},
+    {"of_unit_typo",   "10 inches of merkury to mm", ErrorKind::kUnknownUnit, "unknown unit \"merkury\""},
+    {"of_unit_word",   "1 foot of water to cm",  ErrorKind::kNoSubstance,  "a substance (\"water, pure (39F, 4C )\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
+    {"unit_of_words",  "1 ton of refrigeration to kW", ErrorKind::kUnknownUnit, "unknown unit \"ton of refrigeration\""},
+    {"target_first",   "W -> J",                 ErrorKind::kIncompatible, "\"watt [si]\" (Power) and \"joule [si]\" (Energy and Work) do not convert into each other; these convert: \"watt hour [common]\" to \"joule [si]\", \"watt second [common]\" to \"joule [si]\", \"watt [si]\" to \"joule per second [common]\""},
+    {"units_by_semicolons", "m to ft;in",        ErrorKind::kUnknownUnit,  "unknown unit \"ft;in\"; a mixed output is written with blanks: \"ft in\""},
     {"which_chocolate", "1 cup of chocolate in grams", ErrorKind::kUnknownSubstance, "substance \"chocolate\" could be \"chocolate chips\" or \"chocolate, grated\" or \"chocolate, melted\" (and others) in Cooking; name one of them"},
 };
 // clang-format on
@@ -574,6 +579,46 @@ const RuleCase kRuleCases[] = {
     {"case",       US, "1 m3 sand to t",                    1.602,       ""},
     {"case",       US, "2 T to tsp",                        6,           ""},
     {"case",       US, "1013 mb to hPa",                    1013,        ""},
+    // words around the query
+    {"stray",      US, "body temperature 37 c in f",        98.6,        "; ignored: body, temperature"},
+    {"stray",      US, "oven at 220c in f",                 428,         "; ignored: oven, at"},
+    {"stray",      US, "30 km/h wind to mph",               18.64113576712, "; ignored: wind"},
+    {"stray",      US, "2 inches of rain to mm",            50.8,        "; ignored: rain"},
+    {"stray",      US, "how far is 5 km in miles",          3.10685596118667, "; ignored: how, far, is"},
+    {"stray",      UK, "my weight 70 kg in lbs",            154.323583529414, "; ignored: my, weight"},
+    {"stray",      US, "10 cm of snow in inches",           3.93700787401575, "; ignored: snow"},
+    {"stray",      US, "2 cups flour to g",                 249.837177744, "substance: flour"},
+    // runners
+    {"runners",    US, "5k in miles",                       3.10685596118667, "k after a number as kilometer"},
+    {"runners",    US, "10K run in miles",                  6.21371192237334, "ignored: run"},
+    {"runners",    US, "5K to C",                           -268.15,     ""},
+    {"runners",    US, "8 minute mile to km/h",             12.07008,    ""},
+    {"runners",    US, "a 7-minute mile in min/km",         4.34959834566134, ""},
+    {"runners",    US, "8:00 min/mile pace in min/km",      4.97096953789867, "ignored: pace"},
+    {"runners",    US, "a marathon in miles",               26.2187574564543, ""},
+    {"runners",    US, "half marathon to km",               21.0975,     ""},
+    {"runners",    US, "2 marathons in km",                 84.39,       ""},
+    // spellings of one symbol
+    {"spelling",   US, "1 \u00c5 -> nm",                    0.1,         ""},
+    {"spelling",   US, "1 \u212b -> nm",                    0.1,         ""},
+    {"spelling",   US, "1 gallon -> inch\u00b3",            231,         ""},
+    {"spelling",   US, "2 feet\u00b2 to in\u00b2",          288,         ""},
+    {"spelling",   US, "100 gradians to degrees",           90,          ""},
+    {"spelling",   US, "60 watt-hours to joules",           216000,      ""},
+    {"spelling",   US, "1 ft lbf/s to W",                   1.3558179483314004, ""},
+    {"spelling",   US, "1000 \u03bcg to mg",                1,           ""},
+    // separators
+    {"separator",  US, "1m > cm",                           100,         ""},
+    {"separator",  US, "1m>cm",                             100,         ""},
+    {"separator",  US, "1m=?cm",                            100,         ""},
+    {"separator",  US, "1 m \u2192 cm",                     100,         ""},
+    // digits in groups
+    {"groups",     US, "6 561 ft to m",                     1999.7928,   ""},
+    {"groups",     US, "6\u2009561 ft to m",                1999.7928,   ""},
+    {"groups",     US, "6\u202f561ft to m",                 1999.7928,   ""},
+    {"groups",     US, "1 000 000 s to days",               11.5740740740741, ""},
+    {"groups",     US, "5 ft 11 to cm",                     180.34,      ""},
+    {"groups",     US, "1 1/2 cups to ml",                  354.88235475, ""},
 };
 // clang-format on
 
@@ -652,6 +697,11 @@ TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
         {US, "500 calories to kJ",
          "\"calories\" may be the small calorie (4.1868 J) or the food Calorie, a kilocalorie "
          "(4186.8 J); write cal or kcal"},
+        // The refusal names the reader's pint, not the first one listed.
+        {UK, "2 pints to metres",
+         "\"pint [british liquid & dry]\" (Capacity and Volume) and \"meter [metric]\" (Distance "
+         "and Length) do not convert into each other; these convert: \"pint [british liquid & "
+         "dry]\" to \"cubic meter [metric]\""},
     };
     for (const auto& c : cases) {
         query::SetReaderSystem(c.system, c.system == UK   ? "British units, --system uk"
@@ -785,6 +835,42 @@ TEST_F(QueryTest, NumberWordsAndFractionSignsReadAsTheirValues) {
         EXPECT_NEAR(static_cast<double>(query::AnswerQuery(q).value), value,
                     std::fabs(value) * 1e-12)
             << text;
+    }
+}
+
+// A comma between groups of three digits groups them under an English (or C)
+// numeric locale; where a comma may be a decimal one it is refused, not guessed.
+TEST_F(QueryTest, CommasGroupDigitsOnlyWhereTheLocaleWritesADecimalPoint) {
+    const char* names[3] = {"LC_NUMERIC", "LC_ALL", "LANG"};
+    std::string keep[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        keep[i] = v ? v : "";
+        unsetenv(names[i]);
+    }
+    const auto read = [](const char* numeric, const char* text) {
+        setenv("LC_NUMERIC", numeric, 1);
+        const query::ReadResult r = query::ReadQuery(std::string(text));
+        if (const auto* e = std::get_if<QueryError>(&r)) return "error: " + e->message;
+        return query::AnswerQuery(std::get<Query>(r)).text;
+    };
+    EXPECT_EQ(read("en_US.UTF-8", "1,000 ft to m"), "1000 foot = 304.8 meter");
+    EXPECT_EQ(read("en_GB.UTF-8", "12,345,678.5 ft to km"),
+              "12345678.5 foot = 3762.9628068 kilometer");
+    EXPECT_EQ(read("C.UTF-8", "2,500 lbs to kg"), "2500 pound = 1133.980925 kilogram");
+    EXPECT_EQ(read("en_US.UTF-8", "1,5 ft to m"), "error: not a number: \"1,5\"");
+    EXPECT_EQ(read("en_US.UTF-8", "1,0000 ft to m"), "error: not a number: \"1,0000\"");
+    EXPECT_EQ(read("de_DE.UTF-8", "1,000 ft to m"),
+              "error: not a number: \"1,000\"; write 1000 without the comma");
+    // Blanks and thin spaces group under any locale.
+    EXPECT_EQ(read("de_DE.UTF-8", "6 561 ft to m"), "6561 foot = 1999.7928 meter");
+    for (int i = 0; i < 3; ++i) {
+        if (had[i])
+            setenv(names[i], keep[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
     }
 }
 

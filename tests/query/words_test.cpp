@@ -32,6 +32,19 @@ TEST(WordsTest, PlainRewritesEverydayForms) {
         {"a 1/2 cup to ml", "1/2 cup to ml"},
         {"a 10 C change in F", "10 C change in F"},
         {"an 8 oz cup to ml", "8 oz cup to ml"},
+        {"1,000,000 m to km", "1000000 m to km"},
+        {"6 561 ft", "6561 ft"},
+        {"6\u2009561.5 ft", "6561.5 ft"},
+        {"5 ft 11 in", "5 ft 11 in"},
+        {"1 100/3 in", "1 100/3 in"},
+        {"1 000,5 m", "1 000,5 m"},  // a decimal comma after blanks: left to be refused
+        {"1m>cm", "1m > cm"},
+        {"1 m =? cm", "1 m  =  cm"},
+        {"8 minute mile to km/h", "8 min/mile to km/h"},
+        {"a 5-minute km", "5 min/km"},
+        {"a marathon in miles", "42.195 km in miles"},
+        {"a half marathon in miles", "21.0975 km in miles"},
+        {"3 half-marathons to km", "63.2925 km to km"},
     };
     for (const auto& [typed, plain] : cases) EXPECT_EQ(query::Plain(typed), plain) << typed;
 }
