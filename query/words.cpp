@@ -2,8 +2,8 @@
 #include "query/words.h"
 
 #include <algorithm>
-#include <span>
 #include <cstdlib>
+#include <span>
 
 #include "engine/forms.h"
 #include "engine/number_text.h"
