@@ -121,9 +121,10 @@ Real DegreeRatio(const Scale& from, const Scale& to) {
 }  // namespace
 
 Real temperature_difference(Real value, Real from_code, Real to_code) {
-    // Cleaned as an absolute temperature is, so that 10 C gives exactly 18 F;
-    // a difference has no zero point, so none is checked.
-    return Cleaned(value * DegreeRatio(ScaleOf(from_code), ScaleOf(to_code)));
+    // A difference has no zero point, so none is checked, and no offset whose
+    // rounding the 7-decimal cleaning of temperatures removes: it keeps the
+    // digits of any other ratio (1 F is 0.555555555555556 C, not 0.5555556).
+    return value * DegreeRatio(ScaleOf(from_code), ScaleOf(to_code));
 }
 
 TemperatureFormula temperature_formula(Real from_code, Real to_code) {

@@ -176,7 +176,7 @@ TEST(TemperatureDifference, ScalesByTheDegreesAlone) {
         {5,      K,  Re, "4"},
         {9,      F,  Re, "4"},
         {4,      Re, K,  "5"},
-        {1,      F,  C,  "0.5555556"},
+        {1,      F,  C,  "0.555555555555556"},  // a ratio keeps its digits
         {1,      R,  F,  "1"},
         {3,      C,  K,  "3"},
         {-500,   C,  F,  "-900"},   // a drop of 500 C, never below absolute zero

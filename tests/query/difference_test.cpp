@@ -37,7 +37,7 @@ const Case kDifferences[] = {
     {"a decrease of 9 F in C",                     "a difference of 9 degrees Fahrenheit = 5 degrees Celsius"},
     {"a drop of 500 C in F",                       "a difference of 500 degrees Celsius = 900 degrees Fahrenheit"},
     {"a drop of 500 K in C",                       "a difference of 500 kelvin = 500 degrees Celsius"},
-    {"a rise of 1000 F in K",                      "a difference of 1000 degrees Fahrenheit = 555.5555556 kelvin"},
+    {"a rise of 1000 F in K",                      "a difference of 1000 degrees Fahrenheit = 555.555555555556 kelvin"},
     {"a change in temperature of 10 C in F",       "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     {"a rise in temperature of 4 °Re in C",        "a difference of 4 degrees Reaumur = 5 degrees Celsius"},
     {"a temperature difference of 10 C in F",      "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
@@ -48,12 +48,12 @@ const Case kDifferences[] = {
     {"10 °C increase to °F",                       "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     {"-5 C change in F",                           "a difference of -5 degrees Celsius = -9 degrees Fahrenheit"},
     // Sentences around the quantity, and the question turned round
-    {"the temperature dropped 3 F, how much in C", "a difference of 3 degrees Fahrenheit = 1.6666667 degrees Celsius"},
-    {"the temperature rose by 20 F in C",          "a difference of 20 degrees Fahrenheit = 11.1111111 degrees Celsius"},
+    {"the temperature dropped 3 F, how much in C", "a difference of 3 degrees Fahrenheit = 1.66666666666667 degrees Celsius"},
+    {"the temperature rose by 20 F in C",          "a difference of 20 degrees Fahrenheit = 11.1111111111111 degrees Celsius"},
     {"the temperature fell 10 C, in F",            "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     {"temperature rose 5 C, what's that in F",     "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
-    {"it's 10 F colder, what's that in C",         "a difference of 10 degrees Fahrenheit = 5.5555556 degrees Celsius"},
-    {"it is 10 F warmer in C",                     "a difference of 10 degrees Fahrenheit = 5.5555556 degrees Celsius"},
+    {"it's 10 F colder, what's that in C",         "a difference of 10 degrees Fahrenheit = 5.55555555555556 degrees Celsius"},
+    {"it is 10 F warmer in C",                     "a difference of 10 degrees Fahrenheit = 5.55555555555556 degrees Celsius"},
     {"how many F is a 10 C rise",                  "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     {"what is a 10 C rise in F?",                  "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     // Comparatives and "by"
@@ -62,7 +62,7 @@ const Case kDifferences[] = {
     {"up by 3 K in F",                             "a difference of 3 kelvin = 5.4 degrees Fahrenheit"},
     {"5 C warmer in F",                            "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
     {"10 degrees C warmer in F",                   "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
-    {"10 degrees F hotter in C",                   "a difference of 10 degrees Fahrenheit = 5.5555556 degrees Celsius"},
+    {"10 degrees F hotter in C",                   "a difference of 10 degrees Fahrenheit = 5.55555555555556 degrees Celsius"},
     {"5 K cooler in C",                            "a difference of 5 kelvin = 5 degrees Celsius"},
     // Delta, in words and as the sign (Greek capital delta or the increment sign)
     {"delta 5 K in F",                             "a difference of 5 kelvin = 9 degrees Fahrenheit"},
@@ -80,12 +80,12 @@ const Case kDifferences[] = {
     {"18 delta_degF to delta_degC",                "a difference of 18 degrees Fahrenheit = 10 degrees Celsius"},
     {"9 delta_degF in delta_degR",                 "a difference of 9 degrees Fahrenheit = 9 rankine"},
     {"5 delta_degC in delta_degRe",                "a difference of 5 degrees Celsius = 4 degrees Reaumur"},
-    {"10 delta_degR to delta_degRe",               "a difference of 10 rankine = 4.4444444 degrees Reaumur"},
+    {"10 delta_degR to delta_degRe",               "a difference of 10 rankine = 4.44444444444444 degrees Reaumur"},
     {"5 C° in F°",                                 "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
     // Numbers of every form
     {"a 1.5 C rise in F",                          "a difference of 1.5 degrees Celsius = 2.7 degrees Fahrenheit"},
     {"a 1/2 C rise in F",                          "a difference of 0.5 degrees Celsius = 0.9 degrees Fahrenheit"},
-    {"a 2 1/2 F drop in C",                        "a difference of 2.5 degrees Fahrenheit = 1.3888889 degrees Celsius"},
+    {"a 2 1/2 F drop in C",                        "a difference of 2.5 degrees Fahrenheit = 1.38888888888889 degrees Celsius"},
     {"an increase of 1e6 K in F",                  "a difference of 1000000 kelvin = 1800000 degrees Fahrenheit"},
     {"a 1 C rise to 1/8 F",                        "a difference of 1 degrees Celsius = 1 3/4 oF"},
 };
@@ -162,8 +162,8 @@ TEST_F(DifferenceTest, TheNoteNamesTheWordThatAsked) {
               "\"dropped\" asks for a difference: the degrees' sizes alone, no zero point");
     EXPECT_EQ(q.text, "the temperature dropped 3 F, how much in C");
     const query::Answer a = query::AnswerQuery(q);
-    EXPECT_EQ(a.result_text, "1.6666667");
-    EXPECT_EQ(a.value_text, "1.6666667");
+    EXPECT_EQ(a.result_text, "1.66666666666667");
+    EXPECT_EQ(a.value_text, "1.66666666666666667");
 }
 
 // A word that asks for a difference makes no other reading a temperature's;
