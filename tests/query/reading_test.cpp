@@ -79,7 +79,7 @@ TEST_F(ReadingTest, SystemsOfUnits) {
     EXPECT_EQ(systems("tablespoon [cooking inter.]"), query::kMetricBit | query::kUKBit);
     EXPECT_EQ(systems("cup [cooking inter.]"), query::kMetricBit);
     EXPECT_EQ(systems("ton long, UK [u.s. & british]"), query::kUKBit);
-    EXPECT_EQ(systems("pound [u.s. & british]"), query::kEverySystem);
+    EXPECT_EQ(systems("pound [u.s. & british]"), kEverySystem);
     EXPECT_EQ(systems("British gallon per minute [british & us]"), query::kUKBit);
 }
 
