@@ -243,6 +243,7 @@ void LoadCategoryTables() {
         Subcategories[i].key = kSubcategoryRows[i].key;
         Subcategories[i].id = kSubcategoryRows[i].id;
         Subcategories[i].tier = kSubcategoryRows[i].tier;
+        Subcategories[i].traits = kSubcategoryRows[i].traits;
     }
 }
 
@@ -384,6 +385,31 @@ int FindSubcategory(int id) {
     for (std::size_t i = 0; i < subcategories.size(); ++i)
         if (subcategories[i].id == id) return static_cast<int>(i);
     return -1;
+}
+
+unsigned SubcategoryTraitsOf(int id) {
+    // Read from the rows, which stand in id order, so that the reader's rules
+    // need no table loaded and no search.
+    const auto& rows = catalogue_rows::kSubcategoryRows;
+    if (id >= 1 && id <= catalogue_rows::kSubcategoryCount &&
+        rows[static_cast<std::size_t>(id - 1)].id == id)
+        return rows[static_cast<std::size_t>(id - 1)].traits;
+    for (const catalogue_rows::SubcategoryRow& row : rows)
+        if (row.id == id) return row.traits;
+    return 0;
+}
+
+int UnitIdOfKey(std::string_view key) {
+    // Read from the rows themselves, so that a rule needs no unit table loaded.
+    for (const std::string_view row : catalogue_rows::kUnitRows) {
+        const std::size_t first = row.find(';');
+        if (first == std::string_view::npos) continue;
+        const std::size_t second = row.find(';', first + 1);
+        if (second == std::string_view::npos) continue;
+        if (row.substr(first + 1, second - first - 1) == key)
+            return catalogue_rows::ParseIntField(row.substr(0, first));
+    }
+    return 0;
 }
 
 int CompareUnitNames(std::string_view a, std::string_view b) {

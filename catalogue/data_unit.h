@@ -33,6 +33,23 @@ struct T_subcategory {
     /// How readily the free-text reader takes a unit of it over a namesake:
     /// 0 common, 1 specialised (troy, nautical, binary data sizes...), 2 historical.
     std::int32_t tier = 0;
+    /// SubcategoryTraits bits: the systems that own its units and the
+    /// measures the reader singles out.
+    unsigned traits = 0;
+};
+
+/// What a subcategory's row tells the reader about its units. No system bit
+/// means no one system owns them: every system may use them (the mile, the
+/// acre). A liquid or dry measure decides which pint a "pint" is beside a
+/// "bushel"; troy is the weight of precious metals.
+enum SubcategoryTraits : unsigned {
+    kUSSystem = 1,
+    kBritishSystem = 2,
+    kMetricSystem = 4,
+    kEverySystem = kUSSystem | kBritishSystem | kMetricSystem,
+    kLiquidMeasure = 8,
+    kDryMeasure = 16,
+    kPreciousMetalWeight = 32,
 };
 
 struct T_unit {
@@ -64,6 +81,7 @@ inline constexpr int kCapacityAndVolume = 3;  // the volumes a density meets
 inline constexpr int kTemperature = 5;        // scale codes instead of factors
 inline constexpr int kSpeed = 6;              // also time per distance (a pace)
 inline constexpr int kTime = 8;
+inline constexpr int kCircularMeasure = 10;   // its minute and second are of arc
 inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients
 inline constexpr int kWeightToVolume = 17;    // mass against volume, materials
 inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
@@ -159,6 +177,14 @@ TDynStringArray SplitString(std::string_view separator, std::string_view text, i
 /// Position of the first row with this id, or -1 (the tables loaded on first use).
 int FindCategory(int id);
 int FindSubcategory(int id);
+
+/// The id of the first unit row with this key (the second field of its row),
+/// or 0 for none. Keys are unique but for a few old Chinese and Japanese
+/// namesakes. A rule that singles out one unit names it
+/// by its key, which says what the unit is where its id says nothing.
+int UnitIdOfKey(std::string_view key);
+/// The SubcategoryTraits of the subcategory with this id, or 0 for none.
+unsigned SubcategoryTraitsOf(int id);
 
 /// The name of the category or subcategory with this id, or "" for none (an
 /// id of 0 or one that no row has).

@@ -26,7 +26,8 @@ struct SubcategoryRow {
     int id;
     const char* name;
     const char* key;
-    int tier = 0;  // T_subcategory::tier
+    int tier = 0;         // T_subcategory::tier
+    unsigned traits = 0;  // T_subcategory::traits
 };
 
 extern const std::array<CategoryRow, kCategoryCount> kCategoryRows;

@@ -4,6 +4,7 @@
 // with that line (a line may stand in several categories); a substance target
 // is a name in its density table. Letter case is kept: where two aliases or
 // symbols differ only in case, the one typed letter for letter wins.
+#include "catalogue/data_unit.h"
 #include "query/resolver.h"
 
 namespace query {
@@ -13,7 +14,6 @@ namespace {
 constexpr Kind U = Kind::kUnit;
 constexpr Kind C = Kind::kCookingIngredient;
 constexpr Kind M = Kind::kMaterial;
-constexpr int kAngle = 10;  // Circular Measure, whose minute and second are of arc
 
 }  // namespace
 
@@ -464,12 +464,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"revolutions", U, "circumference [common]"},
         {"circle",      U, "circumference [common]"},
         {"circles",     U, "circumference [common]"},
-        {"arcmin",      U, "minute [common]", kAngle},
-        {"arcsec",      U, "second [common]", kAngle},
-        {"arcminute",   U, "minute [common]", kAngle},
-        {"arcminutes",  U, "minute [common]", kAngle},
-        {"arcsecond",   U, "second [common]", kAngle},
-        {"arcseconds",  U, "second [common]", kAngle},
+        {"arcmin",      U, "minute [common]", kCircularMeasure},
+        {"arcsec",      U, "second [common]", kCircularMeasure},
+        {"arcminute",   U, "minute [common]", kCircularMeasure},
+        {"arcminutes",  U, "minute [common]", kCircularMeasure},
+        {"arcsecond",   U, "second [common]", kCircularMeasure},
+        {"arcseconds",  U, "second [common]", kCircularMeasure},
         {"gradian",     U, "grade [common]"},
         {"gradians",    U, "grade [common]"},
         {"gon",         U, "grade [common]"},

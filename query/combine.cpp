@@ -248,7 +248,7 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
         } else if (id == kThroughDensity) {
             continue;
         } else if (!substance_words.empty()) {
-            const bool weighs = id == kMassAndWeight || id == 3 || UsesDensity(id);
+            const bool weighs = id == kMassAndWeight || id == kCapacityAndVolume || UsesDensity(id);
             if (!ignorable || !weighs) continue;
         }
         choice.reading = std::move(r);

@@ -60,7 +60,10 @@ bool IsPreciousMetal(std::string_view words) {
 bool IsCapitalCalorie(const NamedUnit& w) { return w.typed.starts_with("Cal"); }
 bool IsSpeltCalorie(const NamedUnit& w) { return w.typed.starts_with("calorie"); }
 
-bool IsDry(const T_unit& u) { return u.subcategory_id == 24 || u.id == kDryGallonByWeight; }
+bool IsDry(const T_unit& u) {
+    return (SubcategoryTraitsOf(u.subcategory_id) & kDryMeasure) != 0 ||
+           u.id == SingledOut().dry_gallon_by_weight;
+}
 
 namespace {
 
@@ -69,7 +72,10 @@ bool IsVolume(const Candidate& c, int category_id) {
     return UsesDensity(category_id) && UnitAt(c.index).reciprocal == 1;
 }
 
-bool IsLiquid(const T_unit& u) { return u.subcategory_id == 23 || u.id == kFluidGallonByWeight; }
+bool IsLiquid(const T_unit& u) {
+    return (SubcategoryTraitsOf(u.subcategory_id) & kLiquidMeasure) != 0 ||
+           u.id == SingledOut().fluid_gallon_by_weight;
+}
 
 // Dry measure in the query: a word that has no liquid reading took a dry one
 // ("peck", "bushel"), so its quarts and pints are dry ones too.
@@ -86,9 +92,8 @@ bool DryContext(const std::vector<WordChoice>& words, const std::vector<std::siz
 int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx, bool dry) {
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
-    if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != kTroy)
-        ++penalty;
-    if (IsCapitalCalorie(*w.word) && u.id == kCalorie) ++penalty;
+    if (ctx.precious && (u.name == "ounce" || u.name == "pound") && !IsTroy(u)) ++penalty;
+    if (IsCapitalCalorie(*w.word) && u.id == SingledOut().calorie) ++penalty;
     // Liquid measure before dry, but dry with dry.
     if (dry ? IsLiquid(u) : IsDry(u))
         for (const Candidate* o : w.options)
@@ -334,9 +339,8 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
     // The avoirdupois ounce, not the troy one: "troy ounce" is never a fluid ounce.
     bool avoirdupois = false;
     for (const Candidate& c : u.readings)
-        avoirdupois =
-            avoirdupois || (c.category_id == kMassAndWeight && UnitAt(c.index).name == "ounce" &&
-                            UnitAt(c.index).subcategory_id != kTroy);
+        avoirdupois = avoirdupois || (c.category_id == kMassAndWeight &&
+                                      UnitAt(c.index).name == "ounce" && !IsTroy(UnitAt(c.index)));
     if (avoirdupois && !substance_named) {
         AddReadings(u, "fluid ounce [u.s. liquid]");
         AddReadings(u, "fluid ounce [british liquid & dry]");
@@ -352,7 +356,8 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
     }
     if (IsCapitalCalorie(u)) {
         bool calorie = false;
-        for (const Candidate& c : u.readings) calorie = calorie || UnitAt(c.index).id == kCalorie;
+        for (const Candidate& c : u.readings)
+            calorie = calorie || UnitAt(c.index).id == SingledOut().calorie;
         if (calorie) AddReadings(u, "kilocalorie [common]");
     }
 }

@@ -81,7 +81,7 @@ constexpr int kThroughDensity = -1;
 
 /// Bits of the systems a unit belongs to; the avoirdupois pound belongs to the
 /// U.S. and the British systems alike, a kilometre to none in particular.
-constexpr unsigned kUSBit = 1, kUKBit = 2, kMetricBit = 4, kEverySystem = 7;
+constexpr unsigned kUSBit = kUSSystem, kUKBit = kBritishSystem, kMetricBit = kMetricSystem;
 
 /// "US", "imperial", "metric"...: the system a word before or after a unit names; 0 for none.
 unsigned QualifierBits(std::string_view word);
@@ -218,9 +218,18 @@ inline constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
     {"hundredweight short, US", "hundredweight long, UK"},
 };
 
-/// The subcategory of the troy units, and the units the rules single out.
-constexpr int kTroy = 3;
-constexpr int kCalorie = 480, kDryGallonByWeight = 698, kFluidGallonByWeight = 699;
+/// The units the rules single out, by id, found once by their row keys.
+struct SingledOutUnits {
+    int megacalorie, kilocalorie, calorie, therm;
+    int french_quintal;
+    int long_ton, short_ton, long_hundredweight, short_hundredweight;
+    /// Weight to Volume's gallons, which stand outside the U.S. liquid and dry measures.
+    int dry_gallon_by_weight, fluid_gallon_by_weight;
+};
+const SingledOutUnits& SingledOut();
+
+/// Troy weight, the one a precious metal is weighed in.
+bool IsTroy(const T_unit& u);
 
 /// "Cal", "Calories": the food Calorie, a kilocalorie.
 bool IsCapitalCalorie(const NamedUnit& w);

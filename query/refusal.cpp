@@ -11,8 +11,6 @@ namespace query {
 
 namespace {
 
-constexpr int kFrenchQuintal = 66;
-
 std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c,
                        const Context& ctx) {
     const T_unit& u = UnitAt(c.index);
@@ -24,8 +22,7 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
         case kRuleYourSystem:
             return Reader().why;
         case kRuleConvention:
-            if (ctx.precious && u.subcategory_id == kTroy)
-                return "precious metals weigh in troy units";
+            if (ctx.precious && IsTroy(u)) return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
             if (IsDry(u)) return "dry measure with dry measure";
             return "liquid measure before dry";
@@ -57,19 +54,15 @@ std::string Grouped(Real v) {
 
 // Units that other converters define otherwise: the note says which one this is.
 std::string Definition(const T_unit& u) {
-    switch (u.id) {
-        case 477:
-        case 478:
-        case 480:
-            return u.name +
-                   " here is the International Table one (4.1868 J a calorie; "
-                   "the thermochemical calorie is 4.184 J)";
-        case 487:
-            return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
-                   "therm is 105.4804 MJ)";
-        default:
-            return {};
-    }
+    const SingledOutUnits& singled = SingledOut();
+    if (u.id == singled.megacalorie || u.id == singled.kilocalorie || u.id == singled.calorie)
+        return u.name +
+               " here is the International Table one (4.1868 J a calorie; "
+               "the thermochemical calorie is 4.184 J)";
+    if (u.id == singled.therm)
+        return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
+               "therm is 105.4804 MJ)";
+    return {};
 }
 
 // "megabyte here is 1,048,576 bytes": a data size says which it is, binary or
@@ -145,7 +138,7 @@ std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, co
                               "write NM for nautical miles, or nanometer",
                               {"NM", "nanometer"}};
         // "500 calories": a meal's (kilocalories) or a physicist's (calories)?
-        if (IsSpeltCalorie(w) && u.id == kCalorie)
+        if (IsSpeltCalorie(w) && u.id == SingledOut().calorie)
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(w.typed) +
                                   " may be the small calorie (4.1868 J) or the food Calorie, a "
@@ -199,7 +192,7 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         const NamedUnit& w = *words[i].word;
         const Candidate& c = *words[i].options[r.pick[i]];
         const T_unit& u = UnitAt(c.index);
-        if (ctx.precious && (u.name == "ounce" || u.name == "pound") && u.subcategory_id != kTroy)
+        if (ctx.precious && (u.name == "ounce" || u.name == "pound") && !IsTroy(u))
             return QueryError{ErrorKind::kIncompatible,
                               "precious metals are weighed in troy units, and " +
                                   CategoryName(r.category_id) + " has no troy " + u.name +
@@ -207,7 +200,8 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                               {}};
         // The quintal people mean today is the metric one of 100 kg; the
         // catalogue's is the old French one.
-        if (u.id == kFrenchQuintal && AsciiLowered(w.typed).find("french") == std::string::npos)
+        if (u.id == SingledOut().french_quintal &&
+            AsciiLowered(w.typed).find("french") == std::string::npos)
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(w.typed) +
                                   " today is the metric quintal of 100 kg, which the catalogue "

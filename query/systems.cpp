@@ -44,10 +44,28 @@ bool IsSpoon(const std::string& name) {
            name == "tea spoon";
 }
 
-// Unit ids the rules single out.
-constexpr int kLongTon = 13, kShortTon = 14, kLongHundredweight = 15, kShortHundredweight = 16;
-
 }  // namespace
+
+const SingledOutUnits& SingledOut() {
+    static const SingledOutUnits units{
+        .megacalorie = UnitIdOfKey("en-mcal"),
+        .kilocalorie = UnitIdOfKey("en-kcal"),
+        .calorie = UnitIdOfKey("en-cal"),
+        .therm = UnitIdOfKey("en-therm"),
+        .french_quintal = UnitIdOfKey("fr.quintal"),
+        .long_ton = UnitIdOfKey("av.ton-long"),
+        .short_ton = UnitIdOfKey("av.ton-short"),
+        .long_hundredweight = UnitIdOfKey("av.cwt-long"),
+        .short_hundredweight = UnitIdOfKey("av.cwt-short"),
+        .dry_gallon_by_weight = UnitIdOfKey("wv-us-vol-dry-gallon"),
+        .fluid_gallon_by_weight = UnitIdOfKey("wv-us-vol-fluid-gallon"),
+    };
+    return units;
+}
+
+bool IsTroy(const T_unit& u) {
+    return (SubcategoryTraitsOf(u.subcategory_id) & kPreciousMetalWeight) != 0;
+}
 
 unsigned SystemBit(MeasureSystem s) {
     return s == MeasureSystem::kUS ? kUSBit : s == MeasureSystem::kUK ? kUKBit : kMetricBit;
@@ -83,34 +101,18 @@ std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& read
 }
 
 unsigned SystemsOf(const T_unit& u) {
-    switch (u.subcategory_id) {
-        case 23:
-        case 24:
-        case 27:
-        case 62:
-        case 66:
-        case 67:
-        case 69:
-            return kUSBit;
-        case 25:
-        case 63:
-            return kUKBit;
-        case 28:
-        case 68:
-            // The British tablespoon and teaspoon are the metric 15 ml and 5 ml.
-            return IsSpoon(u.name) ? (kMetricBit | kUKBit) : kMetricBit;
-        case 64:
-        case 65:
-            return kMetricBit;
-        default:
-            break;
+    if (const unsigned owned = SubcategoryTraitsOf(u.subcategory_id) & kEverySystem) {
+        // The British tablespoon and teaspoon are the metric 15 ml and 5 ml.
+        if (owned == kMetricBit && IsSpoon(u.name)) return kMetricBit | kUKBit;
+        return owned;
     }
     // Flow rates name their gallon.
     if (u.name.starts_with("U.S. gallon")) return kUSBit;
     if (u.name.starts_with("British gallon")) return kUKBit;
     // The long ton and hundredweight are British, the short ones American.
-    if (u.id == kLongTon || u.id == kLongHundredweight) return kUKBit;
-    if (u.id == kShortTon || u.id == kShortHundredweight) return kUSBit;
+    const SingledOutUnits& singled = SingledOut();
+    if (u.id == singled.long_ton || u.id == singled.long_hundredweight) return kUKBit;
+    if (u.id == singled.short_ton || u.id == singled.short_hundredweight) return kUSBit;
     return kEverySystem;
 }
 

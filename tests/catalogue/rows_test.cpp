@@ -161,4 +161,69 @@ TEST(SubstanceRows, EveryRowHasFourFieldsAndIdsCountFromOne) {
     }
 }
 
+TEST(SubcategoryRows, EachSaysWhichSystemOwnsItsUnits) {
+    // The reader takes "pint" as the pint of the reader's system and a
+    // "bushel" as dry measure from these bits alone.
+    const std::pair<const char*, unsigned> expected[] = {
+        {"Avoirdupois (U.S. / British)", 0},  // both systems: owned by neither
+        {"Troy", kPreciousMetalWeight},
+        {"British (Imperial) And U.S. System", 0},
+        {"U.S. Liquid Measure", kUSSystem | kLiquidMeasure},
+        {"U.S. Dry Measure", kUSSystem | kDryMeasure},
+        {"British Imperial Liquid And Dry", kBritishSystem},
+        {"Cooking (U.S.)", kUSSystem},
+        {"Cooking (International)", kMetricSystem},
+        {"International System (SI)", 0},
+        {"British system", kBritishSystem},
+        {"Metric Volume", kMetricSystem},
+        {"U.S. and British Kitchen Units", kUSSystem},
+        {"Decimal Data Units (SI prefixes)", 0},
+    };
+    for (const auto& [name, traits] : expected) {
+        const auto row = std::find_if(catalogue_rows::kSubcategoryRows.begin(),
+                                      catalogue_rows::kSubcategoryRows.end(),
+                                      [&](const catalogue_rows::SubcategoryRow& r) {
+                                          return std::string_view(r.name) == name;
+                                      });
+        ASSERT_NE(row, catalogue_rows::kSubcategoryRows.end()) << name;
+        EXPECT_EQ(row->traits, traits) << name;
+        EXPECT_EQ(SubcategoryTraitsOf(row->id), traits) << name;
+    }
+    EXPECT_EQ(SubcategoryTraitsOf(0), 0u);
+    EXPECT_EQ(SubcategoryTraitsOf(catalogue_rows::kSubcategoryCount + 1), 0u);
+    for (const catalogue_rows::SubcategoryRow& row : catalogue_rows::kSubcategoryRows) {
+        const unsigned systems = row.traits & kEverySystem;
+        // One system at most: a unit that two systems share is owned by none.
+        EXPECT_TRUE(systems == 0 || (systems & (systems - 1)) == 0) << row.name;
+        // A liquid or dry measure is some system's.
+        if (row.traits & (kLiquidMeasure | kDryMeasure)) {
+            EXPECT_NE(systems, 0u) << row.name;
+        }
+        EXPECT_EQ(row.traits &
+                      ~unsigned{kEverySystem | kLiquidMeasure | kDryMeasure | kPreciousMetalWeight},
+                  0u)
+            << row.name;
+    }
+}
+
+TEST(UnitRows, AUnitIsFoundByItsKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"av.ton-long", "ton long, UK"},
+        {"en-cal", "calorie"},
+        {"wv-us-vol-dry-gallon", "dry gallon"},
+    };
+    for (const auto& [key, name] : cases) {
+        const int id = UnitIdOfKey(key);
+        ASSERT_GT(id, 0) << key;
+        const auto row =
+            std::find_if(catalogue_rows::kUnitRows.begin(), catalogue_rows::kUnitRows.end(),
+                         [&](const char* r) { return catalogue_rows::ParseUnitRow(r).id == id; });
+        ASSERT_NE(row, catalogue_rows::kUnitRows.end()) << key;
+        EXPECT_EQ(catalogue_rows::ParseUnitRow(*row).name, name) << key;
+    }
+    // Only the whole key field: no prefix, no other field.
+    for (const char* miss : {"", "av.ton", "ton long, UK", "13", "no-such-key"})
+        EXPECT_EQ(UnitIdOfKey(miss), 0) << miss;
+}
+
 }  // namespace

@@ -79,8 +79,32 @@ TEST_F(ReadingTest, SystemsOfUnits) {
     EXPECT_EQ(systems("tablespoon [cooking inter.]"), query::kMetricBit | query::kUKBit);
     EXPECT_EQ(systems("cup [cooking inter.]"), query::kMetricBit);
     EXPECT_EQ(systems("ton long, UK [u.s. & british]"), query::kUKBit);
-    EXPECT_EQ(systems("pound [u.s. & british]"), query::kEverySystem);
+    EXPECT_EQ(systems("pound [u.s. & british]"), kEverySystem);
     EXPECT_EQ(systems("British gallon per minute [british & us]"), query::kUKBit);
+}
+
+TEST_F(ReadingTest, TheUnitsTheRulesSingleOutAreTheirRows) {
+    // A key that no row has any more would drop a note or a rule in silence.
+    const query::SingledOutUnits& u = query::SingledOut();
+    const std::pair<int, const char*> cases[] = {
+        {u.megacalorie, "megacalorie"},
+        {u.kilocalorie, "kilocalorie"},
+        {u.calorie, "calorie"},
+        {u.therm, "therm"},
+        {u.french_quintal, "quintal"},
+        {u.long_ton, "ton long, UK"},
+        {u.short_ton, "ton short, US"},
+        {u.long_hundredweight, "hundredweight long, UK"},
+        {u.short_hundredweight, "hundredweight short, US"},
+        {u.dry_gallon_by_weight, "dry gallon"},
+        {u.fluid_gallon_by_weight, "fluid gallon"},
+    };
+    for (const auto& [id, name] : cases) {
+        const auto row = std::find_if(UnitTable().begin(), UnitTable().end(),
+                                      [&](const T_unit& t) { return t.id == id; });
+        ASSERT_NE(row, UnitTable().end()) << name;
+        EXPECT_EQ(row->name, name);
+    }
 }
 
 TEST_F(ReadingTest, SystemWordsNextToAUnit) {
