@@ -25,5 +25,5 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 # The catalogue throws on a broken row and the command line on a usage error:
 # both are caught, so exceptions must work.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")

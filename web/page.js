@@ -470,6 +470,7 @@
   }
 
   function start() {
+    performance.mark('quorvel-runtime');
     wire();
     loadChoices();
     const mass = categoryIndex('Mass and Weight');
@@ -484,10 +485,16 @@
     performance.mark('quorvel-first-answer');
     // For the page's tests and benchmarks: the same calls the page makes.
     window.quorvel = {run: run, copy: copyText, exactArgs: exactArgs};
+    keepOffline();
+  }
+
+  // The service worker fetches every file again and compiles the script a
+  // second time: started with the page, it competes with the first answer
+  // for the machine, so it waits until that answer has been painted.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {}), 0));
   }
 
   Module.onRuntimeInitialized = start;
-
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
 })();
