@@ -62,18 +62,18 @@ const watch = () => {
       return p;
     };
   }
-  // The listing is the largest text on the page: the first answer's paint
-  // is the largest contentful paint that follows its mark.
+  // The answer line's element is timed (its elementtiming attribute): the
+  // first paint of its text.
   window.benchPaints = [];
   new PerformanceObserver((list) => {
-    for (const e of list.getEntries()) window.benchPaints.push(e.startTime);
-  }).observe({type: 'largest-contentful-paint', buffered: true});
+    for (const e of list.getEntries()) if (e.identifier === 'answer') window.benchPaints.push(e.renderTime);
+  }).observe({type: 'element', buffered: true});
 };
 
 const phases = [
   ['html', 'HTML received'],
   ['script', 'script received'],
-  ['wasm asked', 'wasm asked for (the script has run)'],
+  ['wasm asked', 'wasm asked for'],
   ['wasm', 'wasm received'],
   ['instantiated', 'module compiled and instantiated'],
   ['runtime', 'runtime ready'],

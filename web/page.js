@@ -490,10 +490,25 @@
 
   // The service worker fetches every file again and compiles the script a
   // second time: started with the page, it competes with the first answer
-  // for the machine, so it waits until that answer has been painted.
+  // for the machine, so it waits until that answer is on screen (the answer
+  // line's elementtiming entry, where the browser has them; else a second).
   function keepOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {}), 0));
+    let done = false;
+    const register = () => {
+      if (done) return;
+      done = true;
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    };
+    const types = (typeof PerformanceObserver === 'function' && PerformanceObserver.supportedEntryTypes) || [];
+    if (types.includes('element')) {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntries().some((e) => e.identifier === 'answer')) return;
+        observer.disconnect();
+        setTimeout(register, 0);
+      }).observe({type: 'element', buffered: true});
+    }
+    setTimeout(register, 1000);
   }
 
   Module.onRuntimeInitialized = start;
