@@ -7,13 +7,15 @@
 // timed with performance.now() in the page).
 //
 // Each load also says where its time went, from the page's own timeline:
-// the HTML and the script received, the wasm asked for (the script has run
-// by then) and received, the module compiled and instantiated, the runtime
-// ready, the first answer written, and its paint.
+// the HTML and the script received, the wasm asked for and received, the
+// module compiled and instantiated, the runtime ready, the first answer
+// written (the page's quorvel-first-answer mark, which "first answer" is
+// read on) and painted (the answer line's first paint).
 //
 // Run after the web build: node bench/web_bench.mjs (puppeteer-core from
 // tests/web, installed by scripts/web-test.sh). On two cores:
 // taskset -c 0,1 node bench/web_bench.mjs (chromium inherits the pinning).
+// QUORVEL_BENCH_COLD=1 navigates as soon as the browser is up (below).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -81,11 +83,11 @@ const phases = [
   ['painted', 'first answer painted'],
 ];
 // A fresh browser goes on starting after it answers: it builds pages of its
-// own (the omnibox popup, a spare renderer) for a second or more, which on two
-// cores takes half the machine from the page. A load is timed from a browser
-// at rest, as a user's is, unless QUORVEL_BENCH_COLD=1 asks for the
-// navigation straight after the launch. At rest: the browser's processes use
-// under 5% of a core over a quarter of a second (at most 10 s of waiting).
+// own (its omnibox popup's) for a second or so, which on two cores takes about
+// half the machine from the page. A load is timed from a browser at rest, as
+// a user's is, unless QUORVEL_BENCH_COLD=1 asks for the navigation straight
+// after the launch. At rest: the browser's processes use at most one clock
+// tick (10 ms) over a quarter of a second; at most 10 s of waiting.
 const cold = process.env.QUORVEL_BENCH_COLD === '1';
 function cpuOfTree(rootPid) {
   const parent = new Map();
@@ -114,7 +116,7 @@ async function atRest(browser) {
   for (let waited = 0, before = cpuOfTree(pid); waited < 10000; waited += 250) {
     await quarter();
     const now = cpuOfTree(pid);
-    if (now - before <= 1) return;
+    if (now >= before && now - before <= 1) return;  // less: a process ended, its time gone
     before = now;
   }
 }

@@ -491,7 +491,7 @@
   // The service worker fetches every file again and compiles the script a
   // second time: started with the page, it competes with the first answer
   // for the machine, so it waits until that answer is on screen (the answer
-  // line's elementtiming entry, where the browser has them; else a second).
+  // line's elementtiming entry says so), a second at most.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     let done = false;

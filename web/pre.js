@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Put before the module's loader by the build: the module compiled early by
-// the page's head is instantiated here. Without it (an older browser, a host
-// that serves the wasm as another type), the loader's own way is taken: the
-// bytes fetched whole, then compiled.
+// the page's head is instantiated here. Without it (a browser without
+// streaming compilation, a host that serves the wasm as another type), the
+// bytes are fetched whole, then compiled.
 Module.instantiateWasm = function (imports, receive) {
   const early = self.quorvelCompiled || Promise.resolve(null);
   early
