@@ -24,6 +24,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${QUORVEL_NODE};--no-experimental-fetch"
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 # The catalogue throws on a broken row and the command line on a usage error:
-# both are caught, so exceptions must work.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+# both are caught, so exceptions must work. WebAssembly's own exceptions, which
+# browsers have had since 2021 (Chromium 95, Firefox 100, Safari 15.2), as has Node: emscripten's others take each
+# call that may throw out to JavaScript and back, which made the module an
+# eighth larger and its first answer and every keystroke slower. A build
+# directory configured before keeps its flags (cmake --preset web --fresh).
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")

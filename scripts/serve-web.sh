@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web
-cmake --build --preset web
+cmake --build --preset web -j"$(nproc)"
 echo "Quorvel on http://127.0.0.1:${PORT:-8000}/"
 exec python3 -m http.server "${PORT:-8000}" --bind 127.0.0.1 --directory build/web

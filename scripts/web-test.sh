@@ -12,7 +12,7 @@ cmake --preset web
 cmake --build --preset web -j"$(nproc)"
 if [ ! -x build/dev/cli/quorvel-cli ]; then
   cmake --preset dev
-  cmake --build --preset dev --target quorvel-cli
+  cmake --build --preset dev --target quorvel-cli -j"$(nproc)"
 fi
 (cd tests/web && npm install --no-package-lock --no-audit --no-fund --ignore-scripts --loglevel=error)
 node --test --test-concurrency=1 tests/web/page_test.mjs

@@ -470,6 +470,7 @@
   }
 
   function start() {
+    performance.mark('quorvel-runtime');
     wire();
     loadChoices();
     const mass = categoryIndex('Mass and Weight');
@@ -484,10 +485,31 @@
     performance.mark('quorvel-first-answer');
     // For the page's tests and benchmarks: the same calls the page makes.
     window.quorvel = {run: run, copy: copyText, exactArgs: exactArgs};
+    keepOffline();
+  }
+
+  // The service worker fetches every file again and compiles the script a
+  // second time: started with the page, it competes with the first answer
+  // for the machine, so it waits until that answer is on screen (the answer
+  // line's elementtiming entry says so), a second at most.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    let done = false;
+    const register = () => {
+      if (done) return;
+      done = true;
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    };
+    const types = (typeof PerformanceObserver === 'function' && PerformanceObserver.supportedEntryTypes) || [];
+    if (types.includes('element')) {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntries().some((e) => e.identifier === 'answer')) return;
+        observer.disconnect();
+        setTimeout(register, 0);
+      }).observe({type: 'element', buffered: true});
+    }
+    setTimeout(register, 1000);
   }
 
   Module.onRuntimeInitialized = start;
-
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
 })();

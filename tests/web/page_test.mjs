@@ -35,6 +35,7 @@ function cliLines(args) {
 const types = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm',
                '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml'};
 let serving = true;
+let wasmType = 'application/wasm';  // what a host that knows no better sends instead
 const server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.join(pageDir, path.normalize(name));
@@ -43,7 +44,8 @@ const server = http.createServer((req, res) => {
     res.end();
     return;
   }
-  res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+  const type = path.extname(file) === '.wasm' ? wasmType : types[path.extname(file)];
+  res.writeHead(200, {'Content-Type': type || 'application/octet-stream'});
   res.end(fs.readFileSync(file));
 });
 
@@ -108,6 +110,25 @@ describe('the page', () => {
     assert.equal(await selected(page, 'substance'), '');
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+
+  test('opens from a host that serves the wasm as another type', async () => {
+    // The early compile refuses such a response; the page loads the bytes itself.
+    wasmType = 'application/octet-stream';
+    try {
+      const page = await browser.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.setBypassServiceWorker(true);  // what the server sends, not a kept copy
+      await page.goto(base + '#q=' + encodeURIComponent('10 mi to km'));
+      await page.waitForSelector('html[data-ready]', {timeout: 15000});
+      assert.equal(await page.evaluate(async () => (await self.quorvelCompiled) === null), true);
+      assert.equal(await shown(page), cli(['--all', '--', '10 mi to km']).out);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      wasmType = 'application/wasm';
+    }
   });
 
   test('the number field takes what the window takes, and cues the rest', async () => {
