@@ -196,12 +196,15 @@ bool Index::Names(const Entry& e) {
         tried_.assign(n, 0);
         if (!Augment(e, t)) return false;
     }
-    // One word says what is meant: a whole word of the name, or four letters of one
-    // ("fur" is not "furan", "sug" alone not sugar).
-    for (const std::string_view typed : query_words_)
+    // One word of three letters or more says what is meant: a whole word of the
+    // name, or four letters of one ("fur" is not "furan", "sug" alone not sugar,
+    // and the "s" of "U.S." beside "flo" names no flour).
+    for (const std::string_view typed : query_words_) {
+        if (typed.size() < 3) continue;
         for (const std::uint32_t id : e.words)
             if (words_[id] == typed || (typed.size() >= 4 && words_[id].starts_with(typed)))
                 return true;
+    }
     return false;
 }
 

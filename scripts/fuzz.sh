@@ -9,6 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-100000}
+# A fixed seed makes the bounded run the same on every machine, so a CI run
+# fails only for a change; QUORVEL_FUZZ_SEED=0 lets libFuzzer pick one, for
+# longer hunts.
+seed=${QUORVEL_FUZZ_SEED:-1}
 
 cmake --preset fuzz -DQUORVEL_WERROR="${QUORVEL_WERROR:-OFF}"
 cmake --build --preset fuzz -j"$(nproc)" --target version_block_fuzz number_format_fuzz query_fuzz \
@@ -27,7 +31,7 @@ failed=0
 for target in version_block_fuzz number_format_fuzz query_fuzz; do
   echo "-- $target, $runs runs"
   status=0
-  build/fuzz/fuzz/$target -runs="$runs" -print_final_stats=1 \
+  build/fuzz/fuzz/$target -runs="$runs" -seed="$seed" -print_final_stats=1 \
     -artifact_prefix="$work/$target-" "$work/$target" >"$work/$target.log" 2>&1 || status=$?
   grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))|Seed:' \
     "$work/$target.log" || true

@@ -364,6 +364,8 @@ const SubstanceCase kSubstanceCases[] = {
     {"one_word_twice",  "1 l of lily lily to kg",         nullptr},
     {"short_starts",    "1 cup br sug to g",              nullptr},
     {"three_letters",   "2 cups fur to g",                nullptr},
+    {"letter_of_us",    "2 cups flo\x7fs to g",           nullptr},
+    {"letter_of_us_sp", "2 cups flo s to g",              nullptr},
 };
 // clang-format on
 
