@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 class T_mainForm;
 class TSearchPopup;

@@ -14,7 +14,7 @@
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
 #include "platform/controls.h"
-#include "query/query.h"
+#include "reader/query.h"
 
 class TAboutBox;
 class TFinder;

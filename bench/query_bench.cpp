@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalogue/data_unit.h"
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "cli/records.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
-#include "query/query.h"
+#include "reader/query.h"
 
 namespace cli {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace cli {
 

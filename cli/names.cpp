@@ -6,7 +6,7 @@
 
 #include "cli/args.h"
 #include "engine/conversion.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace cli {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "query/query.h"
+#include "reader/query.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
 #include "engine/forms.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace {
 

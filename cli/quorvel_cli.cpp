@@ -21,8 +21,8 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0"

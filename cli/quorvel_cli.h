@@ -2,7 +2,7 @@
 // The command-line converter: the same catalogue and engine as the window, so
 // its first line is the window's answer line and --all prints its listing.
 // Options come from the table in cli/options.h; free-text queries and names
-// are read by query/.
+// are read by reader/.
 #pragma once
 
 #include <istream>

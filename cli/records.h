@@ -11,8 +11,8 @@
 
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 namespace records {
 

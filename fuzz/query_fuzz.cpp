@@ -22,8 +22,8 @@
 #include "engine/conversion.h"
 #include "engine/format.h"
 #include "engine/number_text.h"
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 namespace {
 

@@ -235,10 +235,10 @@ FAULTS = [
     ("S07", "base/soft_extended.cpp", "    if (sticky) digits.push_back('1');\n", "", BASE),
     ("S08", "base/soft_extended.cpp", "            out += '.';\n            out.append(digits + e10 + 1, static_cast<std::size_t>(count - e10 - 1));",
      "            out += '.';\n            out.append(digits + e10, static_cast<std::size_t>(count - e10 - 1));", BASE),
-    # --- cli/ and query/, a few as a control ---
-    ("Q01", "query/folding.cpp", "if (std::abs(n - m) > limit || n > 63 || m > 63) return limit + 1;",
+    # --- cli/ and names/, a few as a control ---
+    ("Q01", "names/folding.cpp", "if (std::abs(n - m) > limit || n > 63 || m > 63) return limit + 1;",
      "if (std::abs(n - m) >= limit || n > 63 || m > 63) return limit + 1;", QUERY),
-    ("Q02", "query/folding.cpp", "                v = std::min(v, prev2[j - 2] + 1);", "                v = std::min(v, prev2[j - 2] + 2);", QUERY),
+    ("Q02", "names/folding.cpp", "                v = std::min(v, prev2[j - 2] + 1);", "                v = std::min(v, prev2[j - 2] + 2);", QUERY),
     ("L01", "cli/args.cpp", "if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] - '0' <= kMaxDecimals)",
      "if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] - '0' < kMaxDecimals)", CLI),
     ("L02", "cli/args.cpp", "    if (!format) return kFormatAuto;", "    if (!format) return kFormatFixed;", CLI),

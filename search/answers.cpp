@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "query/query.h"
+#include "reader/query.h"
 
 namespace search {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop's search box is offered for a typed text: the answer the
-// command line prints and the window shows, read by query/ in this process.
+// command line prints and the window shows, read by reader/ in this process.
 // Only a conversion is offered; anything else (a word, an application's name,
 // a refused query) gives nothing, so that the launcher's other results keep
 // their places.

@@ -9,7 +9,7 @@
 #include "catalogue/data_unit.h"
 #include "cli/names.h"
 #include "engine/conversion.h"
-#include "query/query.h"
+#include "reader/query.h"
 #include "tests/cli/cli_run.h"
 
 namespace {

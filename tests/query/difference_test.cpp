@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "catalogue/data_unit.h"
-#include "query/query.h"
+#include "reader/query.h"
 
 namespace {
 

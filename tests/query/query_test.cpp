@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/query.h"
+#include "reader/query.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/reading.h"
+#include "reader/reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
-#include "query/exact_index.h"
+#include "names/exact_index.h"
 
 namespace {
 

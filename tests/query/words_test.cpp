@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/words.h"
+#include "reader/words.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // is a name in its density table. Letter case is kept: where two aliases or
 // symbols differ only in case, the one typed letter for letter wins.
 #include "catalogue/data_unit.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace query {
 
@@ -281,7 +281,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"sticks",      U, "stick (butter) [u.s. & british]"},
 
         // The petroleum barrel; "a barrel of oil" is read so by the reader,
-        // which keeps "oil" as the substance for a weight (query/reading.h)
+        // which keeps "oil" as the substance for a weight (reader/reading.h)
         {"petroleum barrel", U, "oil barrel [u.s. liquid]"},
         {"petroleum barrels", U, "oil barrel [u.s. liquid]"},
         {"bbls",        U, "oil barrel [u.s. liquid]"},

@@ -22,7 +22,7 @@
 
 #include "engine/conversion.h"
 #include "engine/format.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace query {
 
@@ -35,7 +35,7 @@ extern const char* const kHowNamesRead;
 
 // The grammar itself is written once, in kQueryGrammar (query.cpp). Which
 // reading of the words is taken (which gallon, which category, whether a
-// substance is needed) is the rule table of query/reading.h.
+// substance is needed) is the rule table of reader/reading.h.
 
 enum class ErrorKind {
     kEmpty,             // nothing but blanks

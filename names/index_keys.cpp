@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Building the index's exact keys from the rows: list lines, names, symbols,
+// plurals, row keys, powers, micro signs and alias rows.
 #include "base/ascii.h"
 #include "engine/conversion.h"
 #include "engine/forms.h"
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query::detail {
 

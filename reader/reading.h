@@ -3,8 +3,8 @@
 // "cup", "ton", "oz" or "mb" names units of several systems, categories or
 // conventions; the reader lists the readings that convert and takes one by
 // the rule table below, then says which it took. The second stage of reading
-// a query, after query/words.h; query.cpp puts the stages together. Internal
-// to query/. systems.cpp knows the systems, reading.cpp lists and scores the
+// a query, after reader/words.h; query.cpp puts the stages together. Internal
+// to reader/. systems.cpp knows the systems, reading.cpp lists and scores the
 // readings, refusal.cpp refuses and writes the notes.
 //
 // A reading takes a category and, for every unit word, one of its exact
@@ -70,8 +70,8 @@
 #include <vector>
 
 #include "catalogue/data_unit.h"
-#include "query/query.h"
-#include "query/resolver.h"
+#include "names/resolver.h"
+#include "reader/query.h"
 
 namespace query {
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/resolver.h"
+// The resolver's entry points: options, the one index per thread (built or
+// compiled in), the suggestions and the wording of an unknown name.
+#include "names/resolver.h"
 
 #include <algorithm>
 
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query {
 

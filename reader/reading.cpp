@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/reading.h"
+// The readings a word can have in a query, listed and scored by the rule
+// table of reader/reading.h.
+#include "reader/reading.h"
 
 #include <algorithm>
 
 #include "engine/conversion.h"
-#include "query/words.h"
+#include "reader/words.h"
 
 namespace query {
 

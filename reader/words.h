@@ -4,7 +4,7 @@
 // "5:30 min/km" -> "5.5 min/km", "1,000" and "6 561" -> "1000" and "6561",
 // "8 minute mile" -> "8 min/mile", "a marathon" -> "42.195 km"), then split
 // into tokens. The first stage of
-// reading a query; it knows no units. Internal to query/.
+// reading a query; it knows no units. Internal to reader/.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The compiled exact index's source: the built index's exact keys written
+// out as constant C++ data, read back by a one-off query without building.
 #include <unordered_map>
 
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query::detail {
 
@@ -79,7 +81,7 @@ std::string Index::WriteSource() {
     }
     std::string out =
         "// Written by quorvel-exact-index from the catalogue rows at build time.\n"
-        "#include \"query/exact_index.h\"\n\n"
+        "#include \"names/exact_index.h\"\n\n"
         "#include <iterator>\n\n"
         "namespace query::exact_index {\n"
         "namespace {\n\n"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the query reader: the two sides of a query as typed
-// (query/sides.cpp), and their combination into one reading with its note
-// (query/combine.cpp). query/query.cpp answers the reading.
+// (reader/sides.cpp), and their combination into one reading with its note
+// (reader/combine.cpp). reader/query.cpp answers the reading.
 #pragma once
 
 #include <optional>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "catalogue/data_unit.h"
-#include "query/query.h"
-#include "query/reading.h"
-#include "query/words.h"
+#include "reader/query.h"
+#include "reader/reading.h"
+#include "reader/words.h"
 
 namespace query::detail {
 
@@ -73,7 +73,7 @@ std::optional<QueryError> CheckOutputs(const Query& q);
 /// so in its note.
 void NoteDifference(Query& q, std::string_view word);
 /// Whether a word standing apart from the numbers and units ("body", "wind",
-/// "how") may be left out of the reading: see the rule in query/sides.cpp.
+/// "how") may be left out of the reading: see the rule in reader/sides.cpp.
 bool IsStrayWord(std::string_view word, bool after_of);
 /// The substance words of either side that name no substance, in a query
 /// whose units take no density, when every word of them is stray: moved from

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resolver's index of every name, symbol, alias and derived form, with its
 // word index for prefix, word and typo searches. Internal to the resolver: its
-// members are defined in query/index_keys.cpp (building the exact keys),
-// query/index_compound.cpp ("A per B" forms and the density tables),
-// query/index_search.cpp (meeting typed words, offering and ordering
-// candidates), query/index_resolve.cpp (one search, end to end) and
-// query/index_source.cpp (the compiled exact index's source).
+// members are defined in names/index_keys.cpp (building the exact keys),
+// names/index_compound.cpp ("A per B" forms and the density tables),
+// names/index_search.cpp (meeting typed words, offering and ordering
+// candidates), names/index_resolve.cpp (one search, end to end) and
+// names/index_source.cpp (the compiled exact index's source).
 #pragma once
 
 #include <algorithm>
@@ -21,9 +21,9 @@
 
 #include "catalogue/data_unit.h"
 #include "catalogue/rows.h"
-#include "query/exact_index.h"
-#include "query/folding.h"
-#include "query/resolver.h"
+#include "names/exact_index.h"
+#include "names/folding.h"
+#include "names/resolver.h"
 
 namespace query::detail {
 
@@ -184,7 +184,7 @@ private:
                    Match kind);
     void BuildFuzzy();
     bool MeetWords(bool typo);
-    /// THE NAMING RULE of query/resolver.h for the typed words (stop words
+    /// THE NAMING RULE of names/resolver.h for the typed words (stop words
     /// already left out) and one entry.
     bool Names(const Entry& e);
     bool Augment(const Entry& e, std::size_t typed);

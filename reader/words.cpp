@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/words.h"
+// The words stage: everyday forms rewritten to the plain ones the grammar
+// reads, then the tokens.
+#include "reader/words.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 namespace query::exact_index {
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The index's derived keys for "A per B" and product forms of the unit
+// names, and the keys of the substances of the density tables.
 #include <map>
 #include <unordered_map>
 
 #include "base/ascii.h"
 #include "engine/conversion.h"
 #include "engine/forms.h"
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query::detail {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the compiled exact index (query/exact_index.h) for the catalogue
+// Writes the compiled exact index (names/exact_index.h) for the catalogue
 // rows this tool was built with. Run by the build; never installed.
 #include <cstdio>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "query/exact_index.h"
+#include "names/exact_index.h"
 
 namespace query::exact_index {
 

@@ -8,7 +8,7 @@
 // the catalogue's accessors, which load it on first use. A search for exact
 // keys only (worst = Match::kKey or better) among units, categories and
 // subcategories reads the index compiled into the program
-// (query/exact_index.h) and reads no units: read the units it names with
+// (names/exact_index.h) and reads no units: read the units it names with
 // UnitRowAt. Every other search builds the index at run time from UnitTable().
 // It never sorts (SortedUnits is neither read nor built). It reads a density
 // table (CookingTable(), MaterialTable()) only when the options ask for that
@@ -33,7 +33,7 @@
 // and the angstrom sign or an A with a combining ring as "Å". Match
 // kinds, best first:
 //   kListLine  the unit's list line as UnitListLine writes it ("mile [british & us]")
-//   kAlias     a row of the alias table (query/alias_rows.cpp: "kph", "°C", "lbs", "flour"),
+//   kAlias     a row of the alias table (names/alias_rows.cpp: "kph", "°C", "lbs", "flour"),
 //              or a form derived while the index is built (so the compiled index holds it):
 //              - from an everyday length, for an area or volume unit named after it:
 //                "square km", "sq km", "sqkm", "sq. km", "km2", "cu ft", "ft3", "sq yds",
@@ -48,7 +48,7 @@
 //                to Volume, in the lowest tier, a time where it may be one: "minute");
 //                a form that another unit could claim is left out.
 //              A symbol's typed plural ("kms", "pts", "gals", from a short list in
-//              query/folding.h) matches as that symbol does, as a symbol or an alias,
+//              names/folding.h) matches as that symbol does, as a symbol or an alias,
 //              and only where the plural is no other unit's key.
 //   kName      the name ("mile"; a category or subcategory name; a substance name)
 //   kSymbol    the unit's symbol ("mi", "km", "lb")
@@ -79,7 +79,7 @@
 //
 // THE NAMING RULE (ResolveOptions::naming_words). A prefix or word match
 // counts only where the typed words name the entry: a stop word ("a", "an",
-// "and", "of", "on", "the", "with"...: IsStopWord in query/folding.h) is left
+// "and", "of", "on", "the", "with"...: IsStopWord in names/folding.h) is left
 // out; a single letter must be a whole word of the name (the "n" of
 // "n-butyl"), never the start of one; every other word starts a word of the
 // name, each typed word its own (so "l t l" is not "tiger lily", twice

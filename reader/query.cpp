@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/query.h"
+// The reader's entry points: a query's text through the stages (words, sides,
+// one reading) to a Query, and its answer through the engine.
+#include "reader/query.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +16,9 @@
 #include "engine/forms.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
-#include "query/reading.h"
-#include "query/sides.h"
-#include "query/words.h"
+#include "reader/reading.h"
+#include "reader/sides.h"
+#include "reader/words.h"
 
 namespace query {
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/sides.h"
+// The two sides of a query as typed: numbers, unit words, substances, the
+// words around them left out and named, a mixed target.
+#include "reader/sides.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +15,9 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
-#include "query/folding.h"
-#include "query/reading.h"
-#include "query/words.h"
+#include "names/folding.h"
+#include "reader/reading.h"
+#include "reader/words.h"
 
 namespace query::detail {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One search of the index, end to end: exact keys, then prefixes, words,
+// substrings and typos, under the naming rule, then the ranking.
 #include "base/ascii.h"
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query::detail {
 

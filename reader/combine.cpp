@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The two sides of a query made one reading: each word's unit, the category,
+// the density, the mixed or summed quantities, and the note that says why.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,15 +13,15 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
-#include "query/reading.h"
-#include "query/sides.h"
-#include "query/words.h"
+#include "reader/reading.h"
+#include "reader/sides.h"
+#include "reader/words.h"
 
 namespace query::detail {
 
 // ---------------------------------------------------------------------------
 // One reading of the whole query: the category, each word's unit, the density
-// and the note. The rules that choose live in query/reading.h.
+// and the note. The rules that choose live in reader/reading.h.
 
 // The reading a refusal names: the best in the reader's own system ("pint"
 // is the British pint for a British reader), else the best.
@@ -479,7 +481,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         return QueryError{
             ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
     // Stray words before the first number ("body temperature 37 c in f") are
-    // left out, by the rule in query/sides.cpp.
+    // left out, by the rule in reader/sides.cpp.
     std::size_t first = 0;
     while (first < t.size() && t[first].kind == TokenKind::kWord) ++first;
     std::vector<std::string> leading;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/folding.h"
+// Folding typed text to the form the resolver compares, the case rules that
+// refuse what folding alone would accept, plurals and the typo distance.
+#include "names/folding.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "query/reading.h"
-#include "query/words.h"
+#include "reader/reading.h"
+#include "reader/words.h"
 
 namespace query {
 

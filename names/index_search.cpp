@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The index's searches: meeting typed words with the words of names (inside
+// words and by typos), offering candidates and the order the ranking rule
+// states, and the entry of a search.
 #include "base/ascii.h"
-#include "query/index.h"
+#include "names/index.h"
 
 namespace query::detail {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form in which the resolver compares typed texts with its keys, the case
 // rules that refuse a key folding alone would accept, and the spelling
-// distances its typo search uses. Internal to the resolver (query/index_*.cpp).
+// distances its typo search uses. Internal to the resolver (names/index_*.cpp).
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "query/resolver.h"
+#include "names/resolver.h"
 
 struct T_unit;
 
