@@ -237,6 +237,7 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
         if (words.empty()) continue;
         density_feasible = density_feasible || UsesDensity(id);
         Reading r = BestReading(words, id, ctx);
+        if (r.sides_mixed) continue;
         const bool needs_density = MeetsVolume(words, r, id);
         Choice choice;
         if (!substance_words.empty() && needs_density) {
@@ -407,6 +408,7 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
 
     Context ctx;
     ctx.reader = Reader().system;
+    ctx.from_words = from.units.size();
     ctx.precious = IsPreciousMetal(substance_words);
     ctx.substance_named = !substance_words.empty();
     {

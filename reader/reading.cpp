@@ -204,13 +204,45 @@ std::vector<WordChoice> WordsIn(const std::vector<const NamedUnit*>& named, int 
     return words;
 }
 
+namespace {
+
+// Where a mass can meet a volume, one side holds a mass and a volume
+// ("5 li + 0 l": a Chinese weight and a litre, added up).
+bool MixesSides(const std::vector<WordChoice>& words, const std::vector<std::size_t>& pick,
+                int category_id, std::size_t from_words) {
+    if (from_words == SIZE_MAX) return false;
+    if (!UsesDensity(category_id) && category_id != kThroughDensity) return false;
+    const auto mixed = [&](std::size_t first, std::size_t last) {
+        bool mass = false, volume = false;
+        for (std::size_t i = first; i < last; ++i)
+            (IsVolume(*words[i].options[pick[i]], category_id) ? volume : mass) = true;
+        return mass && volume;
+    };
+    const std::size_t split = std::min(from_words, words.size());
+    return mixed(0, split) || mixed(split, words.size());
+}
+
+}  // namespace
+
 // The best reading inside one category: every combination when they are few,
-// else each word on its own.
+// else each word on its own; a pick that mixes a mass and a volume on one
+// side only when no other is left.
 Reading BestReading(const std::vector<WordChoice>& words, int category_id, const Context& ctx) {
     Reading best;
     best.category_id = category_id;
     best.pick.assign(words.size(), 0);
     best.score = ScoreOf(words, best.pick, category_id, ctx);
+    best.sides_mixed = MixesSides(words, best.pick, category_id, ctx.from_words);
+    const auto consider = [&](const std::vector<std::size_t>& pick) {
+        const bool mixed = MixesSides(words, pick, category_id, ctx.from_words);
+        if (mixed && !best.sides_mixed) return;
+        const Score s = ScoreOf(words, pick, category_id, ctx);
+        if ((best.sides_mixed && !mixed) || s < best.score) {
+            best.score = s;
+            best.pick = pick;
+            best.sides_mixed = mixed;
+        }
+    };
     std::size_t combinations = 1;
     for (const WordChoice& w : words) {
         combinations *= w.options.size();
@@ -223,11 +255,7 @@ Reading BestReading(const std::vector<WordChoice>& words, int category_id, const
                 if (++pick[i] < words[i].options.size()) break;
                 pick[i] = 0;
             }
-            const Score s = ScoreOf(words, pick, category_id, ctx);
-            if (s < best.score) {
-                best.score = s;
-                best.pick = pick;
-            }
+            consider(pick);
         }
         return best;
     }
@@ -235,11 +263,7 @@ Reading BestReading(const std::vector<WordChoice>& words, int category_id, const
         pick = best.pick;
         for (std::size_t k = 1; k < words[i].options.size(); ++k) {
             pick[i] = k;
-            const Score s = ScoreOf(words, pick, category_id, ctx);
-            if (s < best.score) {
-                best.score = s;
-                best.pick = pick;
-            }
+            consider(pick);
         }
     }
     return best;

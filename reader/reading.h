@@ -63,6 +63,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -153,6 +154,9 @@ struct Reading {
     int category_id = 0;
     std::vector<std::size_t> pick;  // index into WordChoice::options, per word
     Score score{};
+    /// No pick keeps masses and volumes on opposite sides: a mass and a volume
+    /// are never added up, nor given as the parts of one answer.
+    bool sides_mixed = false;
 };
 
 struct Context {
@@ -161,6 +165,9 @@ struct Context {
     bool substance_named = false;
     bool oil = false;        // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
     std::string oil_barrel;  // the word so read as the oil barrel, for the note
+    /// How many of the words are the from side's (the rest are the target's);
+    /// SIZE_MAX: the sides are not known, and not checked.
+    std::size_t from_words = SIZE_MAX;
 };
 
 /// The readings a word has only in context (see above), added to its own.

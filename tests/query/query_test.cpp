@@ -283,6 +283,8 @@ const ErrorCase kErrorCases[] = {
     {"unknown_unit",   "10 mlie to km",          ErrorKind::kUnknownUnit,  "unknown unit \"mlie\"; did you mean \"mile [british & us]\", \"mile [russian]\" or \"mile [greek]\"?"},
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
+    // Found by fuzzing: a Chinese weight and a litre added up through a density.
+    {"mass_plus_volume", "05lis (small 0l N", ErrorKind::kIncompatible, "\"li [chinese]\" (Area) and \"liter [metric]\" (Capacity and Volume) do not convert into each other"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
     {"substance_elsewhere", "1 tea spoon of basalt in kg", ErrorKind::kNoSubstance,  "\"basalt\" names a substance of Weight to Volume, which does not hold all of these units"},
