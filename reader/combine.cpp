@@ -518,10 +518,9 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     std::optional<UntoldErrors> untold;
     auto keep = [&](const ReadResult& r) {
         const QueryError& e = std::get<QueryError>(r);
-        const bool weak = e.message.starts_with("unexpected ");
-        if (!first_error || (first_error->message.starts_with("unexpected ") && !weak))
-            first_error = e;
-        if (!first_error->message.starts_with("unexpected ") && !untold) untold.emplace();
+        const bool weak = e.kind == ErrorKind::kUnexpected;
+        if (!first_error || (first_error->kind == ErrorKind::kUnexpected && !weak)) first_error = e;
+        if (first_error->kind != ErrorKind::kUnexpected && !untold) untold.emplace();
     };
     // The last separator that leaves a readable query counts.
     for (std::size_t p = t.size() - 1; p >= first + 1; --p) {

@@ -47,6 +47,8 @@ enum class ErrorKind {
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
     kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
+    kUnexpected,        // a separator where the grammar has none: a reading that took
+                        // another word for the separator; any other error says more
     kSyntax,            // anything else that does not fit the grammar (also: more than 40 words)
 };
 

@@ -261,7 +261,7 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
                               {}};
         for (std::size_t k = i; k < stop; ++k)
             if (t[k].kind == TokenKind::kSeparator)
-                return QueryError{ErrorKind::kSyntax, "unexpected " + Quoted(t[k].text), {}};
+                return QueryError{ErrorKind::kUnexpected, "unexpected " + Quoted(t[k].text), {}};
         side.substance_words = Join(t, i, stop);
         i = stop;
     }
