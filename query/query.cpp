@@ -249,6 +249,30 @@ std::optional<std::string> RaceKilometres(const std::string& text) {
     return out;
 }
 
+// "room temperature in f", "speed of light in km/s": no number anywhere, and
+// words in its place that are no unit, so the quantity itself is missing.
+// Nothing where a unit follows the first word ("lots mile to km": "lots" is
+// in the number's place). `tokens` has the "1" of the unit's reading first.
+std::optional<QueryError> NoNumber(const std::vector<Token>& tokens) {
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::kNumber || tokens[i].kind == TokenKind::kFraction)
+            return std::nullopt;
+    // ("of" after the first word is never the "oF" of degrees Fahrenheit.)
+    if (tokens.size() > 2 && tokens[2].kind == TokenKind::kWord &&
+        AsciiLowered(tokens[2].text) != "of" && !ExactUnits(tokens[2].text).empty())
+        return std::nullopt;
+    std::size_t sep = tokens.size();
+    for (std::size_t i = tokens.size() - 1; i > 1; --i)
+        if (tokens[i].kind == TokenKind::kSeparator && i + 1 < tokens.size()) {
+            sep = i;
+            break;
+        }
+    std::string message = "no number: " + Quoted(Join(tokens, 1, sep)) + " names no quantity";
+    if (sep < tokens.size())
+        message += "; write one, as " + Quoted("NUMBER UNIT " + Join(tokens, sep, tokens.size()));
+    return QueryError{ErrorKind::kNotANumber, std::move(message), {}};
+}
+
 ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
                      bool race_k = true) {
     std::vector<Token> tokens = Tokenize(text);
@@ -284,6 +308,7 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
         ReadResult one = ReadTokens(tokens, "1 " + joined, given_substance);
         // "W -> J": the first word is a unit, so what is wrong is elsewhere.
         if (std::holds_alternative<Query>(one) || unit_first) return one;
+        if (std::optional<QueryError> none = NoNumber(tokens)) return *none;
     }
     return r;
 }
