@@ -291,7 +291,9 @@ std::vector<Token> SplitUnitLists(const std::vector<Token>& t, std::size_t begin
         const std::vector<std::string> parts = SplitString(";", t[i].text, 0);
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (k > 0) out.push_back({";", TokenKind::kWord});
-            if (!parts[k].empty()) out.push_back({parts[k], TokenKind::kWord});
+            if (!parts[k].empty())
+                out.push_back(
+                    {parts[k], IsFraction(parts[k]) ? TokenKind::kFraction : TokenKind::kWord});
         }
     }
     return out;
