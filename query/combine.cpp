@@ -76,9 +76,11 @@ QueryError Incompatible(const std::vector<const NamedUnit*>& named) {
     return QueryError{ErrorKind::kIncompatible, "these units do not convert into each other", {}};
 }
 
-// A sum of quantities that no category holds together: "5 kg + 3 m".
-std::optional<QueryError> SumOfTwoKinds(const std::vector<NamedUnit>& from) {
-    if (from.size() < 2) return std::nullopt;
+// A sum of quantities that no category holds together: "5 kg + 3 m". Words
+// between them ("9.81 m/s^2 * 70 kg") make it no sum.
+std::optional<QueryError> SumOfTwoKinds(const Side& side) {
+    const std::vector<NamedUnit>& from = side.units;
+    if (from.size() < 2 || !side.substance_words.empty()) return std::nullopt;
     for (const T_category& c : CategoryTable())
         if (std::all_of(from.begin(), from.end(),
                         [&](const NamedUnit& u) { return Holds(u, c.id); }))
@@ -475,7 +477,7 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     for (const NamedUnit& u : from.units) named.push_back(&u);
     for (const NamedUnit& u : to.units) named.push_back(&u);
     if (std::optional<QueryError> e = CheckNamedSystems(named)) return *e;
-    if (std::optional<QueryError> e = SumOfTwoKinds(from.units)) return *e;
+    if (std::optional<QueryError> e = SumOfTwoKinds(from)) return *e;
 
     const std::vector<Candidate> found = SubstancesNamed(substance_words);
     std::variant<std::vector<Choice>, QueryError> ranked =

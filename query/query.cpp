@@ -251,22 +251,26 @@ std::optional<std::string> RaceKilometres(const std::string& text) {
 
 // "room temperature in f", "speed of light in km/s": no number anywhere, and
 // words in its place that are no unit, so the quantity itself is missing.
-// Nothing where a unit follows the first word ("lots mile to km": "lots" is
-// in the number's place). `tokens` has the "1" of the unit's reading first.
+// `tokens` has the "1" of the unit's reading first.
 std::optional<QueryError> NoNumber(const std::vector<Token>& tokens) {
     for (std::size_t i = 1; i < tokens.size(); ++i)
         if (tokens[i].kind == TokenKind::kNumber || tokens[i].kind == TokenKind::kFraction)
             return std::nullopt;
-    // ("of" after the first word is never the "oF" of degrees Fahrenheit.)
-    if (tokens.size() > 2 && tokens[2].kind == TokenKind::kWord &&
-        AsciiLowered(tokens[2].text) != "of" && !ExactUnits(tokens[2].text).empty())
-        return std::nullopt;
     std::size_t sep = tokens.size();
     for (std::size_t i = tokens.size() - 1; i > 1; --i)
         if (tokens[i].kind == TokenKind::kSeparator && i + 1 < tokens.size()) {
             sep = i;
             break;
         }
+    // A unit among the words ("lots of km", "seconds in a day") or a word
+    // that starts as a number does ("25%"): the first word is in a number's
+    // place, and "not a number" says so. ("of" is never the "oF" of degrees
+    // Fahrenheit here.)
+    if (IsDigit(tokens[1].text[0]) || tokens[1].text[0] == '-' || tokens[1].text[0] == '+')
+        return std::nullopt;
+    for (std::size_t i = 1; i < sep; ++i)
+        if (AsciiLowered(tokens[i].text) != "of" && !ExactUnits(tokens[i].text).empty())
+            return std::nullopt;
     std::string message = "no number: " + Quoted(Join(tokens, 1, sep)) + " names no quantity";
     if (sep < tokens.size())
         message += "; write one, as " + Quoted("NUMBER UNIT " + Join(tokens, sep, tokens.size()));
