@@ -266,7 +266,9 @@ std::optional<QueryError> NoNumber(const std::vector<Token>& tokens) {
     // that starts as a number does ("25%"): the first word is in a number's
     // place, and "not a number" says so. ("of" is never the "oF" of degrees
     // Fahrenheit here.)
-    if (IsDigit(tokens[1].text[0]) || tokens[1].text[0] == '-' || tokens[1].text[0] == '+')
+    // One word alone ("foo") is simply not a number.
+    if (tokens.size() < 3 || IsDigit(tokens[1].text[0]) || tokens[1].text[0] == '-' ||
+        tokens[1].text[0] == '+')
         return std::nullopt;
     for (std::size_t i = 1; i < sep; ++i)
         if (AsciiLowered(tokens[i].text) != "of" && !ExactUnits(tokens[i].text).empty())
