@@ -78,6 +78,61 @@ QueryError Incompatible(const std::vector<const NamedUnit*>& named) {
     return QueryError{ErrorKind::kIncompatible, "these units do not convert into each other", {}};
 }
 
+// A sum of quantities that no category holds together: "5 kg + 3 m". Words
+// between them ("9.81 m/s^2 * 70 kg") make it no sum.
+std::optional<QueryError> SumOfTwoKinds(const Side& side) {
+    const std::vector<NamedUnit>& from = side.units;
+    if (from.size() < 2 || !side.substance_words.empty()) return std::nullopt;
+    for (const T_category& c : CategoryTable())
+        if (std::all_of(from.begin(), from.end(),
+                        [&](const NamedUnit& u) { return Holds(u, c.id); }))
+            return std::nullopt;
+    for (std::size_t a = 0; a < from.size(); ++a)
+        for (std::size_t b = a + 1; b < from.size(); ++b) {
+            bool shared = false;
+            for (const Candidate& c : from[a].readings)
+                shared = shared || Holds(from[b], c.category_id);
+            if (shared || from[a].readings.empty() || from[b].readings.empty()) continue;
+            const Candidate* x = ForReader(from[a]);
+            const Candidate* y = ForReader(from[b]);
+            return QueryError{ErrorKind::kIncompatible,
+                              Quoted(x->text) + " (" + CategoryName(x->category_id) + ") and " +
+                                  Quoted(y->text) + " (" + CategoryName(y->category_id) +
+                                  ") do not add up: a sum takes quantities of one kind",
+                              {}};
+        }
+    return QueryError{ErrorKind::kIncompatible, "these quantities do not add up", {}};
+}
+
+// A sum whose reading takes a density that no substance named gives (water
+// by default): "1 cup + 100 g to ml", "1 cup + 2 tbsp to g". A single
+// quantity may take water's, but a sum of a volume and a mass, or one
+// weighed, is a recipe's, and a recipe's ingredient is rarely water.
+std::optional<QueryError> SumThroughDensity(const Query& q) {
+    if (q.from.size() < 2 || !q.substance_defaulted) return std::nullopt;
+    const auto volume = [&](int unit) {
+        const T_unit& u = UnitAt(unit);
+        return q.through_density ? u.category_id == kCapacityAndVolume : u.reciprocal == 1;
+    };
+    const auto kind = [&](int unit) {
+        return std::string(volume(unit) ? " (a volume)" : " (a mass)");
+    };
+    const int first = q.from.front().unit;
+    for (const Quantity& x : q.from)
+        if (volume(x.unit) != volume(first))
+            return QueryError{ErrorKind::kNoSubstance,
+                              Quoted(UnitListLine(UnitAt(first))) + kind(first) + " and " +
+                                  Quoted(UnitListLine(UnitAt(x.unit))) + kind(x.unit) +
+                                  " add up only through a substance's density: name the substance",
+                              {}};
+    const int out = q.to.back();
+    return QueryError{ErrorKind::kNoSubstance,
+                      "a sum of " + Quoted(UnitListLine(UnitAt(first))) + kind(first) + " to " +
+                          Quoted(UnitListLine(UnitAt(out))) + kind(out) +
+                          " takes a substance's density: name the substance",
+                      {}};
+}
+
 // The substance rows that the words name, best first.
 std::vector<Candidate> SubstancesNamed(const std::string& words) {
     if (words.empty()) return {};
@@ -426,6 +481,7 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     for (const NamedUnit& u : from.units) named.push_back(&u);
     for (const NamedUnit& u : to.units) named.push_back(&u);
     if (std::optional<QueryError> e = CheckNamedSystems(named)) return *e;
+    if (std::optional<QueryError> e = SumOfTwoKinds(from)) return *e;
 
     const std::vector<Candidate> found = SubstancesNamed(substance_words);
     std::variant<std::vector<Choice>, QueryError> ranked =
@@ -466,6 +522,7 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     if (std::optional<QueryError> e = CheckOutputs(q)) return *e;
 
     TakeDensity(q, readings.front().substance, needs_density);
+    if (std::optional<QueryError> e = SumThroughDensity(q)) return *e;
     WriteNote(q, readings, substance_words, substance_ignored, ctx);
     if (!ignored.empty()) {
         q.ambiguous = true;
@@ -491,7 +548,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                               t[first].kind != TokenKind::kFraction))
         first = 0;
     for (std::size_t k = 0; k < first; ++k) {
-        if (!IsStrayWord(t[k].text, false)) {
+        if (!IsLeadingStrayWord(t, k, first)) {
             first = 0;
             leading.clear();
             break;
@@ -505,7 +562,8 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         if (auto* e = std::get_if<QueryError>(&from)) return *e;
         SideResult to = ReadTo(t, to_begin, t.size());
         if (auto* e = std::get_if<QueryError>(&to)) return *e;
-        std::vector<std::string> ignored = leading;
+        std::vector<std::string> ignored;
+        TakeLeadingWords(leading, std::get<Side>(from), std::get<Side>(to), ignored);
         if (given_substance.empty())
             LeaveOutStrayWords(std::get<Side>(from), std::get<Side>(to), ignored);
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
@@ -535,9 +593,19 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         if (std::holds_alternative<Query>(r)) return r;
         keep(r);
     }
+    // "12 MB + 34 kB + 56 bytes", "5 ft + 3 in + 1/2 in": a sum without a
+    // target is told in its last unit, as "5 ft 3 in" is in inches.
+    SideResult from = ReadFrom(t, first, t.size());
+    if (Side* sum = std::get_if<Side>(&from); sum != nullptr && sum->quantities.size() > 1) {
+        Side to;
+        to.units.push_back(sum->units.back());
+        std::vector<std::string> ignored;
+        TakeLeadingWords(leading, *sum, to, ignored);
+        if (given_substance.empty()) LeaveOutStrayWords(*sum, to, ignored);
+        return Combine(std::move(*sum), std::move(to), text, given_substance, ignored);
+    }
     if (first_error) return *first_error;
     // A number and at most one more word.
-    SideResult from = ReadFrom(t, first, t.size());
     if (auto* e = std::get_if<QueryError>(&from)) return *e;
     return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
 }

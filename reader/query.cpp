@@ -35,7 +35,8 @@ const char* const kQueryGrammar =
     "FROM       [NUMBER] UNIT [SUBSTANCE] {NUMBER UNIT} [NUMBER]\n"
     "           without a number, one of the unit (\"kg to lb\"); a number\n"
     "           may touch its unit (\"10km\", \"-40F\"); quantities of one\n"
-    "           category add up (\"5 ft 3 in\", \"5'11\\\"\", \"6ft2\"); a last\n"
+    "           category add up (\"5 ft 3 in\", \"5'11\\\"\", \"6ft2\", \"1 h + 20 min\n"
+    "           + 5 s\", \"1 mile plus 200 yd\"; without TO, in the last unit); a last\n"
     "           number without a unit counts in the unit below the one\n"
     "           before it: inches after feet, ounces after pounds, pounds\n"
     "           after stone, minutes after hours, seconds after minutes\n"
@@ -47,7 +48,8 @@ const char* const kQueryGrammar =
     "TO         UNIT [SUBSTANCE]             one unit\n"
     "           UNIT UNIT {UNIT}             mixed output, largest unit\n"
     "                                        first: whole units, the rest\n"
-    "                                        in the last (\"1.75 m to ft in\")\n"
+    "                                        in the last (\"1.75 m to ft in\",\n"
+    "                                        or as a list: \"ft;in\", \"hr;min;sec\")\n"
     "           [UNIT ...] 1/D UNIT          the last part to the nearest\n"
     "                                        1/D, D = 2, 4, 8, 16, 32 or 64\n"
     "                                        (\"3.7 in to 1/16 in\")\n"
@@ -251,6 +253,36 @@ std::optional<std::string> RaceKilometres(const std::string& text) {
     return out;
 }
 
+// "room temperature in f", "speed of light in km/s": no number anywhere, and
+// words in its place that are no unit, so the quantity itself is missing.
+// `tokens` has the "1" of the unit's reading first.
+std::optional<QueryError> NoNumber(const std::vector<Token>& tokens) {
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::kNumber || tokens[i].kind == TokenKind::kFraction)
+            return std::nullopt;
+    std::size_t sep = tokens.size();
+    for (std::size_t i = tokens.size() - 1; i > 1; --i)
+        if (tokens[i].kind == TokenKind::kSeparator && i + 1 < tokens.size()) {
+            sep = i;
+            break;
+        }
+    // A unit among the words ("lots of km", "seconds in a day") or a word
+    // that starts as a number does ("25%"): the first word is in a number's
+    // place, and "not a number" says so. ("of" is never the "oF" of degrees
+    // Fahrenheit here.)
+    // One word alone ("foo") is simply not a number.
+    if (tokens.size() < 3 || IsDigit(tokens[1].text[0]) || tokens[1].text[0] == '-' ||
+        tokens[1].text[0] == '+')
+        return std::nullopt;
+    for (std::size_t i = 1; i < sep; ++i)
+        if (AsciiLowered(tokens[i].text) != "of" && !ExactUnits(tokens[i].text).empty())
+            return std::nullopt;
+    std::string message = "no number: " + Quoted(Join(tokens, 1, sep)) + " names no quantity";
+    if (sep < tokens.size())
+        message += "; write one, as " + Quoted("NUMBER UNIT " + Join(tokens, sep, tokens.size()));
+    return QueryError{ErrorKind::kNotANumber, std::move(message), {}};
+}
+
 ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
                      bool race_k = true) {
     std::vector<Token> tokens = Tokenize(text);
@@ -286,6 +318,7 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
         ReadResult one = ReadTokens(tokens, "1 " + joined, given_substance);
         // "W -> J": the first word is a unit, so what is wrong is elsewhere.
         if (std::holds_alternative<Query>(one) || unit_first) return one;
+        if (std::optional<QueryError> none = NoNumber(tokens)) return *none;
     }
     return r;
 }

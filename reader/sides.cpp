@@ -169,6 +169,20 @@ const char* UnitBelow(const NamedUnit& u) {
     return nullptr;
 }
 
+namespace {
+
+// "3 feet and 4 inches", "5 ft, 3 in", "1 lb + 8 oz", "1 mile plus 200
+// yards": a word that joins the quantities of a sum, where a number follows
+// it. Before anything but a number "and" may be a substance's own ("salt and
+// pepper"), so it joins nothing there.
+bool JoinsQuantities(const std::vector<Token>& t, std::size_t at, std::size_t end) {
+    const std::string joint = AsciiLowered(t[at].text);
+    return (joint == "and" || joint == "+" || joint == "," || joint == "plus") && at + 1 < end &&
+           (t[at + 1].kind == TokenKind::kNumber || t[at + 1].kind == TokenKind::kFraction);
+}
+
+}  // namespace
+
 SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
     Side side;
     std::size_t i = begin;
@@ -235,23 +249,20 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
             side.units.push_back(std::move(named));
             continue;
         }
-        // "3 feet and 4 inches", "5 ft, 3 in", "1 lb + 8 oz": joining words between quantities.
-        {
-            const std::string joint = AsciiLowered(t[i].text);
-            if ((joint == "and" || joint == "+" || joint == "," || joint == "plus") &&
-                !side.units.empty() && i + 1 < end &&
-                (t[i + 1].kind == TokenKind::kNumber || t[i + 1].kind == TokenKind::kFraction)) {
-                ++i;
-                continue;
-            }
+        if (!side.units.empty() && JoinsQuantities(t, i, end)) {
+            ++i;
+            continue;
         }
         // Words that are not a unit: the substance, up to the next number.
         if (AsciiLowered(t[i].text) == "of") {
             side.substance_of = true;
             ++i;
         }
+        // The substance ends at the next number, or at a joint before one ("1
+        // cup flour + 2 tbsp").
         std::size_t stop = i;
-        while (stop < end && t[stop].kind != TokenKind::kNumber) ++stop;
+        while (stop < end && t[stop].kind != TokenKind::kNumber && !JoinsQuantities(t, stop, end))
+            ++stop;
         if (stop == i)
             return QueryError{ErrorKind::kSyntax, "\"of\" needs a substance after it", {}};
         if (!side.substance_words.empty())
@@ -268,31 +279,52 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
     return side;
 }
 
-// A target that names no unit; "ft;in", units joined by semicolons, is said
-// the way a mixed output is written ("ft in").
-QueryError UnknownTarget(const std::string& typed) {
-    QueryError e = UnknownUnit(typed);
-    if (typed.find(';') == std::string::npos) return e;
-    std::string blanks;
-    for (const std::string& part : SplitString(";", typed, 0)) {
-        if (part.empty() || ExactUnits(part).empty()) return e;
-        blanks += (blanks.empty() ? "" : " ") + part;
-    }
-    e.message = "unknown unit " + Quoted(typed) +
-                "; a mixed output is written with blanks: " + Quoted(blanks);
-    e.suggestions = {blanks};
-    return e;
-}
+namespace {
 
-SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
-    Side side;
-    std::size_t i = begin;
-    while (i < end) {
-        const std::string lower = AsciiLowered(t[i].text);
-        if (!side.units.empty() && (lower == "and" || lower == "+" || lower == ",")) {
-            ++i;
+// "lb;oz", "hr;min;sec", "ft ; in": another converter's list of units, the
+// units of a mixed output joined by semicolons; each semicolon a word of its own.
+std::vector<Token> SplitUnitLists(const std::vector<Token>& t, std::size_t begin, std::size_t end) {
+    std::vector<Token> out;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (t[i].kind != TokenKind::kWord || t[i].text.find(';') == std::string::npos) {
+            out.push_back(t[i]);
             continue;
         }
+        const std::vector<std::string> parts = SplitString(";", t[i].text, 0);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) out.push_back({";", TokenKind::kWord});
+            if (!parts[k].empty())
+                out.push_back(
+                    {parts[k], IsFraction(parts[k]) ? TokenKind::kFraction : TokenKind::kWord});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SideResult ReadTo(const std::vector<Token>& typed, std::size_t begin, std::size_t end) {
+    const std::vector<Token> t = SplitUnitLists(typed, begin, end);
+    begin = 0;
+    end = t.size();
+    Side side;
+    std::size_t i = begin;
+    // After a list's semicolon a unit must follow: "ft;inz" names its wrong part.
+    bool listed = false;
+    while (i < end) {
+        const std::string lower = AsciiLowered(t[i].text);
+        if (!side.units.empty() &&
+            (lower == "and" || lower == "+" || lower == "," || lower == ";")) {
+            listed = lower == ";";
+            ++i;
+            if (listed && i == end)
+                return QueryError{
+                    ErrorKind::kSyntax, "a list of units ends with a unit, not \";\"", {}};
+            continue;
+        }
+        if (lower == ";")
+            return QueryError{
+                ErrorKind::kSyntax, "a list of units starts with a unit, not \";\"", {}};
         if (t[i].kind == TokenKind::kFraction) {
             const std::string& f = t[i].text;
             const std::size_t slash = f.find('/');
@@ -321,8 +353,13 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
         const std::size_t len =
             !side.units.empty() && lower == "of" ? 0 : UnitSpan(t, i, end, named);
         if (len == 0) {
+            if (listed) {
+                std::size_t stop = i;
+                while (stop < end && t[stop].text != ";") ++stop;
+                return UnknownUnit(Join(t, i, stop));
+            }
             if (side.units.empty() || (side.fraction != 0 && !side.fraction_unit_seen))
-                return UnknownTarget(Join(t, i, end));
+                return UnknownUnit(Join(t, i, end));
             // After the units: the substance ("in cups of sugar").
             if (lower == "of") {
                 side.substance_of = true;
@@ -337,6 +374,7 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
             return QueryError{ErrorKind::kSyntax, "only the last unit takes a fraction", {}};
         named.typed = Join(t, i, i + len);
         i += len;
+        listed = false;
         side.units.push_back(std::move(named));
         if (side.fraction != 0) side.fraction_unit_seen = true;
     }
@@ -366,7 +404,11 @@ SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t en
 // (so "2 cups flour" keeps its substance) and, but after "of", where they
 // name no substance word for word ("10 mile to km flour" is still a
 // substance out of place).
-// Words before the first number are left out by the same rule (ReadTokens).
+// Words before the first number are left out by the same rule (ReadTokens),
+// and there also a word that says what is measured (a word of the short list
+// of kinds below: "speed of 60 mph", "a distance of 5 km"), the word that
+// qualifies it ("room temperature", "wind speed") and an "of" after it. No
+// unit is written before its number, so none of them can be a misspelt one.
 
 namespace {
 
@@ -382,6 +424,17 @@ constexpr std::string_view kStopWords[] = {
     "run", "race", "walk", "hike", "ride", "drive", "swim", "jog",
 };
 // clang-format on
+
+// What a quantity is, said before it: "speed of 60 mph", "weight 5 kg".
+constexpr std::string_view kKindWords[] = {
+    "speed", "velocity",    "distance", "length",   "height",    "width",  "depth",        "weight",
+    "mass",  "temperature", "temp",     "volume",   "capacity",  "area",   "pressure",     "energy",
+    "power", "force",       "time",     "duration", "frequency", "torque", "acceleration", "size",
+};
+
+bool IsKindWord(std::string_view lower) {
+    return std::find(std::begin(kKindWords), std::end(kKindWords), lower) != std::end(kKindWords);
+}
 
 bool IsAroundWord(std::string_view lower) {
     return std::find(std::begin(kStopWords), std::end(kStopWords), lower) != std::end(kStopWords);
@@ -462,6 +515,39 @@ bool IsStrayWord(std::string_view word, bool after_of) {
         return false;
     if (!ExactUnits(word).empty()) return false;
     return after_of ? !EndsAnOfUnit(lower) : !MayBeAUnit(lower);
+}
+
+bool IsLeadingStrayWord(const std::vector<Token>& t, std::size_t at, std::size_t first) {
+    const std::string lower = AsciiLowered(t[at].text);
+    if (IsStrayWord(lower, false) || IsKindWord(lower)) return true;
+    if (lower == "of") return at > 0 && IsKindWord(AsciiLowered(t[at - 1].text));
+    const bool letters = !lower.empty() && std::all_of(lower.begin(), lower.end(),
+                                                       [](char c) { return c >= 'a' && c <= 'z'; });
+    return letters && at + 1 < first && IsKindWord(AsciiLowered(t[at + 1].text)) &&
+           !NamesASubstance(lower);
+}
+
+void TakeLeadingWords(std::vector<std::string> leading, Side& from, const Side& to,
+                      std::vector<std::string>& ignored) {
+    bool density = false;
+    for (const Side* s : {static_cast<const Side*>(&from), &to})
+        for (const NamedUnit& u : s->units) density = density || TakesADensity(u);
+    // "sugar 200 g to cups", "flour weight 200 g": where a density may be
+    // taken, words before the number that name a substance say what is
+    // weighed, never to be left out for water's density.
+    const auto names = [](const std::string& w) {
+        const std::string lower = AsciiLowered(w);
+        return !IsAroundWord(lower) && !IsKindWord(lower) && lower != "of";
+    };
+    std::string substance;
+    if (density && from.substance_words.empty() && to.substance_words.empty())
+        for (const std::string& w : leading)
+            if (names(w)) substance += (substance.empty() ? "" : " ") + w;
+    if (!substance.empty() && NamesASubstance(substance)) {
+        from.substance_words = substance;
+        std::erase_if(leading, names);
+    }
+    ignored.insert(ignored.end(), leading.begin(), leading.end());
 }
 
 void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored) {

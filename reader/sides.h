@@ -75,6 +75,15 @@ void NoteDifference(Query& q, std::string_view word);
 /// Whether a word standing apart from the numbers and units ("body", "wind",
 /// "how") may be left out of the reading: see the rule in reader/sides.cpp.
 bool IsStrayWord(std::string_view word, bool after_of);
+/// Whether word `at` of the words before the first number (`first`) may be
+/// left out: a stray word, or one that says what is measured ("speed of 60
+/// mph", "room temperature 21 C"): see the rule in query/sides.cpp.
+bool IsLeadingStrayWord(const std::vector<Token>& t, std::size_t at, std::size_t first);
+/// The words before the first number that IsLeadingStrayWord let go: into
+/// `ignored`, but where a unit takes a density and no substance is named,
+/// they name it ("sugar 200 g to cups").
+void TakeLeadingWords(std::vector<std::string> leading, Side& from, const Side& to,
+                      std::vector<std::string>& ignored);
 /// The substance words of either side that name no substance, in a query
 /// whose units take no density, when every word of them is stray: moved from
 /// the side to `ignored`.

@@ -171,6 +171,20 @@ const ComposedCase kComposedCases[] = {
     {"bare_minutes",    "2 h 30 to min",            kFormatAuto,       7, "2 hour 30 minute = 150 minute"},
     {"bare_seconds",    "4 min 30 to s",            kFormatAuto,       7, "4 minute 30 second = 270 second"},
     {"bare_ounces",     "2 lb 8 to oz",             kFormatAuto,       7, "2 pound 8 ounce = 40 ounce"},
+    {"list",            "3.5 kg to lb;oz",          kFormatFixed,      2, "3.5 kilogram = 7 lb 11.46 oz"},
+    {"list_blanks",     "1.8 m to ft ; in",         kFormatFixed,      2, "1.8 meter = 5 ft 10.87 in"},
+    {"list_half_blank", "1.8 m to ft; in",          kFormatFixed,      2, "1.8 meter = 5 ft 10.87 in"},
+    {"list_three",      "10000 s to hr;min;sec",    kFormatAuto,       7, "10000 second = 2 h 46 min 40 s"},
+    {"list_fraction",   "1.99 m to ft;1/4 in",      kFormatAuto,       7, "1.99 meter = 6 ft 6 1/4 in"},
+    {"list_no_number",  "m to ft;in",               kFormatFixed,      2, "1 meter = 3 ft 3.37 in"},
+    {"sum_three",       "1 h + 20 min + 5 s to s",  kFormatAuto,       7, "1 hour 20 minute 5 second = 4805 second"},
+    {"sum_words",       "1 h, 20 min and 5 s to s", kFormatAuto,       7, "1 hour 20 minute 5 second = 4805 second"},
+    {"sum_plus",        "1 mile plus 200 yards in yd", kFormatAuto,    7, "1 mile 200 yard = 1960 yard"},
+    {"sum_no_target",   "12 megabytes + 34 kilobytes + 56 bytes", kFormatAuto, 7, "12 megabyte 34 kilobyte 56 byte (octet) = 12034056 byte (octet)"},
+    {"sum_fraction",    "5 ft + 3 in + 1/2 in",     kFormatAuto,       7, "5 foot 3 inch 0.5 inch = 63.5 inch"},
+    {"sum_with_mixed",  "2 lb 3 oz + 4 oz to g",    kFormatFixed,      2, "2 pound 3 ounce 4 ounce = 1105.63 gram"},
+    {"sum_to_list",     "5 ft + 30 in to yd;ft;in", kFormatAuto,       7, "5 foot 30 inch = 2 yd 1 ft 6 in"},
+    {"sum_substance",   "1 cup flour + 2 tbsp to g", kFormatFixed,     2, "1 cup 2 table spoon = 140.53 gram"},
 };
 // clang-format on
 
@@ -307,7 +321,16 @@ const ErrorCase kErrorCases[] = {
     {"of_unit_word",   "1 foot of water to cm",  ErrorKind::kNoSubstance,  "a substance (\"water, pure (39F, 4C )\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"unit_of_words",  "1 ton of refrigeration to kW", ErrorKind::kUnknownUnit, "unknown unit \"ton of refrigeration\""},
     {"target_first",   "W -> J",                 ErrorKind::kIncompatible, "\"watt [si]\" (Power) and \"joule [si]\" (Energy and Work) do not convert into each other; these convert: \"watt hour [common]\" to \"joule [si]\", \"watt second [common]\" to \"joule [si]\", \"watt [si]\" to \"joule per second [common]\""},
-    {"units_by_semicolons", "m to ft;in",        ErrorKind::kUnknownUnit,  "unknown unit \"ft;in\"; a mixed output is written with blanks: \"ft in\""},
+    {"list_wrong_part", "1 m to ft;inz",         ErrorKind::kUnknownUnit,  "unknown unit \"inz\""},
+    {"list_no_first",  "1 m to ;in",             ErrorKind::kSyntax,       "a list of units starts with a unit, not \";\""},
+    {"list_order",     "1 m to in;ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
+    {"sum_two_kinds",  "5 kg + 3 m to g",        ErrorKind::kIncompatible, "\"kilogram [metric]\" (Mass and Weight) and \"meter [metric]\" (Distance and Length) do not add up: a sum takes quantities of one kind"},
+    {"sum_two_kinds_bare", "1 h + 3 km",         ErrorKind::kIncompatible, "\"hour [common]\" (Time) and \"kilometer [metric]\" (Distance and Length) do not add up: a sum takes quantities of one kind"},
+    {"sum_mass_volume", "1 cup + 100 g to ml",   ErrorKind::kNoSubstance,  "\"cup [u.s. & british]\" (a volume) and \"gram [european]\" (a mass) add up only through a substance's density: name the substance"},
+    {"sum_weighed",    "1 cup + 2 tbsp to g",    ErrorKind::kNoSubstance,  "a sum of \"cup [u.s. & british]\" (a volume) to \"gram [european]\" (a mass) takes a substance's density: name the substance"},
+    {"sum_substances", "2 cups flour + 1 cup sugar to g", ErrorKind::kSyntax, "two substances: \"flour\" and \"sugar\""},
+    {"no_number",      "room temperature in f",  ErrorKind::kNotANumber,   "no number: \"room temperature\" names no quantity; write one, as \"NUMBER UNIT in f\""},
+    {"no_number_named", "speed of light in km/s", ErrorKind::kNotANumber,  "no number: \"speed of light\" names no quantity; write one, as \"NUMBER UNIT in km/s\""},
     {"which_chocolate", "1 cup of chocolate in grams", ErrorKind::kUnknownSubstance, "substance \"chocolate\" could be \"chocolate chips\" or \"chocolate, grated\" or \"chocolate, melted\" (and others) in Cooking; name one of them"},
 };
 // clang-format on
@@ -623,6 +646,12 @@ const RuleCase kRuleCases[] = {
     {"groups",     US, "1 000 000 s to days",               11.5740740740741, ""},
     {"groups",     US, "5 ft 11 to cm",                     180.34,      ""},
     {"groups",     US, "1 1/2 cups to ml",                  354.88235475, ""},
+    {"leading",    US, "speed of 60 mph in km/h",           96.56064,    "ignored: speed, of"},
+    {"leading",    US, "room temperature 21 C in F",        69.8,        "ignored: room, temperature"},
+    {"leading",    US, "wind speed 30 km/h to mph",         18.6411357671, "ignored: wind, speed"},
+    {"leading",    US, "sugar 200 g to cups",               1.04364267598, "substance: sugar"},
+    {"leading",    US, "flour weight 200 g to cups",        1.60104274156, "substance: flour"},
+    {"leading",    UK, "the 2 pints to ml",                 1136.5225,   "ignored: the"},
 };
 // clang-format on
 
