@@ -104,10 +104,34 @@ std::optional<QueryError> SumOfTwoKinds(const Side& side) {
     return QueryError{ErrorKind::kIncompatible, "these quantities do not add up", {}};
 }
 
+// The refusal of a reading whose only picks put a mass and a volume on one
+// side ("5 li + 2 l to N"): a sum takes quantities of one kind.
+QueryError MixedSides(const std::vector<WordChoice>& words, const Reading& r, int category_id,
+                      std::size_t from_words) {
+    const auto volume = [&](std::size_t i) {
+        const Candidate& c = *words[i].options[r.pick[i]];
+        return category_id == kThroughDensity ? c.category_id == kCapacityAndVolume
+                                              : UnitAt(c.index).reciprocal == 1;
+    };
+    const auto named = [&](std::size_t i) {
+        return Quoted(UnitListLine(UnitAt(words[i].options[r.pick[i]]->index))) +
+               (volume(i) ? " (a volume)" : " (a mass)");
+    };
+    const std::size_t split = std::min(from_words, words.size());
+    for (const auto& [first, last] : {std::pair{std::size_t{0}, split}, {split, words.size()}})
+        for (std::size_t i = first + 1; i < last; ++i)
+            if (volume(i) != volume(first))
+                return QueryError{ErrorKind::kIncompatible,
+                                  named(first) + " and " + named(i) +
+                                      " do not add up: a sum takes quantities of one kind",
+                                  {}};
+    return QueryError{ErrorKind::kIncompatible, "these quantities do not add up", {}};
+}
+
 // A sum whose reading takes a density that no substance named gives (water
-// by default): "1 cup + 100 g to ml", "1 cup + 2 tbsp to g". A single
-// quantity may take water's, but a sum of a volume and a mass, or one
-// weighed, is a recipe's, and a recipe's ingredient is rarely water.
+// by default): "1 cup + 2 tbsp to g". A single quantity may take water's,
+// but a sum weighed is a recipe's, and a recipe's ingredient is rarely water.
+// (A volume and a mass never add up: MixedSides.)
 std::optional<QueryError> SumThroughDensity(const Query& q) {
     if (q.from.size() < 2 || !q.substance_defaulted) return std::nullopt;
     const auto volume = [&](int unit) {
@@ -118,13 +142,6 @@ std::optional<QueryError> SumThroughDensity(const Query& q) {
         return std::string(volume(unit) ? " (a volume)" : " (a mass)");
     };
     const int first = q.from.front().unit;
-    for (const Quantity& x : q.from)
-        if (volume(x.unit) != volume(first))
-            return QueryError{ErrorKind::kNoSubstance,
-                              Quoted(UnitListLine(UnitAt(first))) + kind(first) + " and " +
-                                  Quoted(UnitListLine(UnitAt(x.unit))) + kind(x.unit) +
-                                  " add up only through a substance's density: name the substance",
-                              {}};
     const int out = q.to.back();
     return QueryError{ErrorKind::kNoSubstance,
                       "a sum of " + Quoted(UnitListLine(UnitAt(first))) + kind(first) + " to " +
@@ -284,6 +301,7 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
     std::vector<Choice> readings;
     bool density_feasible = false;
     std::optional<QueryError> substance_error;
+    std::optional<QueryError> mixed_error;
     std::vector<int> ids;
     for (const T_category& c : CategoryTable()) ids.push_back(c.id);
     if (!substance_words.empty()) ids.push_back(kThroughDensity);
@@ -292,7 +310,10 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
         if (words.empty()) continue;
         density_feasible = density_feasible || UsesDensity(id);
         Reading r = BestReading(words, id, ctx);
-        if (r.sides_mixed) continue;
+        if (r.sides_mixed) {
+            if (!mixed_error) mixed_error = MixedSides(words, r, id, ctx.from_words);
+            continue;
+        }
         const bool needs_density = MeetsVolume(words, r, id);
         Choice choice;
         if (!substance_words.empty() && needs_density) {
@@ -321,6 +342,7 @@ std::variant<std::vector<Choice>, QueryError> Readings(const std::vector<const N
             if (any) break;
         }
         if (substance_error) return *substance_error;
+        if (mixed_error) return *mixed_error;
         if (!any || substance_words.empty()) return Incompatible(named);
         if (found.empty()) return UnknownUnit(substance_words, kUnitsOnly | kSubstances);
         const Candidate* x = Best(*named.front());

@@ -298,7 +298,7 @@ const ErrorCase kErrorCases[] = {
     {"unknown_target", "10 mile to kmz",         ErrorKind::kUnknownUnit,  "unknown unit \"kmz\""},
     {"incompatible",   "10 mile to kg",          ErrorKind::kIncompatible, "\"mile [british & us]\" (Distance and Length) and \"kilogram [metric]\" (Mass and Weight) do not convert into each other"},
     // Found by fuzzing: a Chinese weight and a litre added up through a density.
-    {"mass_plus_volume", "05lis (small 0l N", ErrorKind::kIncompatible, "\"li [chinese]\" (Area) and \"liter [metric]\" (Capacity and Volume) do not convert into each other"},
+    {"mass_plus_volume", "05lis (small 0l N", ErrorKind::kIncompatible, "\"li [chinese]\" (a mass) and \"liter [metric]\" (a volume) do not add up: a sum takes quantities of one kind"},
     {"no_target",      "10 mile",                ErrorKind::kNoTarget,     "nothing to convert to (add \"to UNIT\")"},
     {"no_unit",        "10 to km",               ErrorKind::kSyntax,       "\"10\" needs a unit"},
     {"substance_elsewhere", "1 tea spoon of basalt in kg", ErrorKind::kNoSubstance,  "\"basalt\" names a substance of Weight to Volume, which does not hold all of these units"},
@@ -326,7 +326,8 @@ const ErrorCase kErrorCases[] = {
     {"list_order",     "1 m to in;ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
     {"sum_two_kinds",  "5 kg + 3 m to g",        ErrorKind::kIncompatible, "\"kilogram [metric]\" (Mass and Weight) and \"meter [metric]\" (Distance and Length) do not add up: a sum takes quantities of one kind"},
     {"sum_two_kinds_bare", "1 h + 3 km",         ErrorKind::kIncompatible, "\"hour [common]\" (Time) and \"kilometer [metric]\" (Distance and Length) do not add up: a sum takes quantities of one kind"},
-    {"sum_mass_volume", "1 cup + 100 g to ml",   ErrorKind::kNoSubstance,  "\"cup [u.s. & british]\" (a volume) and \"gram [european]\" (a mass) add up only through a substance's density: name the substance"},
+    {"sum_mass_volume", "1 cup + 100 g to ml",   ErrorKind::kIncompatible, "\"cup [u.s. & british]\" (a volume) and \"gram [european]\" (a mass) do not add up: a sum takes quantities of one kind"},
+    {"sum_named_mass_volume", "1 cup flour + 100 g to g", ErrorKind::kIncompatible, "\"cup [u.s. & british]\" (a volume) and \"gram [european]\" (a mass) do not add up: a sum takes quantities of one kind"},
     {"sum_weighed",    "1 cup + 2 tbsp to g",    ErrorKind::kNoSubstance,  "a sum of \"cup [u.s. & british]\" (a volume) to \"gram [european]\" (a mass) takes a substance's density: name the substance"},
     {"sum_substances", "2 cups flour + 1 cup sugar to g", ErrorKind::kSyntax, "two substances: \"flour\" and \"sugar\""},
     {"no_number",      "room temperature in f",  ErrorKind::kNotANumber,   "no number: \"room temperature\" names no quantity; write one, as \"NUMBER UNIT in f\""},
