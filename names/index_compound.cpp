@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The index's derived keys for "A per B" and product forms of the unit
 // names, and the keys of the substances of the density tables.
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -87,7 +88,10 @@ void Index::AddCompoundKeys() {
         std::sort(texts.begin(), texts.end());
         texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         for (const std::string_view t : texts) {
-            if (meaning(t) != m) continue;
+            // A text of one of those units: "lb" is a pound, even where another
+            // row of that name ("pound [metric]") shares the name's readings.
+            const std::vector<std::uint32_t>& of = meaning(t);
+            if (of.empty() || !std::includes(m.begin(), m.end(), of.begin(), of.end())) continue;
             // "hrs" is "hr" again: one form of each is enough after a slash or a "per".
             const bool plural_again =
                 t.size() > 1 && t.back() == 's' &&

@@ -34,7 +34,7 @@
 #include "catalogue/data_unit.h"
 #include "catalogue/rows.h"
 #include "cli/quorvel_cli.h"
-#include "query/index.h"
+#include "names/index.h"
 
 namespace catalogue_rows {
 
@@ -100,7 +100,8 @@ std::string Contents(std::FILE* f) {
     std::string text;
     std::rewind(f);
     char chunk[1 << 14];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, got);
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+        text.append(chunk, got);
     return text;
 }
 
@@ -151,7 +152,8 @@ std::string RunInChild(const std::vector<std::string>& fields) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() != 2 || args[0] != "--runs") return RunCli(args, std::cin, std::cout, std::cerr);
+    if (args.size() != 2 || args[0] != "--runs")
+        return RunCli(args, std::cin, std::cout, std::cerr);
     // Nothing may have been loaded from the rows before the row was added.
     if (!Units.empty() || !SortedUnits.empty()) {
         std::cerr << "made-up unit: the unit table was loaded before main\n";

@@ -40,10 +40,9 @@ source = pathlib.Path(sys.argv[1])
 program = sys.argv[2:]
 US = "en_US.UTF-8"
 # Known to move, each a fault of its own, left to be fixed where it lies:
-# (category, made-up name, a text of the queries). A second pound in Mass and
-# Weight leaves "lb/h" without its compound key: Mass flow rate's queries of it
-# fail as an unknown unit.
-KNOWN = {("Mass and Weight", "pound", "lb/h")}
+# (category, made-up name, a text of the queries). None today; a second pound
+# in Mass and Weight once left "lb/h" without its compound key.
+KNOWN = set()
 READERS = [(US, []), ("en_GB.UTF-8", []), (US, ["--system", "metric"])]
 MADE_UP_ID, MADE_UP_KEY, MADE_UP_SYMBOL = 990, "made-up-unit", "mdz"
 
