@@ -294,7 +294,7 @@ const char* const rows[] = {
     "222;m.microliter;microliter;;3;1;1e-9;0;1;222;0",
     // Added after the first edition. Cubic kilometre 10^9 m3; megalitre 10^6 l and kilolitre 10^3 l
     "796;m.cubic-kilometer;cubic kilometer;km3;3;1;1000000000;0;1;796;0",
-    "795;m.megaliter;megaliter;ML;3;1;1000;0;1;795;0",
+    "795;m.megaliter;megaliter;;3;1;1000;0;1;795;0",
     "794;m.kiloliter;kiloliter;kl;3;1;1;0;1;794;0",
     // U.S. liquid: 1 gal = 231 in3 = 0.003785411784 m3 = 4 qt = 8 pt = 32 gill = 128 fl oz; 1 fl oz = 8 fl dram = 480 minim
     // barrel (liquid) = 31.5 gal; acre foot = 43560 ft3 (international foot 0.3048 m)
