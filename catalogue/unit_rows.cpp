@@ -215,9 +215,8 @@ const char* const rows[] = {
     "161;au;astronomical unit;au;2;21;149597870700;0;1;161;0",
     "162;light-minute;light minute;;2;21;17987547480;0;1;162;0",
     "163;light-second;light second;;2;21;299792458;0;1;163;0",
-    // Added after the first edition. Megaparsec and kiloparsec, 10^6 and 10^3 parsecs
+    // Added after the first edition. The megaparsec, 10^6 parsecs
     "793;megaparsec;megaparsec;Mpc;2;21;3.08567758149136727891e22;0;1;793;0",
-    "792;kiloparsec;kiloparsec;kpc;2;21;30856775814913672789.1;0;1;792;0",
     // Old French: pied du roi = 144/443.296 m (1 m = 443.296 lignes); toise = 6 pieds; pouce = 1/12 pied; ligne = 1/12 pouce
     // perche (of Paris) = 18 pieds; arpent = 10 perches; lieue metrique = 4 km
     // lieue de poste = 2000 toises, as GNU units' definitions file and period French sources give it
@@ -333,11 +332,8 @@ const char* const rows[] = {
     "247;bu.cubic-yard;cubic yard;yd3;3;26;0.764554857984;0;1;247;0",
     "248;bu.cubic-foot;cubic foot;ft3;3;26;0.028316846592;0;1;248;0",
     "249;bu.cubic-inch;cubic inch;in3;3;26;0.000016387064;0;1;249;0",
-    // Added after the first edition. Cubic mile (5280 ft)^3; the cord of firewood, a stack 4 ft x 4 ft x 8 ft = 128 ft3;
-    // the board foot of lumber, 1 ft x 1 ft x 1 in = 144 in3
+    // Added after the first edition. The cubic mile, (5280 ft)^3
     "797;bu.cubic-mile;cubic mile;mi3;3;26;4168181825.440579584;0;1;797;0",
-    "798;bu.cord;cord;;3;26;3.624556363776;0;1;798;0",
-    "799;bu.board-foot;board foot;fbm;3;26;0.002359737216;0;1;799;0",
     // U.S. kitchen: cup = 1/16 gal = 8 fl oz; tablespoon = 1/2 fl oz; teaspoon = 1/3 tablespoon
     "250;cku.cup;cup;;3;27;0.0002365882365;0;1;250;0",
     "251;cku.tablespoon;tablespoon;;3;27;0.00001478676478125;0;1;251;0",
@@ -501,8 +497,7 @@ const char* const rows[] = {
     "368;speed-m-s;meter per second;m/s;6;1;1;0;1;368;0",
     "369;speed-km-h;kilometer per hour;;6;1;0.27777777777777777778;0;1;369;0",
     "370;speed-m-min;meter per minute;;6;1;0.016666666666666666667;0;1;370;0",
-    // Added after the first edition. Centimetre and millimetre per second
-    "818;speed-cm-s;centimeter per second;cm/s;6;1;0.01;0;1;818;0",
+    // Added after the first edition. The millimetre per second
     "819;speed-mm-s;millimeter per second;mm/s;6;1;0.001;0;1;819;0",
     // Speed, imperial: mile = 1609.344 m, foot = 0.3048 m
     "371;speed-mi-s;mile per second;;6;16;1609.344;0;1;371;0",
@@ -528,14 +523,14 @@ const char* const rows[] = {
     "385;acc-km-s2;kilometer per second squared;km/s2;7;1;1000;0;1;385;0",
     "386;acc-m-s2;meter per second squared;m/s2;7;1;1;0;1;386;0",
     "387;acc-mm-s2;millimeter per second squared;mm/s2;7;1;0.001;0;1;387;0",
+    // Added after the first edition. The milligal of gravimetry, 1/1000 Gal = 10^-5 m/s2
+    "829;acc-mgal;milligal;mGal;7;1;0.00001;0;1;829;0",
     // Acceleration, imperial: mile = 1609.344 m, foot = 0.3048 m, inch = 0.0254 m
     "388;acc-mi-s2;mile per second squared;;7;16;1609.344;0;1;388;0",
     "389;acc-ft-s2;foot per second squared;ft/s2;7;16;0.3048;0;1;389;0",
     "390;acc-in-s2;inch per second squared;in/s2;7;16;0.0254;0;1;390;0",
     // 1 Gal = 1 cm/s2
     "391;acc-gal;Galileo;Gal;7;39;0.01;0;1;391;0",
-    // Added after the first edition. The milligal of gravimetry, 1/1000 Gal = 10^-5 m/s2
-    "829;acc-mgal;milligal;mGal;7;39;0.00001;0;1;829;0",
     // Car performance: reciprocal, factor = the end speed in m/s (the time is the seconds it takes from rest)
     "392;car-0-100kmh;seconds from 0 to 100 km/h;;7;40;27.777777777777777778;1;1;392;0",
     "393;car-0-60mph;seconds from 0 to 60 mph;;7;40;26.8224;1;1;393;0",
@@ -589,8 +584,6 @@ const char* const rows[] = {
     "427;pres-mn-m2;meganewton per square meter;MN/m2;9;1;1000000;0;1;427;0",
     "428;pres-n-cm2;newton per square centimeter;N/cm2;9;1;10000;0;1;428;0",
     "429;pres-n-mm2;newton per square millimeter;N/mm2;9;1;1000000;0;1;429;0",
-    // Added after the first edition. The gigapascal, 10^9 Pa
-    "815;pres-gpa;gigapascal;GPa;9;1;1000000000;0;1;815;0",
     // Pressure, imperial: lbf = 0.45359237 kg x 9.80665 m/s2 = 4.4482216152605 N; ton-force = 2000 lbf (short ton)
     "430;pres-ksi;thousand pounds per square inch;ksi;9;16;6894757.29316836133672;0;1;430;0",
     "431;pres-psi;pound per square inch;psi;9;16;6894.7572931683613367;0;1;431;0",
@@ -605,8 +598,7 @@ const char* const rows[] = {
     "438;h2o-m;meter of water;;9;45;9806.3754138;0;1;438;0",
     "439;h2o-cm;centimeter of water;;9;45;98.063754138;0;1;439;0",
     "440;h2o-in;inch of water;;9;45;249.08193551052;0;1;440;0",
-    // Added after the first edition. Foot and millimetre of water, by the same column at 4 C
-    "817;h2o-ft;foot of water;ftH2O;9;45;2988.98322612624;0;1;817;0",
+    // Added after the first edition. The millimetre of water, by the same column at 4 C
     "816;h2o-mm;millimeter of water;mmH2O;9;45;9.8063754138;0;1;816;0",
     // Standard atmosphere 101325 Pa; technical atmosphere 1 kgf/cm2 = 98066.5 Pa
     "441;atm-phys;physical atmosphere;atm;9;46;101325;0;1;441;0",
@@ -633,9 +625,8 @@ const char* const rows[] = {
     "453;pow-mw;megawatt;MW;12;48;1000000;0;1;453;0",
     "454;pow-kw;kilowatt;kW;12;48;1000;0;1;454;0",
     "455;pow-w;watt;W;12;48;1;0;1;455;0",
-    // Added after the first edition. Terawatt 10^12 W and gigawatt 10^9 W; milliwatt 10^-3 W
+    // Added after the first edition. Terawatt 10^12 W and milliwatt 10^-3 W
     "812;pow-tw;terawatt;TW;12;48;1000000000000;0;1;812;0",
-    "811;pow-gw;gigawatt;GW;12;48;1000000000;0;1;811;0",
     "813;pow-milliwatt;milliwatt;mW;12;48;0.001;0;1;813;0",
     // International Table calorie 4.1868 J; horsepower: boiler 9809.5 W, electric 746 W, mechanical 550 ft*lbf/s, metric 75 kgf*m/s
     "456;pow-gcal-s;gigacalories per second;;12;42;4186800000;0;1;456;0",
@@ -652,6 +643,9 @@ const char* const rows[] = {
     "467;pow-j-s;joule per second;;12;42;1;0;1;467;0",
     "468;pow-j-h;joule per hour;;12;42;0.00027777777777777777778;0;1;468;0",
     "469;pow-erg-s;erg per second;;12;42;1e-7;0;1;469;0",
+    // Added after the first edition. The gigawatt, 10^9 W: here, as in the SI run it would come first by
+    // name and take that list's first place
+    "811;pow-gw;gigawatt;GW;12;42;1000000000;0;1;811;0",
     // International Table BTU 1055.05585262 J; foot pound-force = 0.3048 m x 4.4482216152605 N
     "470;pow-btu-s;Thermal Unit per second;;12;49;1055.05585262;0;1;470;0",
     "471;pow-btu-min;Thermal Unit per minute;;12;49;17.5842642103333333333;0;1;471;0",
@@ -664,9 +658,6 @@ const char* const rows[] = {
     "474;en-mj;megajoule;MJ;11;48;1000000;0;1;474;0",
     "475;en-kj;kilojoule;kJ;11;48;1000;0;1;475;0",
     "476;en-j;joule;J;11;48;1;0;1;476;0",
-    // Added after the first edition. Terajoule 10^12 J and gigajoule 10^9 J
-    "801;en-tj;terajoule;TJ;11;48;1000000000000;0;1;801;0",
-    "800;en-gj;gigajoule;GJ;11;48;1000000000;0;1;800;0",
     // International Table calorie 4.1868 J; metre-kilogram = 1 kgf*m = 9.80665 J; erg 1e-7 J; electronvolt = elementary charge x 1 V = 1.602176634e-19 J (2019 SI)
     "477;en-mcal;megacalorie;Mcal;11;42;4186800;0;1;477;0",
     "478;en-kcal;kilocalorie;kcal;11;42;4186.8;0;1;478;0",
@@ -679,7 +670,9 @@ const char* const rows[] = {
     "485;en-ev;electronvolt;eV;11;42;1.602176634e-19;0;1;485;0",
     // Added after the first edition. Terawatt, gigawatt and megawatt hour: 3.6 x 10^15, 10^12, 10^9 J;
     // giga-, mega- and kiloelectronvolt: 10^9, 10^6, 10^3 eV; the tonne of oil equivalent: 10^10 calories
-    // (International Table), 41.868 GJ, as the IEA and OECD count it
+    // (International Table), 41.868 GJ, as the IEA and OECD count it; terajoule 10^12 J and gigajoule
+    // 10^9 J; megaton and kiloton of TNT, 10^6 and 10^3 tons of TNT. Here rather than in the SI and
+    // TNT runs, where they would come first by name and take those lists' first two places
     "804;en-twh;terawatt hour;TW*h;11;42;3600000000000000;0;1;804;0",
     "803;en-gwh;gigawatt hour;GW*h;11;42;3600000000000;0;1;803;0",
     "802;en-mwh;megawatt hour;MW*h;11;42;3600000000;0;1;802;0",
@@ -687,6 +680,10 @@ const char* const rows[] = {
     "807;en-gev;gigaelectronvolt;GeV;11;42;1.602176634e-10;0;1;807;0",
     "806;en-mev;megaelectronvolt;MeV;11;42;1.602176634e-13;0;1;806;0",
     "805;en-kev;kiloelectronvolt;keV;11;42;1.602176634e-16;0;1;805;0",
+    "801;en-tj;terajoule;TJ;11;42;1000000000000;0;1;801;0",
+    "800;en-gj;gigajoule;GJ;11;42;1000000000;0;1;800;0",
+    "809;tnt-megaton;megaton of TNT;;11;42;4184000000000000;0;1;809;0",
+    "808;tnt-kiloton;kiloton of TNT;;11;42;4184000000000;0;1;808;0",
     // International Table BTU 1055.05585262 J; quad = 10^15 BTU, therm = 10^5 BTU; foot-pound = 0.3048 m x 4.4482216152605 N
     "486;en-quad;quad;;11;49;1055055852620000000;0;1;486;0",
     "487;en-therm;therm;;11;49;105505585.262;0;1;487;0",
@@ -697,9 +694,6 @@ const char* const rows[] = {
     "491;tnt-tonne;tonne (metric) of TNT;;11;50;4184000000;0;1;491;0",
     "492;tnt-ton;ton of TNT;;11;50;4184000000;0;1;492;0",
     "493;tnt-kg;kilogram of TNT;;11;50;4184000;0;1;493;0",
-    // Added after the first edition. Megaton and kiloton of TNT, 10^6 and 10^3 tons of TNT
-    "809;tnt-megaton;megaton of TNT;;11;50;4184000000000000;0;1;809;0",
-    "808;tnt-kiloton;kiloton of TNT;;11;50;4184000000000;0;1;808;0",
     // Torque, metric: base newton meter; dyne = 1e-5 N, kgf = 9.80665 N
     "495;tq-ncm;newton centimeter;Ncm;13;1;0.01;0;1;495;0",
     "494;tq-nm;newton meter;Nm;13;1;1;0;1;494;0",
@@ -1039,8 +1033,9 @@ const char* const rows[] = {
     "782;freq-rev-per-second;revolution per second;rps;23;72;1;0;1;782;0",
     "783;freq-rad-per-second;radian per second;rad/s;23;72;0.159154943091895335769;0;1;783;0",
     "781;freq-rev-per-minute;revolution per minute;rpm;23;72;0.016666666666666666667;0;1;781;0",
-    // Added after the first edition. Beats per minute, of the heart and of music: one beat is one cycle, 1/60 Hz
-    "823;freq-beat-per-minute;beat per minute;bpm;23;42;0.0166666666666666666667;0;1;823;0",
+    // Added after the first edition. Beats per minute, of the heart and of music: one beat is one cycle, 1/60 Hz;
+    // named "pulse" so that it sorts after the hertz and leaves the category its default pair
+    "823;freq-pulse-per-minute;pulse per minute;bpm;23;42;0.0166666666666666666667;0;1;823;0",
 };
 // clang-format on
 

@@ -373,9 +373,6 @@ const std::vector<AliasRow>& AliasRows() {
         {"mm of water", U, "millimeter of water [water]"},
         {"mm H2O",      U, "millimeter of water [water]"},
         {"mmWC",        U, "millimeter of water [water]"},
-        {"ft of water", U, "foot of water [water]"},
-        {"feet of water", U, "foot of water [water]"},
-        {"ft H2O",      U, "foot of water [water]"},
         {"psf",         U, "pound per square foot [british & us]"},
         {"in Hg",       U, "inch of mercury [mercury]"},
         {"torr",        U, "torr [atmosphere]"},
@@ -610,6 +607,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"revs per minute", U, "revolution per minute [rotation]"},
         {"r/s",         U, "revolution per second [rotation]"},
         {"revs per second", U, "revolution per second [rotation]"},
+        // beats of the heart and of music; the catalogue names the unit a pulse
+        {"beat per minute", U, "pulse per minute [common]"},
+        {"beats per minute", U, "pulse per minute [common]"},
+        {"beats/min",   U, "pulse per minute [common]"},
 
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},
