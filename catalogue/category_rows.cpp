@@ -31,7 +31,7 @@ const std::array<CategoryRow, kCategoryCount> kCategoryRows = {{
     {17, "Weight to Volume",      "64;65;66;67"},
     // Added after the first edition: after every line the selector has always shown
     {22, "Force",                 "48;42;49"},
-    {23, "Frequency",             "48;72"},
+    {23, "Frequency",             "48;72;42"},
 }};
 // clang-format on
 

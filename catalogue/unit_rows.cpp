@@ -26,6 +26,12 @@ const char* const rows[] = {
     "10;milligram;milligram;mg;1;1;0.000001;0;1;10;0",
     "11;microgram;microgram;mcg;1;1;0.000000001;0;1;11;0",
     "12;amu;atomic mass unit;amu;1;1;1.6605390666e-27;0;1;12;0",
+    // Added after the first edition. Nanogram 10^-12 kg and decagram 10 g, the SI prefixes on the gram;
+    // gigatonne 10^12 kg and megatonne 10^9 kg, the scale of emissions and harvests (10^9 and 10^6 t)
+    "785;nanogram;nanogram;ng;1;1;1e-12;0;1;785;0",
+    "786;decagram;decagram;dag;1;1;0.01;0;1;786;0",
+    "788;gigatonne;gigatonne;Gt;1;1;1000000000000;0;1;788;0",
+    "787;megatonne;megatonne;;1;1;1000000000;0;1;787;0",
     // Avoirdupois: 1 lb = 0.45359237 kg = 16 oz = 7000 gr; 1 oz = 16 dr; stone 14 lb; cwt 112/100 lb; ton 2240/2000 lb
     "13;av.ton-long;ton long, UK;;1;2;1016.0469088;0;1;13;0",
     "14;av.ton-short;ton short, US;;1;2;907.18474;0;1;14;0",
@@ -36,6 +42,8 @@ const char* const rows[] = {
     "19;av.ounce;ounce;;1;2;0.028349523125;0;1;19;0",
     "20;av.dram;dram;dr;1;2;0.0017718451953125;0;1;20;0",
     "21;av.grain;grain;gr;1;2;0.00006479891;0;1;21;0",
+    // Added after the first edition. The slug, the mass a pound-force accelerates at 1 ft/s2: 1 lbf s2/ft
+    "789;av.slug;slug;;1;2;14.5939029372063648294;0;1;789;0",
     // Troy: 1 lb t = 12 oz t; 1 oz t = 20 dwt = 480 gr; old English carat = 3 1/6 gr; 1 gr = 20 mites; 1 mite = 24 doits
     "22;troy.pound;pound;;1;3;0.3732417216;0;1;22;0",
     "23;troy.ounce;ounce;;1;3;0.0311034768;0;1;23;0",
@@ -133,6 +141,9 @@ const char* const rows[] = {
     "102;micrometre;micrometre (micron);;2;1;0.000001;0;1;102;0",
     "103;nanometer;nanometer;nm;2;1;1e-9;0;1;103;0",
     "104;angstrom;angstrom;;2;1;1e-10;0;1;104;0",
+    // Added after the first edition. Decametre 10 m and picometre 10^-12 m, the SI prefixes on the metre
+    "791;decameter;decameter;dam;2;1;10;0;1;791;0",
+    "790;picometer;picometer;pm;2;1;1e-12;0;1;790;0",
     // British and U.S.: 1 in = 0.0254 m; 1 ft = 12 in; 1 yd = 3 ft; 1 mi = 1760 yd; league = 3 mi; furlong = 220 yd
     // chain = 22 yd; rod = perch = 5.5 yd; link = 1/100 chain; hand = 4 in; line = 1/12 in; mil = 1/1000 in
     "105;league;league;;2;16;4828.032;0;1;105;0",
@@ -204,6 +215,8 @@ const char* const rows[] = {
     "161;au;astronomical unit;au;2;21;149597870700;0;1;161;0",
     "162;light-minute;light minute;;2;21;17987547480;0;1;162;0",
     "163;light-second;light second;;2;21;299792458;0;1;163;0",
+    // Added after the first edition. The megaparsec, 10^6 parsecs
+    "793;megaparsec;megaparsec;Mpc;2;21;3.08567758149136727891e22;0;1;793;0",
     // Old French: pied du roi = 144/443.296 m (1 m = 443.296 lignes); toise = 6 pieds; pouce = 1/12 pied; ligne = 1/12 pouce
     // perche (of Paris) = 18 pieds; arpent = 10 perches; lieue metrique = 4 km
     // lieue de poste = 2000 toises, as GNU units' definitions file and period French sources give it
@@ -278,6 +291,10 @@ const char* const rows[] = {
     "220;m.centiliter;centiliter;cl;3;1;0.00001;0;1;220;0",
     "221;m.milliliter;milliliter;ml;3;1;0.000001;0;1;221;0",
     "222;m.microliter;microliter;;3;1;1e-9;0;1;222;0",
+    // Added after the first edition. Cubic kilometre 10^9 m3; megalitre 10^6 l and kilolitre 10^3 l
+    "796;m.cubic-kilometer;cubic kilometer;km3;3;1;1000000000;0;1;796;0",
+    "795;m.megaliter;megaliter;;3;1;1000;0;1;795;0",
+    "794;m.kiloliter;kiloliter;kl;3;1;1;0;1;794;0",
     // U.S. liquid: 1 gal = 231 in3 = 0.003785411784 m3 = 4 qt = 8 pt = 32 gill = 128 fl oz; 1 fl oz = 8 fl dram = 480 minim
     // barrel (liquid) = 31.5 gal; acre foot = 43560 ft3 (international foot 0.3048 m)
     "223;usl.acre-foot;acre foot;;3;23;1233.48183754752;0;1;223;0",
@@ -315,6 +332,8 @@ const char* const rows[] = {
     "247;bu.cubic-yard;cubic yard;yd3;3;26;0.764554857984;0;1;247;0",
     "248;bu.cubic-foot;cubic foot;ft3;3;26;0.028316846592;0;1;248;0",
     "249;bu.cubic-inch;cubic inch;in3;3;26;0.000016387064;0;1;249;0",
+    // Added after the first edition. The cubic mile, (5280 ft)^3
+    "797;bu.cubic-mile;cubic mile;mi3;3;26;4168181825.440579584;0;1;797;0",
     // U.S. kitchen: cup = 1/16 gal = 8 fl oz; tablespoon = 1/2 fl oz; teaspoon = 1/3 tablespoon
     "250;cku.cup;cup;;3;27;0.0002365882365;0;1;250;0",
     "251;cku.tablespoon;tablespoon;;3;27;0.00001478676478125;0;1;251;0",
@@ -478,11 +497,15 @@ const char* const rows[] = {
     "368;speed-m-s;meter per second;m/s;6;1;1;0;1;368;0",
     "369;speed-km-h;kilometer per hour;;6;1;0.27777777777777777778;0;1;369;0",
     "370;speed-m-min;meter per minute;;6;1;0.016666666666666666667;0;1;370;0",
+    // Added after the first edition. The millimetre per second
+    "819;speed-mm-s;millimeter per second;mm/s;6;1;0.001;0;1;819;0",
     // Speed, imperial: mile = 1609.344 m, foot = 0.3048 m
     "371;speed-mi-s;mile per second;;6;16;1609.344;0;1;371;0",
     "372;speed-mph;mile per hour;mph;6;16;0.44704;0;1;372;0",
     "373;speed-ft-s;foot per second;;6;16;0.3048;0;1;373;0",
     "374;speed-ft-min;foot per minute;;6;16;0.00508;0;1;374;0",
+    // Added after the first edition. Inch per second, 0.0254 m/s
+    "820;speed-in-s;inch per second;in/s;6;16;0.0254;0;1;820;0",
     // Pace units (time per distance): reciprocal, factor = the distance in meters over the time in seconds
     "375;pace-min-km;minute per kilometer;;6;38;16.6666666666666666667;1;1;375;0",
     "376;pace-s-km;second per kilometer;;6;38;1000;1;1;376;0",
@@ -500,6 +523,8 @@ const char* const rows[] = {
     "385;acc-km-s2;kilometer per second squared;km/s2;7;1;1000;0;1;385;0",
     "386;acc-m-s2;meter per second squared;m/s2;7;1;1;0;1;386;0",
     "387;acc-mm-s2;millimeter per second squared;mm/s2;7;1;0.001;0;1;387;0",
+    // Added after the first edition. The milligal of gravimetry, 1/1000 Gal = 10^-5 m/s2
+    "829;acc-mgal;milligal;mGal;7;1;0.00001;0;1;829;0",
     // Acceleration, imperial: mile = 1609.344 m, foot = 0.3048 m, inch = 0.0254 m
     "388;acc-mi-s2;mile per second squared;;7;16;1609.344;0;1;388;0",
     "389;acc-ft-s2;foot per second squared;ft/s2;7;16;0.3048;0;1;389;0",
@@ -573,6 +598,8 @@ const char* const rows[] = {
     "438;h2o-m;meter of water;;9;45;9806.3754138;0;1;438;0",
     "439;h2o-cm;centimeter of water;;9;45;98.063754138;0;1;439;0",
     "440;h2o-in;inch of water;;9;45;249.08193551052;0;1;440;0",
+    // Added after the first edition. The millimetre of water, by the same column at 4 C
+    "816;h2o-mm;millimeter of water;mmH2O;9;45;9.8063754138;0;1;816;0",
     // Standard atmosphere 101325 Pa; technical atmosphere 1 kgf/cm2 = 98066.5 Pa
     "441;atm-phys;physical atmosphere;atm;9;46;101325;0;1;441;0",
     "442;atm-tech;technical atmosphere;;9;46;98066.5;0;1;442;0",
@@ -587,6 +614,8 @@ const char* const rows[] = {
     "447;ang-grade;grade;grad;10;42;0.9;0;1;447;0",
     "448;ang-minute;minute;;10;42;0.016666666666666666667;0;1;448;0",
     "449;ang-second;second;;10;42;0.00027777777777777777778;0;1;449;0",
+    // Added after the first edition. The milliradian, 1/1000 radian
+    "821;ang-mrad;milliradian;mrad;10;42;0.0572957795130823208768;0;1;821;0",
     // Compass point: 1/32 circle
     "450;ang-rhumb;nautical rhumb;;10;17;11.25;0;1;450;0",
     // Artillery mils: Russian 1/6000 circle, German (NATO) 1/6400 circle
@@ -596,6 +625,9 @@ const char* const rows[] = {
     "453;pow-mw;megawatt;MW;12;48;1000000;0;1;453;0",
     "454;pow-kw;kilowatt;kW;12;48;1000;0;1;454;0",
     "455;pow-w;watt;W;12;48;1;0;1;455;0",
+    // Added after the first edition. Terawatt 10^12 W and milliwatt 10^-3 W
+    "812;pow-tw;terawatt;TW;12;48;1000000000000;0;1;812;0",
+    "813;pow-milliwatt;milliwatt;mW;12;48;0.001;0;1;813;0",
     // International Table calorie 4.1868 J; horsepower: boiler 9809.5 W, electric 746 W, mechanical 550 ft*lbf/s, metric 75 kgf*m/s
     "456;pow-gcal-s;gigacalories per second;;12;42;4186800000;0;1;456;0",
     "457;pow-kcal-s;kilocalories per second;;12;42;4186.8;0;1;457;0",
@@ -611,11 +643,17 @@ const char* const rows[] = {
     "467;pow-j-s;joule per second;;12;42;1;0;1;467;0",
     "468;pow-j-h;joule per hour;;12;42;0.00027777777777777777778;0;1;468;0",
     "469;pow-erg-s;erg per second;;12;42;1e-7;0;1;469;0",
+    // Added after the first edition. The gigawatt, 10^9 W: here, as in the SI run it would come first by
+    // name and take that list's first place
+    "811;pow-gw;gigawatt;GW;12;42;1000000000;0;1;811;0",
     // International Table BTU 1055.05585262 J; foot pound-force = 0.3048 m x 4.4482216152605 N
     "470;pow-btu-s;Thermal Unit per second;;12;49;1055.05585262;0;1;470;0",
     "471;pow-btu-min;Thermal Unit per minute;;12;49;17.5842642103333333333;0;1;471;0",
     "472;pow-btu-h;Thermal Unit per hour;;12;49;0.29307107017222222222;0;1;472;0",
     "473;pow-ftlbf-s;foot pound-force per second;ft*lbf/s;12;49;1.3558179483314004;0;1;473;0",
+    // Added after the first edition. The ton of refrigeration, the heat that melts a short ton of ice a day:
+    // 288000 BTU a day = 12000 BTU/h (International Table BTU)
+    "814;pow-ton-refrigeration;ton of refrigeration;;12;49;3516.85284206666666667;0;1;814;0",
     // Energy, SI: base joule
     "474;en-mj;megajoule;MJ;11;48;1000000;0;1;474;0",
     "475;en-kj;kilojoule;kJ;11;48;1000;0;1;475;0",
@@ -630,6 +668,22 @@ const char* const rows[] = {
     "483;en-ws;watt second;W*s;11;42;1;0;1;483;0",
     "484;en-erg;erg;;11;42;1e-7;0;1;484;0",
     "485;en-ev;electronvolt;eV;11;42;1.602176634e-19;0;1;485;0",
+    // Added after the first edition. Terawatt, gigawatt and megawatt hour: 3.6 x 10^15, 10^12, 10^9 J;
+    // giga-, mega- and kiloelectronvolt: 10^9, 10^6, 10^3 eV; the tonne of oil equivalent: 10^10 calories
+    // (International Table), 41.868 GJ, as the IEA and OECD count it; terajoule 10^12 J and gigajoule
+    // 10^9 J; megaton and kiloton of TNT, 10^6 and 10^3 tons of TNT. Here rather than in the SI and
+    // TNT runs, where they would come first by name and take those lists' first two places
+    "804;en-twh;terawatt hour;TW*h;11;42;3600000000000000;0;1;804;0",
+    "803;en-gwh;gigawatt hour;GW*h;11;42;3600000000000;0;1;803;0",
+    "802;en-mwh;megawatt hour;MW*h;11;42;3600000000;0;1;802;0",
+    "810;en-toe;tonne of oil equivalent;toe;11;42;41868000000;0;1;810;0",
+    "807;en-gev;gigaelectronvolt;GeV;11;42;1.602176634e-10;0;1;807;0",
+    "806;en-mev;megaelectronvolt;MeV;11;42;1.602176634e-13;0;1;806;0",
+    "805;en-kev;kiloelectronvolt;keV;11;42;1.602176634e-16;0;1;805;0",
+    "801;en-tj;terajoule;TJ;11;42;1000000000000;0;1;801;0",
+    "800;en-gj;gigajoule;GJ;11;42;1000000000;0;1;800;0",
+    "809;tnt-megaton;megaton of TNT;;11;42;4184000000000000;0;1;809;0",
+    "808;tnt-kiloton;kiloton of TNT;;11;42;4184000000000;0;1;808;0",
     // International Table BTU 1055.05585262 J; quad = 10^15 BTU, therm = 10^5 BTU; foot-pound = 0.3048 m x 4.4482216152605 N
     "486;en-quad;quad;;11;49;1055055852620000000;0;1;486;0",
     "487;en-therm;therm;;11;49;105505585.262;0;1;487;0",
@@ -954,11 +1008,19 @@ const char* const rows[] = {
     // 0.138254954376 N
     "771;force-kilonewton;kilonewton;kN;22;48;1000;0;1;771;0",
     "770;force-newton;newton;N;22;48;1;0;1;770;0",
+    // Added after the first edition. Meganewton 10^6 N and millinewton 10^-3 N
+    "824;force-meganewton;meganewton;MN;22;48;1000000;0;1;824;0",
+    "825;force-millinewton;millinewton;mN;22;48;0.001;0;1;825;0",
     "773;force-kilogram-force;kilogram-force;kgf;22;42;9.80665;0;1;773;0",
     "772;force-dyne;dyne;dyn;22;42;0.00001;0;1;772;0",
+    // Added after the first edition. Tonne-force 1000 kgf and gram-force 1/1000 kgf, at standard gravity
+    "827;force-tonne-force;tonne-force;tf;22;42;9806.65;0;1;827;0",
+    "826;force-gram-force;gram-force;gf;22;42;0.00980665;0;1;826;0",
     "776;force-kip;kip;;22;49;4448.2216152605;0;1;776;0",
     "774;force-pound-force;pound-force;lbf;22;49;4.4482216152605;0;1;774;0",
     "775;force-poundal;poundal;pdl;22;49;0.138254954376;0;1;775;0",
+    // Added after the first edition. The ounce-force, 1/16 pound-force
+    "828;force-ounce-force;ounce-force;ozf;22;49;0.27801385095378125;0;1;828;0",
     // Added after the first edition. Frequency: base hertz, one cycle per second. SI: kilo-, mega-,
     // gigahertz 10^3, 10^6, 10^9 Hz; rotational speed: one revolution per second is one cycle per
     // second, 1 rpm = 1/60 Hz, 1 rad/s = 1/(2 pi) Hz
@@ -966,9 +1028,14 @@ const char* const rows[] = {
     "779;freq-megahertz;megahertz;MHz;23;48;1000000;0;1;779;0",
     "778;freq-kilohertz;kilohertz;kHz;23;48;1000;0;1;778;0",
     "777;freq-hertz;hertz;Hz;23;48;1;0;1;777;0",
+    // Added after the first edition. The terahertz, 10^12 Hz
+    "822;freq-terahertz;terahertz;THz;23;48;1000000000000;0;1;822;0",
     "782;freq-rev-per-second;revolution per second;rps;23;72;1;0;1;782;0",
     "783;freq-rad-per-second;radian per second;rad/s;23;72;0.159154943091895335769;0;1;783;0",
     "781;freq-rev-per-minute;revolution per minute;rpm;23;72;0.016666666666666666667;0;1;781;0",
+    // Added after the first edition. Beats per minute, of the heart and of music: one beat is one cycle, 1/60 Hz;
+    // named "pulse" so that it sorts after the hertz and leaves the category its default pair
+    "823;freq-pulse-per-minute;pulse per minute;bpm;23;42;0.0166666666666666666667;0;1;823;0",
 };
 // clang-format on
 

@@ -55,6 +55,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"mi/hr",       U, "mile per hour [british & us]"},
         {"ft/s",        U, "foot per second [british & us]"},
         {"fps",         U, "foot per second [british & us]"},
+        {"fpm",         U, "foot per minute [british & us]"},
         {"kn",          U, "knot [nautical]"},
         {"mach",        U, "speed of sound in gas (mach) [other]"},
         {"kt",          U, "knot [nautical]"},
@@ -65,6 +66,11 @@ const std::vector<AliasRow>& AliasRows() {
         {"min per mile", U, "minute per mile [for runners]"},
         {"min per km",  U, "minute per kilometer [for runners]"},
         {"min/kilometer", U, "minute per kilometer [for runners]"},
+
+        // Acceleration: the gal is one centimetre per second squared
+        {"cm/s2",       U, "Galileo [other]"},
+        {"cm/s²",       U, "Galileo [other]"},
+        {"g-force",     U, "Free fall on Earth [free fall]"},
 
         // Mass: avoirdupois abbreviations (also the kitchen and density tables' pound and ounce)
         {"lbs",         U, "pound [u.s. & british]"},
@@ -128,6 +134,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"UK tons",     U, "ton long, UK [u.s. & british]"},
         {"imperial ton", U, "ton long, UK [u.s. & british]"},
         {"imperial tons", U, "ton long, UK [u.s. & british]"},
+        // The dalton is the atomic mass unit's SI name; the megagram is the tonne
+        {"dalton",      U, "atomic mass unit [metric]"},
+        {"daltons",     U, "atomic mass unit [metric]"},
+        {"Da",          U, "atomic mass unit [metric]"},
+        {"megagram",    U, "tonne [metric]"},
+        {"megagrams",   U, "tonne [metric]"},
 
         // Length
         {"µm",          U, "micrometre (micron) [metric]"},
@@ -136,6 +148,10 @@ const std::vector<AliasRow>& AliasRows() {
         // the angstrom sign and A with a ring fold to this letter
         {"Å",           U, "angstrom [metric]"},
         {"micrometre",  U, "micrometre (micron) [metric]"},
+        {"micrometres", U, "micrometre (micron) [metric]"},
+        {"micrometer",  U, "micrometre (micron) [metric]"},
+        {"micrometers", U, "micrometre (micron) [metric]"},
+        {"microns",     U, "micrometre (micron) [metric]"},
         {"nmi",         U, "sea mile [nautical]"},
         // only in capitals: "nm" is the nanometre (see the case rule)
         {"NM",          U, "sea mile [nautical]"},
@@ -315,12 +331,18 @@ const std::vector<AliasRow>& AliasRows() {
         {"cm²",         U, "square centimeter [metric]"},
         {"ha",          U, "hectare [metric]"},
         {"ac",          U, "acre [british & us]"},
+        // the dunam (donum) of the Levant, in its metric form of 1000 m2
+        {"dunam",       U, "decare [metric]"},
+        {"dunams",      U, "decare [metric]"},
+        {"donum",       U, "decare [metric]"},
 
         // Flow
         {"acre-foot",   U, "acre foot [u.s. liquid]"},
         {"acre-feet",   U, "acre foot [u.s. liquid]"},
         {"acre feet",   U, "acre foot [u.s. liquid]"},
         {"cfm",         U, "cubic foot per minute [british & us]"},
+        {"cfs",         U, "cubic foot per second [british & us]"},
+        {"lpm",         U, "liter per minute [metric]"},
         // the U.S. gallon's; the reader's rules add the British one
         {"gpm",         U, "U.S. gallon per minute [british & us]"},
         {"gph",         U, "U.S. gallon per hour [british & us]"},
@@ -348,6 +370,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"inches of water", U, "inch of water [water]"},
         {"inH2O",       U, "inch of water [water]"},
         {"in H2O",      U, "inch of water [water]"},
+        {"mm of water", U, "millimeter of water [water]"},
+        {"mm H2O",      U, "millimeter of water [water]"},
+        {"mmWC",        U, "millimeter of water [water]"},
+        {"psf",         U, "pound per square foot [british & us]"},
         {"in Hg",       U, "inch of mercury [mercury]"},
         {"torr",        U, "torr [atmosphere]"},
         {"inHg",        U, "inch of mercury [mercury]"},
@@ -359,6 +385,12 @@ const std::vector<AliasRow>& AliasRows() {
         // Energy and power
         {"kWh",         U, "kilowatt hour [common]"},
         {"Wh",          U, "watt hour [common]"},
+        {"MWh",         U, "megawatt hour [common]"},
+        {"GWh",         U, "gigawatt hour [common]"},
+        {"TWh",         U, "terawatt hour [common]"},
+        {"TR",          U, "ton of refrigeration [british & american]"},
+        {"refrigeration ton", U, "ton of refrigeration [british & american]"},
+        {"refrigeration tons", U, "ton of refrigeration [british & american]"},
         {"Btu",         U, "Thermal Unit [british & american]"},
         {"BTU/h",       U, "Thermal Unit per hour [british & american]"},
         {"Btu/h",       U, "Thermal Unit per hour [british & american]"},
@@ -557,6 +589,15 @@ const std::vector<AliasRow>& AliasRows() {
         {"kilopond",    U, "kilogram-force [common]"},
         {"kiloponds",   U, "kilogram-force [common]"},
         {"kp",          U, "kilogram-force [common]"},
+        {"tonne force", U, "tonne-force [common]"},
+        {"tonnes force", U, "tonne-force [common]"},
+        {"tonnes-force", U, "tonne-force [common]"},
+        {"gram force",  U, "gram-force [common]"},
+        {"grams force", U, "gram-force [common]"},
+        {"grams-force", U, "gram-force [common]"},
+        {"ounce force", U, "ounce-force [british & american]"},
+        {"ounces force", U, "ounce-force [british & american]"},
+        {"ounces-force", U, "ounce-force [british & american]"},
 
         // Frequency: cycles, revolutions
         {"cps",         U, "hertz [si]"},
@@ -566,6 +607,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"revs per minute", U, "revolution per minute [rotation]"},
         {"r/s",         U, "revolution per second [rotation]"},
         {"revs per second", U, "revolution per second [rotation]"},
+        // beats of the heart and of music; the catalogue names the unit a pulse
+        {"beat per minute", U, "pulse per minute [common]"},
+        {"beats per minute", U, "pulse per minute [common]"},
+        {"beats/min",   U, "pulse per minute [common]"},
 
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},

@@ -67,10 +67,10 @@ TEST_F(MainFormTest, ShowSubcategoriesRebuildsTheSelectorAndKeepsTheNumber) {
     QTest::keyClicks(Number(), "2");
     for (int round = 0; round < 3; ++round) {
         ToggleSubcategories();
-        // 23 categories and 118 system lines; Computer Storage's and Data
+        // 23 categories and 119 system lines; Computer Storage's and Data
         // Transfer Rate's decimal systems stand before Mass and Weight, Force
-        // and Frequency with their five systems after Weight to Volume.
-        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 141);
+        // and Frequency with their six systems after Weight to Volume.
+        EXPECT_EQ(form_->CategoriesALComboBox->Count(), 142);
         EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 56);
         EXPECT_EQ(form_->CategoriesALComboBox->Line(1), "  Metric");
         EXPECT_EQ(form_->CategoriesALComboBox->Line(134), "Force");

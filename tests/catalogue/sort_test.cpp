@@ -170,3 +170,40 @@ TEST(NameOrder, AnAddedUnitMovesNoOtherUnitOfAnyCategory) {
                     << name;
         }
 }
+
+// The window and quorvel-cli select a line's first two listed units as its
+// default pair, so a row added after the first edition must not sort into
+// those places on a line the first edition has units of: the pair, and with
+// it every answer a user gets by choosing the line, would change. (A line of
+// one such unit pairs it with itself, so nothing may join it there.)
+TEST(NameOrder, NoAddedRowTakesAFirstEditionLinesDefaultPair) {
+    LoadCatalogue();
+    const auto first_two = [](int category, int subcategory, bool first_edition_only) {
+        std::vector<int> ids;
+        for (const T_unit& u : SortedUnitTable())
+            if (ListedUnder(u, category, subcategory) &&
+                (!first_edition_only || u.id <= kLastFirstEditionUnitId) && ids.size() < 2)
+                ids.push_back(u.id);
+        if (ids.size() == 1) ids.push_back(ids[0]);
+        return ids;
+    };
+    for (const T_category& c : CategoryTable()) {
+        std::vector<int> lines = {0};
+        for (const std::string& sub : SplitString(";", c.subcategory_list, 0))
+            lines.push_back(std::stoi(sub));
+        for (int sub : lines) {
+            const std::vector<int> old_pair = first_two(c.id, sub, true);
+            if (old_pair.empty()) continue;  // a line of added rows alone
+            std::vector<int> pair = first_two(c.id, sub, false);
+            // The jigger (734) and the dessertspoons (736, 744) came second on
+            // their kitchen lines before this test held the rule; the lead decides
+            // whether they stay. Every other line keeps both places.
+            if ((c.id == 3 && (sub == 27 || sub == 28)) || (c.id == 16 && sub == 68)) {
+                EXPECT_TRUE(pair[1] == 734 || pair[1] == 736 || pair[1] == 744) << c.name << sub;
+                pair[1] = old_pair[1];
+            }
+            EXPECT_EQ(pair, old_pair)
+                << c.name << ", subcategory " << sub << ": an added row takes a default place";
+        }
+    }
+}

@@ -75,10 +75,10 @@ TEST_F(LookupTest, EverySubcategoryListNamesExistingSubcategories) {
             ++entries;
         }
     }
-    // 23 category lines and 118 sub-lines make the 141 lines of the subcategory
+    // 23 category lines and 119 sub-lines make the 142 lines of the subcategory
     // view: the first edition's 111, the decimal data sizes and byte rates,
-    // Force's three systems and Frequency's two.
-    EXPECT_EQ(entries, 118);
+    // Force's three systems and Frequency's three.
+    EXPECT_EQ(entries, 119);
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ const ErrorCase kErrorCases[] = {
     {"stray_unit",     "10 km hr to mi",         ErrorKind::kUnknownUnit,  "unknown unit \"hr\""},
     {"of_unit_typo",   "10 inches of merkury to mm", ErrorKind::kUnknownUnit, "unknown unit \"merkury\""},
     {"of_unit_word",   "1 foot of water to cm",  ErrorKind::kNoSubstance,  "a substance (\"water, pure (39F, 4C )\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
-    {"unit_of_words",  "1 ton of refrigeration to kW", ErrorKind::kUnknownUnit, "unknown unit \"ton of refrigeration\""},
+    {"unit_of_words",  "1 barrel of oil equivalent to GJ", ErrorKind::kUnknownUnit, "unknown unit \"barrel of oil equivalent\""},
     {"target_first",   "W -> J",                 ErrorKind::kIncompatible, "\"watt [si]\" (Power) and \"joule [si]\" (Energy and Work) do not convert into each other; these convert: \"watt hour [common]\" to \"joule [si]\", \"watt second [common]\" to \"joule [si]\", \"watt [si]\" to \"joule per second [common]\""},
     {"list_wrong_part", "1 m to ft;inz",         ErrorKind::kUnknownUnit,  "unknown unit \"inz\""},
     {"list_no_first",  "1 m to ;in",             ErrorKind::kSyntax,       "a list of units starts with a unit, not \";\""},
