@@ -390,9 +390,11 @@ void T_mainForm::fill_title() {
         lines.push_back(UnitListLine(SortedUnits[static_cast<std::size_t>(at)]));
     InputALListBox->AddLines(lines);
     OutputALListBox->AddLines(lines);
-    InputALListBox->SetItemIndex(0);
-    // A list of one unit converts it to itself.
-    OutputALListBox->SetItemIndex(OutputALListBox->Count() > 1 ? 1 : 0);
+    // The first two units, as the first edition listed them (a list of one
+    // unit converts it to itself); a unit added since takes neither place.
+    const auto [from, to] = DefaultPairIn(shown_units_);
+    InputALListBox->SetItemIndex(static_cast<int>(from));
+    OutputALListBox->SetItemIndex(static_cast<int>(to));
     // The lists now hold another category. Were the number no number, the
     // answer and the listing left from before would describe units that are
     // no longer offered, so they are emptied instead.

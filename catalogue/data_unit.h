@@ -143,6 +143,11 @@ void LoadUnitTables();
 /// The largest id of the rows whose name order is the one users have always
 /// seen; rows with larger ids are merged in without moving them.
 inline constexpr std::int32_t kLastFirstEditionUnitId = 714;
+/// The largest id of the rows of each edition, the first edition's first: a
+/// line's default pair is taken from the earliest edition that has units on
+/// it (DefaultPairIn in engine/conversion.h), so a row added later never
+/// takes it. A row of a later edition takes an id above the last one here.
+inline constexpr std::int32_t kLastUnitIdOfEdition[] = {kLastFirstEditionUnitId, 829};
 /// Positions in Units in the order SortedUnits holds them (the same sort), for
 /// a caller that needs the list order but not the copied records.
 std::vector<std::int32_t> UnitNameOrder();

@@ -153,10 +153,10 @@ int ResolveUnit(std::string_view option, int category, int subcategory, const st
     FailUnknown("unit", line, ro);
 }
 
-// The first and second unit of a category line's list, as the window selects them.
+// The units a category line selects when it is chosen, as the window selects them.
 std::pair<int, int> DefaultUnits(int category, int subcategory) {
     const std::vector<std::int32_t> listed = ListedUnits(category, subcategory);
-    const std::size_t second = listed.size() > 1 ? 1 : 0;
+    const auto [first, second] = DefaultPairIn(listed);
     const std::vector<T_unit>& units = UnitTable();
     const std::vector<T_unit>& sorted = SortedUnitTable();
     auto position = [&](const T_unit& shown) {
@@ -165,7 +165,7 @@ std::pair<int, int> DefaultUnits(int category, int subcategory) {
                 return static_cast<int>(i);
         return -1;
     };
-    return {position(sorted[static_cast<std::size_t>(listed[0])]),
+    return {position(sorted[static_cast<std::size_t>(listed[first])]),
             position(sorted[static_cast<std::size_t>(listed[second])])};
 }
 

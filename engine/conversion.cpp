@@ -174,6 +174,23 @@ std::string UnitListLine(const T_unit& unit) {
     return line;
 }
 
+std::pair<std::size_t, std::size_t> DefaultPairIn(const std::vector<std::int32_t>& listed) {
+    const std::vector<T_unit>& sorted = SortedUnitTable();
+    const auto edition = [&](std::size_t i) {
+        const std::int32_t id = sorted[static_cast<std::size_t>(listed[i])].id;
+        std::size_t e = 0;
+        while (e < std::size(kLastUnitIdOfEdition) && id > kLastUnitIdOfEdition[e]) ++e;
+        return e;
+    };
+    std::size_t earliest = SIZE_MAX;
+    for (std::size_t i = 0; i < listed.size(); ++i) earliest = std::min(earliest, edition(i));
+    std::vector<std::size_t> first;
+    for (std::size_t i = 0; i < listed.size() && first.size() < 2; ++i)
+        if (edition(i) == earliest) first.push_back(i);
+    if (first.empty()) return {0, 0};
+    return {first[0], first.size() > 1 ? first[1] : first[0]};
+}
+
 std::vector<std::int32_t> ListedUnits(int category_id, int subcategory_id) {
     std::vector<std::int32_t> positions;
     const std::vector<T_unit>& sorted = SortedUnitTable();

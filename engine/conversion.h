@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/data_unit.h"
@@ -75,3 +76,10 @@ std::string UnitListLine(const T_unit& unit);
 
 /// Positions in SortedUnits of the units a category line lists, in list order.
 std::vector<std::int32_t> ListedUnits(int category_id, int subcategory_id);
+
+/// The places in a line's list (ListedUnits) of the units selected when the
+/// line is chosen: its first two units of the earliest edition that has units
+/// on it (kLastUnitIdOfEdition), so that a unit added later never takes a
+/// line's default pair; one such unit converts to itself, as a list of one
+/// unit does. An empty list gives {0, 0}.
+std::pair<std::size_t, std::size_t> DefaultPairIn(const std::vector<std::int32_t>& listed);

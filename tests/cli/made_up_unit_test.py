@@ -16,10 +16,9 @@ Only a line that names the made-up unit (its list line, its symbol or key, or
 a name no other unit has) may be new, or take the place of as many lines or
 fewer; no other line may change, go or come. A query or command line that
 writes the made-up unit's name (its rivals for the word, as HACKING.md's "Add
-a unit" has it) may read either, and is not compared. Where the made-up unit
-is one of the first two of a list, that list's default pair is its own: the
-default answer must be from the first to the second, and its listing is not
-compared.
+a unit" has it) may read either, and is not compared. A list's default pair
+stays the first edition's even where the made-up unit sorts first, so the
+default answers and listings are compared like every other line.
 
 A failure names the category, the made-up name, the command line and the
 first line that differs.
@@ -103,9 +102,8 @@ if not unit_rows or not categories or not subcategories:
     sys.exit("cannot read the row files under " + str(source))
 
 
-# The command lines: (measurement, stdin, args), and for each default answer
-# the (category, subcategory) line whose list gives its pair.
-runs, default_of, answer_runs = [], {}, set()
+# The command lines: (measurement, stdin, args).
+runs, answer_runs = [], set()
 for measurement, options in READERS:
     queries, seen = [], set()
     folder = source / "tests/query"
@@ -123,14 +121,11 @@ for case in (source / "tests/cli/transcripts.txt").read_text(encoding="utf-8").s
         runs.append((US, stdin.replace("\\r", "\r").replace("\\n", "\n"), shlex.split(args)))
 runs += [(US, "", ["--list", kind]) for kind in ("categories", "subcategories", "units")]
 runs.append((US, "", ["--list", "units", "--json"]))
-list_of = {}
 for cid, (name, subs) in categories.items():
     runs.append((US, "", ["--list", "subcategories", "--category", name]))
     for sid in [0, *subs]:
         line = ["--category", name] + (["--subcategory", subcategories[sid][0]] if sid else [])
-        list_of[cid, sid] = len(runs)
         runs.append((US, "", ["--list", "units", *line]))
-        default_of[len(runs)] = (cid, sid)
         runs.append((US, "", ["--all", *line, "1"]))
 
 baseline = run(runs)
@@ -220,14 +215,6 @@ def check(cid, name, sid, row, readers):
             continue
         if names_the_word(" ".join([runs[k][1], *runs[k][2]]), name):
             continue
-        if k in default_of:
-            shown = [x[2:].rsplit(" [", 1)[0] for x in outputs[list_of[default_of[k]]][:2]]
-            if f"{name} [{key}]" in [x[2:] for x in outputs[list_of[default_of[k]]][:2]]:
-                # Its own default pair: the first two units of its list.
-                if not (after[0].startswith(f"| 1 {shown[0]} = ") and
-                        after[0].endswith(" " + shown[-1])):
-                    failures.append(f"{where}: the default pair is not {shown}: {after[0]}")
-                continue
         matcher = difflib.SequenceMatcher(None, before, after, autojunk=False)
         for op, i1, i2, j1, j2 in matcher.get_opcodes():
             if op == "equal":

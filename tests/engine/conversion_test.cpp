@@ -288,3 +288,38 @@ TEST_F(ConversionTest, UnitListLinesAndListedUnits) {
 }
 
 }  // namespace
+
+// A line's default pair is its first two units of the earliest edition on
+// it, wherever the rows added since sort (the jigger and the dessertspoons
+// sort second on kitchen lines): the pair, and every answer a user gets by
+// choosing the line, stays. A line of one such unit pairs it with itself.
+TEST_F(ConversionTest, ALinesDefaultPairIsItsFirstTwoUnitsOfItsEarliestEdition) {
+    const auto edition = [](std::int32_t id) {
+        return id <= kLastFirstEditionUnitId ? 0 : id <= kLastUnitIdOfEdition[1] ? 1 : 2;
+    };
+    int lines_with_later_units_first = 0;
+    for (const T_category& c : Categories) {
+        std::vector<int> lines = {0};
+        for (const std::string& sub : SplitString(";", c.subcategory_list, 0))
+            lines.push_back(std::stoi(sub));
+        for (const int sub : lines) {
+            const std::vector<std::int32_t> listed = ListedUnits(c.id, sub);
+            if (listed.empty()) continue;
+            int earliest = 2;
+            for (const std::int32_t at : listed)
+                earliest =
+                    std::min(earliest, edition(SortedUnits[static_cast<std::size_t>(at)].id));
+            std::vector<std::size_t> want;
+            for (std::size_t i = 0; i < listed.size() && want.size() < 2; ++i)
+                if (edition(SortedUnits[static_cast<std::size_t>(listed[i])].id) == earliest)
+                    want.push_back(i);
+            if (want.size() == 1) want.push_back(want[0]);
+            const auto [from, to] = DefaultPairIn(listed);
+            EXPECT_EQ(from, want[0]) << c.name << ", line " << sub;
+            EXPECT_EQ(to, want[1]) << c.name << ", line " << sub;
+            if (want[0] != 0 || (listed.size() > 1 && want[1] != 1)) ++lines_with_later_units_first;
+        }
+    }
+    // The rule is needed: some line lists a later unit among its first two.
+    EXPECT_GT(lines_with_later_units_first, 0);
+}
