@@ -508,6 +508,12 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         std::vector<std::string> ignored = leading;
         if (given_substance.empty())
             LeaveOutStrayWords(std::get<Side>(from), std::get<Side>(to), ignored);
+        // "100 km in Meilen": with no separator taken, "in" would be the inch
+        // only because the word after it was left out; the word is what is
+        // wrong.
+        if (from_end == to_begin && t[to_begin].kind == TokenKind::kSeparator &&
+            ignored.size() > leading.size())
+            return UnknownUnit(Join(t, to_begin + 1, t.size()));
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
                        given_substance, ignored);
     };

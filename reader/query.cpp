@@ -341,7 +341,29 @@ ReadResult ReadText(std::string_view text, std::string_view substance) {
 
 }  // namespace
 
+namespace {
+
+ReadResult ReadQueryWords(std::string_view text, std::string_view substance);
+
+}  // namespace
+
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    ReadResult r = ReadQueryWords(text, substance);
+    // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
+    // of decimal points would take it for one.
+    if (auto* q = std::get_if<Query>(&r))
+        for (const std::string& n : DotGroupedNumbers(text)) {
+            std::string digits = n;
+            std::erase(digits, '.');
+            q->read_as += "; " + n + " as " + digits + " (the dot groups digits)";
+            q->ambiguous = true;
+        }
+    return r;
+}
+
+namespace {
+
+ReadResult ReadQueryWords(std::string_view text, std::string_view substance) {
     // "a 10 C rise in F": a difference when the words around it read as a
     // temperature; any other reading is the text's own ("10 drops to ml").
     std::optional<DifferenceAsk> ask = DifferenceAsked(text);
@@ -363,6 +385,8 @@ ReadResult ReadQuery(std::string_view text, std::string_view substance) {
         return r;
     return ReadText(text, substance);
 }
+
+}  // namespace
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
     std::string text;
