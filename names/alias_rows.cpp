@@ -667,6 +667,7 @@ const std::vector<AliasRow>& AliasRows() {
         {"Dutzend",     U, "dozen [quantity]"},
         {"Prozent",     U, "percent [percentages]"},
         {"Promille",    U, "permille [percentages]"},
+        {"St\xC3\xBC""ck",     U, "unit [quantity]"},
 
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},
@@ -692,6 +693,16 @@ const std::vector<AliasRow>& AliasRows() {
         {"concrete",    M, "concrete, gravel"},
         {"sand",        M, "sand, dry"},
         {"ethanol",     M, "alcohol, ethyl (77F, 25C)"},
+        // and by their German ones
+        {"Mehl",        C, "flour, U.S. all-purpose"},
+        {"Mehl",        M, "flour, wheat"},
+        {"Zucker",      C, "sugar, granulated"},
+        {"Zucker",      M, "sugar, granulated"},
+        {"Wasser",      M, "water, pure (39F, 4C )"},
+        {"Salz",        M, "salt, fine"},
+        {"Reis",        C, "rice, uncooked"},
+        {"\xC3\x96l",       C, "oil, vegetable"},
+        {"Milch",       M, "milk (59F, 15C)"},
     };
     // clang-format on
     return rows;

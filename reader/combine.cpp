@@ -414,7 +414,11 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     {
         const std::string w = AsciiLowered(substance_words);
         ctx.oil = w.find("oil") != std::string::npos || w.find("crude") != std::string::npos ||
-                  w.find("petroleum") != std::string::npos;
+                  w.find("petroleum") != std::string::npos ||
+                  // German: "Öl", "Rohöl", "Erdöl"
+                  w == "\xC3\x96l" || w == "\xC3\xB6l" ||
+                  w.find("roh\xC3\xB6l") != std::string::npos ||
+                  w.find("erd\xC3\xB6l") != std::string::npos;
     }
     if (ctx.oil)
         for (std::vector<NamedUnit>* side : {&from.units, &to.units})

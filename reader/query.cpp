@@ -295,16 +295,24 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
 // leaves a readable query. Nothing when the text is not such a question.
 std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view given_substance) {
     const std::string lower = AsciiLowered(text);
-    if (!lower.starts_with("how many ")) return std::nullopt;
-    const std::string rest = text.substr(9);
-    const std::string rest_lower = lower.substr(9);
+    // German asks "wie viel cm sind 6 Fuß".
+    std::size_t asked = 0;
+    for (const std::string_view ask : {"how many ", "wie viele ", "wie viel ", "wieviel "})
+        if (lower.starts_with(ask)) {
+            asked = ask.size();
+            break;
+        }
+    if (asked == 0) return std::nullopt;
+    const std::string rest = text.substr(asked);
+    const std::string rest_lower = lower.substr(asked);
     std::optional<ReadResult> first;
     std::optional<UntoldErrors> untold;  // once the error to tell is kept
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
          at = rest_lower.find(' ', at + 1)) {
         for (const std::string_view joint :
              {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to ", " is ",
-              " are ", " equals ", " equal "}) {
+              " are ", " equals ", " equal ", " sind ", " ist ", " hat ", " haben ", " ergeben ",
+              " ergibt "}) {
             if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
             const std::string target = rest.substr(0, at);
             const std::string source = Plain(rest.substr(at + joint.size()));
