@@ -454,6 +454,10 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     // The substance: needed only where a mass meets a volume.
     const bool needs_density = MeetsVolume(words, best, best.category_id);
     const bool substance_ignored = !substance_words.empty() && !needs_density;
+    // "10 kg not in lb": a word that changes the meaning is never left out.
+    if (substance_ignored)
+        for (const std::string& w : SplitString(" ", substance_words, 0))
+            if (ChangesTheMeaning(w)) return UnknownUnit(w);
     if (!substance_words.empty() && needs_density)
         q.ambiguous = readings.front().substance_ambiguous;
 
