@@ -457,7 +457,8 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     // "10 kg not in lb": a word that changes the meaning is never left out.
     if (substance_ignored)
         for (const std::string& w : SplitString(" ", substance_words, 0))
-            if (ChangesTheMeaning(w)) return UnknownUnit(w);
+            if (ChangesTheMeaning(w) || (best.category_id == kTemperature && AsksForDifference(w)))
+                return UnknownUnit(w);
     if (!substance_words.empty() && needs_density)
         q.ambiguous = readings.front().substance_ambiguous;
 
@@ -522,6 +523,13 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         if (from_end == to_begin && t[to_begin].kind == TokenKind::kSeparator &&
             ignored.size() > leading.size())
             return UnknownUnit(Join(t, to_begin + 1, t.size()));
+        // "10 K Unterschied in F" read as temperatures would be a number not
+        // meant; a rise of 10 m is 10 m all the same.
+        for (const std::string& w : ignored)
+            if (AsksForDifference(w))
+                for (const Side* s : {&std::get<Side>(from), &std::get<Side>(to)})
+                    for (const NamedUnit& u : s->units)
+                        if (Holds(u, kTemperature)) return UnknownUnit(w);
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
                        given_substance, ignored);
     };

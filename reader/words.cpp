@@ -539,10 +539,14 @@ constexpr std::string_view kMeaningWords[] = {
 
 bool ChangesTheMeaning(std::string_view word) {
     const std::string lower = AsciiLowered(word);
+    return std::find(std::begin(kMeaningWords), std::end(kMeaningWords), lower) !=
+           std::end(kMeaningWords);
+}
+
+bool AsksForDifference(std::string_view word) {
+    const std::string lower = AsciiLowered(word);
     return std::find(std::begin(kDifferenceWords), std::end(kDifferenceWords), lower) !=
                std::end(kDifferenceWords) ||
-           std::find(std::begin(kMeaningWords), std::end(kMeaningWords), lower) !=
-               std::end(kMeaningWords) ||
            lower.starts_with("delta");
 }
 

@@ -62,9 +62,12 @@ std::vector<std::string> DotGroupedNumbers(std::string_view text);
 /// GermanReader a "Grad" of no scale as the degree of angle ("180 Grad in
 /// rad"), else the gradian.
 std::string GermanDegrees(std::string_view text);
-/// A word that changes what a query means ("per", "square", "rise",
-/// "Unterschied"): never left out as a word around the query.
+/// A word that changes what a query means ("per", "square", "not", "mal"):
+/// never left out as a word around the query.
 bool ChangesTheMeaning(std::string_view word);
+/// A word that asks for a difference ("rise", "Unterschied", "delta"): never
+/// left out beside a temperature, where it changes the number meant.
+bool AsksForDifference(std::string_view word);
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 

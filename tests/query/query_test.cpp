@@ -1021,8 +1021,10 @@ TEST_F(QueryTest, NoWordLeftOutChangesTheMeaning) {
     for (const auto& c : cases)
         EXPECT_TRUE(AnswerOrError(c.text).starts_with(c.answer))
             << c.text << ": " << AnswerOrError(c.text);
-    for (const char* word : {"per", "square", "Unterschied", "rise", "delta_degC", "halb"})
+    for (const char* word : {"per", "square", "not", "halb"})
         EXPECT_FALSE(query::detail::IsStrayWord(word, false)) << word;
+    // A difference word changes nothing but a temperature.
+    EXPECT_EQ(AnswerOrError("a 10 m rise in ft"), "10 meter = 32.8083989501312 foot");
     EXPECT_TRUE(query::detail::IsStrayWord("wind", false));
 }
 
