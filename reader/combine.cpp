@@ -491,7 +491,11 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     {
         const std::string w = AsciiLowered(substance_words);
         ctx.oil = w.find("oil") != std::string::npos || w.find("crude") != std::string::npos ||
-                  w.find("petroleum") != std::string::npos;
+                  w.find("petroleum") != std::string::npos ||
+                  // German: "Öl", "Rohöl", "Erdöl"
+                  w == "\xC3\x96l" || w == "\xC3\xB6l" ||
+                  w.find("roh\xC3\xB6l") != std::string::npos ||
+                  w.find("erd\xC3\xB6l") != std::string::npos;
     }
     if (ctx.oil)
         for (std::vector<NamedUnit>* side : {&from.units, &to.units})
@@ -528,6 +532,11 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     // The substance: needed only where a mass meets a volume.
     const bool needs_density = MeetsVolume(words, best, best.category_id);
     const bool substance_ignored = !substance_words.empty() && !needs_density;
+    // "10 kg not in lb": a word that changes the meaning is never left out.
+    if (substance_ignored)
+        for (const std::string& w : SplitString(" ", substance_words, 0))
+            if (ChangesTheMeaning(w) || (best.category_id == kTemperature && AsksForDifference(w)))
+                return UnknownUnit(w);
     if (!substance_words.empty() && needs_density)
         q.ambiguous = readings.front().substance_ambiguous;
 
@@ -588,6 +597,19 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
         TakeLeadingWords(leading, std::get<Side>(from), std::get<Side>(to), ignored);
         if (given_substance.empty())
             LeaveOutStrayWords(std::get<Side>(from), std::get<Side>(to), ignored);
+        // "100 km in Meilen": with no separator taken, "in" would be the inch
+        // only because the word after it was left out; the word is what is
+        // wrong.
+        if (from_end == to_begin && t[to_begin].kind == TokenKind::kSeparator &&
+            ignored.size() > leading.size())
+            return UnknownUnit(Join(t, to_begin + 1, t.size()));
+        // "10 K Unterschied in F" read as temperatures would be a number not
+        // meant; a rise of 10 m is 10 m all the same.
+        for (const std::string& w : ignored)
+            if (AsksForDifference(w))
+                for (const Side* s : {&std::get<Side>(from), &std::get<Side>(to)})
+                    for (const NamedUnit& u : s->units)
+                        if (Holds(u, kTemperature)) return UnknownUnit(w);
         return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
                        given_substance, ignored);
     };

@@ -328,16 +328,24 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
 // leaves a readable query. Nothing when the text is not such a question.
 std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view given_substance) {
     const std::string lower = AsciiLowered(text);
-    if (!lower.starts_with("how many ")) return std::nullopt;
-    const std::string rest = text.substr(9);
-    const std::string rest_lower = lower.substr(9);
+    // German asks "wie viel cm sind 6 Fuß".
+    std::size_t asked = 0;
+    for (const std::string_view ask : {"how many ", "wie viele ", "wie viel ", "wieviel "})
+        if (lower.starts_with(ask)) {
+            asked = ask.size();
+            break;
+        }
+    if (asked == 0) return std::nullopt;
+    const std::string rest = text.substr(asked);
+    const std::string rest_lower = lower.substr(asked);
     std::optional<ReadResult> first;
     std::optional<UntoldErrors> untold;  // once the error to tell is kept
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
          at = rest_lower.find(' ', at + 1)) {
         for (const std::string_view joint :
              {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to ", " is ",
-              " are ", " equals ", " equal "}) {
+              " are ", " equals ", " equal ", " sind ", " ist ", " hat ", " haben ", " ergeben ",
+              " ergibt "}) {
             if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
             const std::string target = rest.substr(0, at);
             const std::string source = Plain(rest.substr(at + joint.size()));
@@ -374,7 +382,29 @@ ReadResult ReadText(std::string_view text, std::string_view substance) {
 
 }  // namespace
 
+namespace {
+
+ReadResult ReadQueryWords(std::string_view text, std::string_view substance);
+
+}  // namespace
+
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    ReadResult r = ReadQueryWords(text, substance);
+    // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
+    // of decimal points would take it for one.
+    if (auto* q = std::get_if<Query>(&r))
+        for (const std::string& n : DotGroupedNumbers(text)) {
+            std::string digits = n;
+            std::erase(digits, '.');
+            q->read_as += "; " + n + " as " + digits + " (the dot groups digits)";
+            q->ambiguous = true;
+        }
+    return r;
+}
+
+namespace {
+
+ReadResult ReadQueryWords(std::string_view text, std::string_view substance) {
     // "a 10 C rise in F": a difference when the words around it read as a
     // temperature; any other reading is the text's own ("10 drops to ml").
     std::optional<DifferenceAsk> ask = DifferenceAsked(text);
@@ -396,6 +426,8 @@ ReadResult ReadQuery(std::string_view text, std::string_view substance) {
         return r;
     return ReadText(text, substance);
 }
+
+}  // namespace
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
     std::string text;

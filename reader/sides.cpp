@@ -509,6 +509,8 @@ bool TakesADensity(const NamedUnit& u) {
 
 bool IsStrayWord(std::string_view word, bool after_of) {
     const std::string lower = AsciiLowered(word);
+    // Left out, "per" or "Unterschied" would leave a number the person did not mean.
+    if (ChangesTheMeaning(lower)) return false;
     if (IsAroundWord(lower)) return true;
     if (lower.empty() ||
         !std::all_of(lower.begin(), lower.end(), [](char c) { return c >= 'a' && c <= 'z'; }))

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <span>
 
+#include "catalogue/data_unit.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
 
@@ -33,6 +35,131 @@ bool CommaGroupsDigits() {
         return v.starts_with("en") || v.starts_with("C") || v.starts_with("POSIX");
     }
     return true;
+}
+
+namespace {
+
+// The first of the variables that is set and not empty, in the order
+// CommaGroupsDigits reads them; empty when none is.
+std::string_view LocaleOf(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
+}
+
+bool IsGermanLocale(std::string_view v) {
+    return v.starts_with("de_") || v == "de" || v.starts_with("de.") || v.starts_with("de@");
+}
+
+}  // namespace
+
+bool DecimalComma() {
+    const std::string_view v = LocaleOf({"LC_NUMERIC", "LC_ALL", "LANG"});
+    // Swiss and Liechtenstein German write a decimal point (and an apostrophe
+    // between groups).
+    return IsGermanLocale(v) && !v.starts_with("de_CH") && !v.starts_with("de_LI");
+}
+
+bool GermanReader() { return IsGermanLocale(LocaleOf({"LC_MESSAGES", "LC_ALL", "LANG"})); }
+
+namespace {
+
+// A number as German writes it: the digits (a sign may stand before it) and
+// the dots and commas between them, from `at`; its length.
+std::size_t NumberRunAt(std::string_view s, std::size_t at) {
+    std::size_t end = at;
+    while (end < s.size() && (IsDigit(s[end]) || ((s[end] == '.' || s[end] == ',') &&
+                                                  end + 1 < s.size() && IsDigit(s[end + 1]))))
+        ++end;
+    return end - at;
+}
+
+// Digits in groups of three with a dot between them, the first group of one
+// to three digits and not led by a zero: "1.000", "12.500.000".
+bool DotGroups(std::string_view digits) {
+    const std::size_t first = digits.find('.');
+    if (first == std::string_view::npos || first == 0 || first > 3 || digits[0] == '0')
+        return false;
+    for (std::size_t at = first; at < digits.size(); at += 4)
+        if (digits[at] != '.' || at + 4 > digits.size() ||
+            !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         digits.begin() + static_cast<std::ptrdiff_t>(at) + 4, IsDigit))
+            return false;
+    return std::all_of(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(first),
+                       IsDigit);
+}
+
+// Whether a number run starts at `at`: a digit that no digit, point, comma,
+// letter or fraction bar continues from before.
+bool NumberStartsAt(std::string_view s, std::size_t at) {
+    if (!IsDigit(s[at])) return false;
+    if (at == 0) return true;
+    const char b = s[at - 1];
+    return !IsDigit(b) && b != '.' && b != ',' && b != '/' &&
+           !((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'));
+}
+
+// The number a German run writes ("2,5" -> "2.5", "1.234,5" -> "1234.5",
+// "1.000" -> "1000"); nothing where the run is no German number ("12.5" is
+// a decimal point before one digit, "1.90" before two: both stay as typed).
+std::optional<std::string> GermanNumber(std::string_view run) {
+    const std::size_t comma = run.find(',');
+    if (comma != std::string_view::npos && run.find(',', comma + 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view whole = run.substr(0, comma);
+    const std::string_view decimals =
+        comma == std::string_view::npos ? std::string_view() : run.substr(comma + 1);
+    if (decimals.find('.') != std::string_view::npos) return std::nullopt;
+    const bool dotted = whole.find('.') != std::string_view::npos;
+    if (dotted && !DotGroups(whole)) return std::nullopt;
+    if (!dotted && comma == std::string_view::npos) return std::nullopt;
+    std::string number;
+    for (const char c : whole)
+        if (c != '.') number += c;
+    if (comma != std::string_view::npos) number += "." + std::string(decimals);
+    return number;
+}
+
+// Under a locale that writes a decimal comma: "2,5" and "1.234,5" as the
+// decimal point writes them, and "1.000" (a dot before exactly three digits)
+// as digits grouped.
+std::string GermanNumbers(std::string out) {
+    if (out.find_first_of(".,") == std::string::npos || !DecimalComma()) return out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!NumberStartsAt(out, i)) continue;
+        const std::size_t len = NumberRunAt(out, i);
+        // "1.000/3", "1,5:30" are no numbers of this kind.
+        if (i + len < out.size() && (out[i + len] == '/' || out[i + len] == ':')) {
+            i += len;
+            continue;
+        }
+        if (const std::optional<std::string> number = GermanNumber(out.substr(i, len))) {
+            out.replace(i, len, *number);
+            i += number->size();
+        } else {
+            i += len;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> DotGroupedNumbers(std::string_view text) {
+    std::vector<std::string> found;
+    if (text.find('.') == std::string_view::npos || !DecimalComma()) return found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!NumberStartsAt(text, i)) continue;
+        const std::size_t len = NumberRunAt(text, i);
+        const std::string_view run = text.substr(i, len);
+        if (run.find(',') == std::string_view::npos && DotGroups(run) &&
+            !(i + len < text.size() && (text[i + len] == '/' || text[i + len] == ':')))
+            found.push_back(std::string(run));
+        i += len;
+    }
+    return found;
 }
 
 namespace {
@@ -250,6 +377,9 @@ std::string RunnersForms(std::string out) {
             (lower.compare(at - 5, 5, "half ") == 0 || lower.compare(at - 5, 5, "half-") == 0)) {
             start = at - 5;
             km = *ReadNumber("21.0975");
+        } else if (at >= 4 && lower.compare(at - 4, 4, "halb") == 0) {
+            start = at - 4;  // German "Halbmarathon"
+            km = *ReadNumber("21.0975");
         }
         if (start > 0 && lower[start - 1] != ' ' && lower[start - 1] != '-') continue;
         // The number before it, if any, counts the races.
@@ -273,6 +403,152 @@ std::string RunnersForms(std::string out) {
 }
 
 }  // namespace
+
+std::string GermanDegrees(std::string_view text) {
+    // The scales as "Grad" names them, and the oven's modes that say Celsius.
+    static constexpr std::pair<std::string_view, std::string_view> kScales[] = {
+        {"celsius",
+         "\xC2\xB0"
+         "C"},
+        {"c",
+         "\xC2\xB0"
+         "C"},
+        {"fahrenheit",
+         "\xC2\xB0"
+         "F"},
+        {"f",
+         "\xC2\xB0"
+         "F"},
+        {"kelvin", "K"},
+        {"k", "K"},
+        {"r\xC3\xA9"
+         "aumur",
+         "\xC2\xB0"
+         "Re"},
+        {"reaumur",
+         "\xC2\xB0"
+         "Re"},
+        {"rankine",
+         "\xC2\xB0"
+         "R"},
+    };
+    // An oven's mode after "Grad" says Celsius and is itself no unit.
+    static constexpr std::string_view kOvenModes[] = {"umluft",
+                                                      "hei\xC3\x9F"
+                                                      "luft",
+                                                      "heissluft", "oberhitze", "unterhitze"};
+    const std::string lower = AsciiLowered(text);
+    if (lower.find("grad") == std::string::npos) return std::string(text);
+    const std::vector<std::string> words = SplitString(" ", std::string(text), 0);
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word = words[i];
+        if (AsciiLowered(word) == "grad") {
+            const std::string next = i + 1 < words.size() ? AsciiLowered(words[i + 1]) : "";
+            bool scale = false;
+            for (const auto& [name, sign] : kScales)
+                if (next == name) {
+                    word = sign;
+                    ++i;
+                    scale = true;
+                    break;
+                }
+            if (!scale && std::find(std::begin(kOvenModes), std::end(kOvenModes), next) !=
+                              std::end(kOvenModes))
+                word =
+                    "\xC2\xB0"
+                    "C";
+            else if (!scale && GermanReader())
+                word = "deg";
+        }
+        if (!out.empty()) out += ' ';
+        out += word;
+    }
+    return out;
+}
+
+namespace {
+
+// Words that ask for a change of temperature rather than a temperature.
+constexpr std::string_view kDifferenceWords[] = {
+    "rise",
+    "rises",
+    "rose",
+    "risen",
+    "rising",
+    "raise",
+    "raised",
+    "drop",
+    "drops",
+    "dropped",
+    "dropping",
+    "fall",
+    "falls",
+    "fell",
+    "fallen",
+    "falling",
+    "increase",
+    "increases",
+    "increased",
+    "increasing",
+    "decrease",
+    "decreases",
+    "decreased",
+    "decreasing",
+    "change",
+    "changes",
+    "changed",
+    "difference",
+    "differences",
+    "delta",
+    "interval",
+    "warmer",
+    "colder",
+    "hotter",
+    "cooler",
+    "higher",
+    "lower",
+    // German
+    "unterschied",
+    "differenz",
+    "temperaturdifferenz",
+    "temperaturunterschied",
+    "erw\xC3\xA4rmung",
+    "erwaermung",
+    "abk\xC3\xBChlung",
+    "abkuehlung",
+    "anstieg",
+    "temperaturanstieg",
+    "temperatur\xC3\xA4nderung",
+    "\xC3\xA4nderung",
+    "\xC3\x84nderung",
+    "w\xC3\xA4rmer",
+    "k\xC3\xA4lter",
+};
+
+// Other words that change what is asked: a rate, a power, a count, a sign.
+constexpr std::string_view kMeaningWords[] = {
+    "per",     "pro",       "square",  "squared", "sq",       "cubic",   "cubed",    "cu",
+    "quadrat", "kubik",     "half",    "halb",    "halbe",    "quarter", "double",   "twice",
+    "triple",  "times",     "mal",     "dozen",   "dutzend",  "hundred", "thousand", "tausend",
+    "million", "millionen", "billion", "minus",   "negative", "not",     "no",       "kein",
+    "nicht",   "plus",      "percent", "prozent",
+};
+
+}  // namespace
+
+bool ChangesTheMeaning(std::string_view word) {
+    const std::string lower = AsciiLowered(word);
+    return std::find(std::begin(kMeaningWords), std::end(kMeaningWords), lower) !=
+           std::end(kMeaningWords);
+}
+
+bool AsksForDifference(std::string_view word) {
+    const std::string lower = AsciiLowered(word);
+    return std::find(std::begin(kDifferenceWords), std::end(kDifferenceWords), lower) !=
+               std::end(kDifferenceWords) ||
+           lower.starts_with("delta");
+}
 
 // Everyday forms the grammar does not spell, rewritten before reading:
 // vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”",
@@ -304,6 +580,8 @@ std::string Plain(std::string_view text) {
         {"\xE2\x80\x93", "-"},
         {"''", "\""},
     };
+    const std::string degrees = GermanDegrees(text);
+    text = degrees;
     std::string out;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size();) {
@@ -323,7 +601,7 @@ std::string Plain(std::string_view text) {
             out += ' ';
         }
     }
-    out = JoinDigitGroups(std::move(out));
+    out = JoinDigitGroups(GermanNumbers(std::move(out)));
     // "100 km => mi": the arrow as some write it; "1 m =? cm" asks with "=".
     for (std::size_t at = out.find("=>"); at != std::string::npos; at = out.find("=>"))
         out.replace(at, 2, " -> ");
@@ -535,20 +813,11 @@ std::string Plain(std::string_view text) {
 
 namespace {
 
-// Words that ask for a change of temperature rather than a temperature.
-constexpr std::string_view kDifferenceWords[] = {
-    "rise",        "rises",     "rose",       "risen",     "rising",    "raise",      "raised",
-    "drop",        "drops",     "dropped",    "dropping",  "fall",      "falls",      "fell",
-    "fallen",      "falling",   "increase",   "increases", "increased", "increasing", "decrease",
-    "decreases",   "decreased", "decreasing", "change",    "changes",   "changed",    "difference",
-    "differences", "delta",     "interval",   "warmer",    "colder",    "hotter",     "cooler",
-    "higher",      "lower",
-};
-
 // Words around them that name nothing: "a rise of", "the temperature went up by".
 constexpr std::string_view kAroundWords[] = {
-    "a",    "an",   "the", "temperature", "temperatures", "temp", "of",   "by",  "up",
-    "down", "went", "has", "had",         "been",         "it",   "it's", "its",
+    "a",   "an",   "the",  "temperature", "temperatures", "temp", "of",  "by",
+    "up",  "down", "went", "has",         "had",          "been", "it",  "it's",
+    "its", "eine", "ein",  "der",         "die",          "das",  "von", "temperatur",
 };
 
 // After the number, the rest of a question: "3 F colder, what's that in C".
@@ -594,8 +863,8 @@ bool MayAskForDifference(std::string_view text) {
         if (DeltaSign(w) > 0) return true;
         const std::string lower = AsciiLowered(w);
         if (lower.starts_with("delta") || OneOf(lower, kDifferenceWords) || lower == "by" ||
-            lower == "went" || lower == "gone" || lower == "goes" || lower == "go" ||
-            lower.ends_with("c\xC2\xB0") || lower.ends_with("f\xC2\xB0"))
+            lower == "um" || lower == "went" || lower == "gone" || lower == "goes" ||
+            lower == "go" || lower.ends_with("c\xC2\xB0") || lower.ends_with("f\xC2\xB0"))
             return true;
     }
     return false;
@@ -647,7 +916,8 @@ std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
             mark(w + " " + words[i + 1]);  // "the temperature went up by 7 F"
             drop = true;
             ++i;
-        } else if (OneOf(lower, kDifferenceWords) || (lower == "by" && StartsANumber(next))) {
+        } else if (OneOf(lower, kDifferenceWords) ||
+                   ((lower == "by" || lower == "um") && StartsANumber(next))) {
             mark(w);
             drop = true;
         } else if (lower.size() >= 3 && lower.ends_with("\xC2\xB0") &&

@@ -48,6 +48,26 @@ bool StartsWithWord(std::string_view lower, std::string_view word);
 /// A comma between groups of three digits groups them: the numeric locale
 /// (LC_NUMERIC, else LC_ALL, else LANG) is English, C or POSIX, or unset.
 bool CommaGroupsDigits();
+/// The numeric locale (read as CommaGroupsDigits reads it) writes a decimal
+/// comma and a dot between groups of digits: German, but for Switzerland and
+/// Liechtenstein. "2,5" is then 2.5, "1.234,5" 1234.5 and "1.000" 1000.
+bool DecimalComma();
+/// The reader writes German (LC_MESSAGES, else LC_ALL, else LANG): "Grad"
+/// alone is then the degree of angle, as German has it.
+bool GermanReader();
+/// The numbers of the text whose dots group digits under DecimalComma
+/// ("1.000"), as typed; what the note names.
+std::vector<std::string> DotGroupedNumbers(std::string_view text);
+/// "Grad Celsius" and "Grad F" as the scale's sign, in every locale; under
+/// GermanReader a "Grad" of no scale as the degree of angle ("180 Grad in
+/// rad"), else the gradian.
+std::string GermanDegrees(std::string_view text);
+/// A word that changes what a query means ("per", "square", "not", "mal"):
+/// never left out as a word around the query.
+bool ChangesTheMeaning(std::string_view word);
+/// A word that asks for a difference ("rise", "Unterschied", "delta"): never
+/// left out beside a temperature, where it changes the number meant.
+bool AsksForDifference(std::string_view word);
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 

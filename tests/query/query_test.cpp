@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <map>
@@ -12,6 +13,7 @@
 #include "catalogue/data_unit.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
+#include "reader/sides.h"
 
 namespace {
 
@@ -896,7 +898,7 @@ TEST_F(QueryTest, CommasGroupDigitsOnlyWhereTheLocaleWritesADecimalPoint) {
     EXPECT_EQ(read("C.UTF-8", "2,500 lbs to kg"), "2500 pound = 1133.980925 kilogram");
     EXPECT_EQ(read("en_US.UTF-8", "1,5 ft to m"), "error: not a number: \"1,5\"");
     EXPECT_EQ(read("en_US.UTF-8", "1,0000 ft to m"), "error: not a number: \"1,0000\"");
-    EXPECT_EQ(read("de_DE.UTF-8", "1,000 ft to m"),
+    EXPECT_EQ(read("fr_FR.UTF-8", "1,000 ft to m"),
               "error: not a number: \"1,000\"; write 1000 without the comma");
     // Blanks and thin spaces group under any locale.
     EXPECT_EQ(read("de_DE.UTF-8", "6 561 ft to m"), "6561 foot = 1999.7928 meter");
@@ -906,6 +908,154 @@ TEST_F(QueryTest, CommasGroupDigitsOnlyWhereTheLocaleWritesADecimalPoint) {
         else
             unsetenv(names[i]);
     }
+}
+
+// Sets the locale variables for one test and puts them back after it.
+class LocaleVariables {
+public:
+    LocaleVariables() {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            const char* v = std::getenv(kNames[i]);
+            had_[i] = v != nullptr;
+            keep_[i] = v ? v : "";
+            unsetenv(kNames[i]);
+        }
+    }
+    ~LocaleVariables() {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (had_[i])
+                setenv(kNames[i], keep_[i].c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+    static void Lang(const char* lang) { setenv("LANG", lang, 1); }
+
+private:
+    static constexpr std::array<const char*, 5> kNames = {"LC_NUMERIC", "LC_MESSAGES", "LC_ALL",
+                                                          "LC_MEASUREMENT", "LANG"};
+    std::array<std::string, 5> keep_;
+    std::array<bool, 5> had_{};
+};
+
+// The answer, or "error: " and the message; the note after " | " when the
+// reader writes one.
+std::string AnswerOrError(const char* text) {
+    const query::ReadResult r = query::ReadQuery(std::string(text));
+    if (const auto* e = std::get_if<QueryError>(&r)) return "error: " + e->message;
+    const Query& q = std::get<Query>(r);
+    return query::AnswerQuery(q).text;
+}
+
+// Under a locale that writes a decimal comma, a comma is the decimal one and a
+// dot before exactly three digits groups them ("1.000 m" is a thousand
+// metres, and the note says so); a dot before one or two digits stays a
+// decimal point. Swiss German writes a decimal point, and English locales
+// keep theirs.
+TEST_F(QueryTest, GermanNumbersUnderADecimalCommaLocale) {
+    const LocaleVariables locale;
+    const struct {
+        const char* lang;
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"de_DE.UTF-8", "2,5 kg in lb", "2.5 kilogram = 5.51155655462194 pound"},
+        {"de_DE.UTF-8", "-3,5 C in F", "-3.5 degrees Celsius = 25.7 degrees Fahrenheit"},
+        {"de_DE.UTF-8", "1.000 m in km", "1000 meter = 1 kilometer"},
+        {"de_DE.UTF-8", "10.000 ft in m", "10000 foot = 3048 meter"},
+        {"de_DE.UTF-8", "1.234,5 m in ft", "1234.5 meter = 4050.1968503937 foot"},
+        {"de_DE.UTF-8", "1.000.000 s in d", "1000000 second = 11.5740740740741 day"},
+        {"de_DE.UTF-8", "1 000,5 m in km", "1000.5 meter = 1.0005 kilometer"},
+        {"de_DE.UTF-8", "2,5kg in lb", "2.5 kilogram = 5.51155655462194 pound"},
+        {"de_AT.UTF-8", "1,000 ft in m", "1 foot = 0.3048 meter"},
+        {"de_DE.UTF-8", "12.5 kg in lb", "12.5 kilogram = 27.5577827731097 pound"},
+        {"de_DE.UTF-8", "1.90 m in cm", "1.9 meter = 190 centimeter"},
+        {"de_DE.UTF-8", "0.500 kg in g", "0.5 kilogram = 500 gram"},  // a group never leads with 0
+        {"de_DE.UTF-8", "1,2,3 m in ft", "error: not a number: \"1,2,3\""},
+        {"de_DE.UTF-8", "1.23,5 m in ft", "error: not a number: \"1.23,5\""},
+        {"de_CH.UTF-8", "1.000 m in km", "1 meter = 0.001 kilometer"},
+        {"de_CH.UTF-8", "2,5 kg in lb", "error: not a number: \"2,5\""},
+        {"en_US.UTF-8", "1.000 m in km", "1 meter = 0.001 kilometer"},
+        {"en_US.UTF-8", "1,000 m in km", "1000 meter = 1 kilometer"},
+        {"en_GB.UTF-8", "1,5 m in ft", "error: not a number: \"1,5\""},
+    };
+    for (const auto& c : cases) {
+        LocaleVariables::Lang(c.lang);
+        EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.lang << ": " << c.text;
+    }
+    LocaleVariables::Lang("de_DE.UTF-8");
+    const Query q = Read("1.500 kcal in kJ");
+    EXPECT_TRUE(q.NeedsNote());
+    EXPECT_NE(q.read_as.find("; 1.500 as 1500 (the dot groups digits)"), std::string::npos)
+        << q.read_as;
+    EXPECT_EQ(Read("1.234,5 m in ft").read_as.find("dot groups"), std::string::npos);
+    // The numeric locale decides the numbers, the language the words.
+    LocaleVariables::Lang("en_US.UTF-8");
+    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    EXPECT_EQ(AnswerOrError("2,5 kg in lb"), "2.5 kilogram = 5.51155655462194 pound");
+    EXPECT_EQ(AnswerOrError("180 Grad in deg"), "180 grade = 162 degree");
+}
+
+// German "Grad" is the degree: of angle alone, of a scale before its name.
+// In English "grad" stays the gradian; "Grad Celsius" is Celsius anywhere.
+TEST_F(QueryTest, GradIsTheDegreeForAGermanReader) {
+    const LocaleVariables locale;
+    const struct {
+        const char* lang;
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"de_DE.UTF-8", "180 Grad in rad", "180 degree = 3.14159265358979 radian"},
+        {"de_AT.UTF-8", "1 rad in Grad", "1 radian = 57.2957795130823 degree"},
+        {"de_CH.UTF-8", "100 gon in Grad", "100 grade = 90 degree"},
+        {"de_DE.UTF-8", "37 Grad Celsius in Fahrenheit",
+         "37 degrees Celsius = 98.6 degrees Fahrenheit"},
+        {"de_DE.UTF-8", "-10 Grad C in F", "-10 degrees Celsius = 14 degrees Fahrenheit"},
+        {"de_DE.UTF-8",
+         "80 Grad R\xC3\xA9"
+         "aumur in Celsius",
+         "80 degrees Reaumur = 100 degrees Celsius"},
+        {"de_DE.UTF-8", "200 Grad Umluft in Fahrenheit",
+         "200 degrees Celsius = 392 degrees Fahrenheit"},
+        {"en_US.UTF-8", "100 grad in deg", "100 grade = 90 degree"},
+        {"en_GB.UTF-8", "100 Grad Fahrenheit in C",
+         "100 degrees Fahrenheit = 37.7777778 degrees Celsius"},
+    };
+    for (const auto& c : cases) {
+        LocaleVariables::Lang(c.lang);
+        EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.lang << ": " << c.text;
+    }
+}
+
+// A word left out must leave the query's meaning whole: never "in" read as
+// the inch because the word after it was dropped, and never a word that asks
+// for a difference, a rate or a power. Such queries are refused, naming the
+// word, in every locale.
+TEST_F(QueryTest, NoWordLeftOutChangesTheMeaning) {
+    const LocaleVariables locale;
+    LocaleVariables::Lang("en_US.UTF-8");
+    const struct {
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"100 km in Wibble", "error: unknown unit \"Wibble\""},
+        {"5 ft in furlongz", "error: unknown unit \"furlongz\"; did you mean"},
+        {"10 m/s wind in km/h", "10 meter per second = 36 kilometer per hour"},  // still left out
+        {"10 K Unterschied in F", "a difference of 10 kelvin = 18 degrees Fahrenheit"},
+        {"10 C differenz to F", "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
+        {"10 kg not in lb", "error: unknown unit \"not\""},
+        {"10 kg mal in lb", "error: unknown unit \"mal\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(AnswerOrError(c.text).starts_with(c.answer))
+            << c.text << ": " << AnswerOrError(c.text);
+    for (const char* word : {"per", "square", "not", "halb"})
+        EXPECT_FALSE(query::detail::IsStrayWord(word, false)) << word;
+    // A difference word changes nothing but a temperature.
+    EXPECT_EQ(AnswerOrError("a 10 m rise in ft"), "10 meter = 32.8083989501312 foot");
+    EXPECT_TRUE(query::detail::IsStrayWord("wind", false));
 }
 
 TEST(SystemFromEnvironmentTest, ABritishOrIrishTerritoryReadsBritish) {

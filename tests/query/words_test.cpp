@@ -78,6 +78,15 @@ TEST(WordsTest, DifferenceWordsAreLeftOut) {
         {"ΔT = 5 K in ΔRe", "5 K in °Re", "ΔT"},
         {"5 C° in F", "5 C in F", "C°"},
         {"how many F is a 10 C rise", "how many F is 10 C", "rise"},
+        {"Temperaturdifferenz 10 K in F", "10 K in F", "Temperaturdifferenz"},
+        {"5 K Unterschied in Fahrenheit", "5 K in Fahrenheit", "Unterschied"},
+        {"eine Erw\xC3\xA4rmung um 3 \xC2\xB0"
+         "C in \xC2\xB0"
+         "F",
+         "3 \xC2\xB0"
+         "C in \xC2\xB0"
+         "F",
+         "Erw\xC3\xA4rmung"},
     };
     for (const auto& c : cases) {
         const std::optional<query::DifferenceAsk> ask = query::DifferenceAsked(c.typed);
