@@ -91,11 +91,31 @@ bool DryContext(const std::vector<WordChoice>& words, const std::vector<std::siz
     return false;
 }
 
+}  // namespace
+
+bool IsDesktopPoint(const T_unit& u) {
+    return u.id == SingledOut().desktop_point || u.id == SingledOut().desktop_pica;
+}
+
+namespace {
+
+bool IsOldPrintersPoint(const T_unit& u) {
+    return (u.name == "point" || u.name == "pica") && !IsDesktopPoint(u);
+}
+
 int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx, bool dry) {
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
     if (ctx.precious && (u.name == "ounce" || u.name == "pound") && !IsTroy(u)) ++penalty;
     if (IsCapitalCalorie(*w.word) && u.id == SingledOut().calorie) ++penalty;
+    // Type is set in desktop-publishing points now; the ATA and Didot points
+    // and picas are the old foundries'.
+    if (IsOldPrintersPoint(u))
+        for (const Candidate* o : w.options)
+            if (IsDesktopPoint(UnitAt(o->index))) {
+                ++penalty;
+                break;
+            }
     // Liquid measure before dry, but dry with dry.
     if (dry ? IsLiquid(u) : IsDry(u))
         for (const Candidate* o : w.options)

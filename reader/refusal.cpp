@@ -25,6 +25,7 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
             if (ctx.precious && IsTroy(u)) return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
             if (IsDry(u)) return "dry measure with dry measure";
+            if (IsDesktopPoint(u)) return "type is set in desktop-publishing points, 1/72 in";
             return "liquid measure before dry";
         case kRuleTable:
             return "the density table's own unit";
@@ -179,7 +180,8 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         for (std::size_t i = 0; i < words.size(); ++i) {
             const NamedUnit& w = *words[i].word;
             const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
-            if (u.name == "cup" && w.qualifier == 0 && (NamedSystems(w.typed) & SystemsOf(u)) == 0)
+            if (u.name == "cup" && w.qualifier == 0 && (NamedSystems(w.typed) & SystemsOf(u)) == 0 &&
+                (SystemsOf(u) & kUKBit) == 0)
                 return QueryError{ErrorKind::kIncompatible,
                                   Quoted(w.typed) +
                                       " for a British reader is the British cup of 284 ml, which "

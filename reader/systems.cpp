@@ -59,6 +59,8 @@ const SingledOutUnits& SingledOut() {
         .short_hundredweight = UnitIdOfKey("av.cwt-short"),
         .dry_gallon_by_weight = UnitIdOfKey("wv-us-vol-dry-gallon"),
         .fluid_gallon_by_weight = UnitIdOfKey("wv-us-vol-fluid-gallon"),
+        .desktop_point = UnitIdOfKey("ps.point"),
+        .desktop_pica = UnitIdOfKey("ps.pica"),
     };
     return units;
 }
@@ -104,6 +106,10 @@ unsigned SystemsOf(const T_unit& u) {
     if (const unsigned owned = SubcategoryTraitsOf(u.subcategory_id) & kEverySystem) {
         // The British tablespoon and teaspoon are the metric 15 ml and 5 ml.
         if (owned == kMetricBit && IsSpoon(u.name)) return kMetricBit | kUKBit;
+        // So is a British cook's cup: the 284 ml British cup is out of use,
+        // and British measuring cups hold 250 ml (or the 240 ml European cup
+        // where a recipe's table has it).
+        if (owned == kMetricBit && u.name == "cup") return kMetricBit | kUKBit;
         return owned;
     }
     // Flow rates name their gallon.
