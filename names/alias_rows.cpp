@@ -147,6 +147,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"nautical mile", U, "sea mile [nautical]"},
         {"nautical miles", U, "sea mile [nautical]"},
         {"ly",          U, "light year [astronomical]"},
+        // Type sizes: "12 point font" is the desktop-publishing point (the
+        // reader's convention rule prefers it to the printers' older ones)
+        {"point",       U, "point [PostScript] [typographical ata]"},
+        {"points",      U, "point [PostScript] [typographical ata]"},
+        {"pica",        U, "pica [PostScript] [typographical ata]"},
+        {"picas",       U, "pica [PostScript] [typographical ata]"},
         {"lightyear",   U, "light year [astronomical]"},   // rink, GNU units
         {"lightyears",  U, "light year [astronomical]"},
         {"thou",        U, "mil [british & us]"},
