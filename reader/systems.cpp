@@ -32,6 +32,13 @@ unsigned NamedSystems(std::string_view typed) {
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
         if (w == "european") bits |= kMetricBit;  // Cooking's European cup
+        // GNU units' one-word names: "brfloz", "usgallon", "ukpint".
+        for (const std::string_view measure : {"gallon", "quart", "pint", "floz", "cup"}) {
+            const std::string_view rest = std::string_view(w).substr(std::min<std::size_t>(2, w.size()));
+            if (!rest.starts_with(measure) || rest.size() > measure.size() + 1) continue;
+            if (w.starts_with("br") || w.starts_with("uk")) bits |= kUKBit;
+            if (w.starts_with("us")) bits |= kUSBit;
+        }
         at = end + 1;
     }
     return bits;
@@ -42,6 +49,10 @@ namespace {
 bool IsSpoon(const std::string& name) {
     return name == "tablespoon" || name == "teaspoon" || name == "table spoon" ||
            name == "tea spoon";
+}
+
+bool IsMetricCup(const T_unit& u) {
+    return u.name == "cup" && (SubcategoryTraitsOf(u.subcategory_id) & kEverySystem) == kMetricBit;
 }
 
 }  // namespace
@@ -79,7 +90,10 @@ std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& read
     bool any_one_system = false;
     for (const Candidate* c : readings) {
         const T_unit& u = UnitAt(c->index);
-        const unsigned systems = SystemsOf(u);
+        unsigned systems = SystemsOf(u);
+        // A cup named British ("UK cup") is the 284 ml one, never the metric
+        // cup a British cook measures with.
+        if (IsMetricCup(u)) systems = kMetricBit;
         any_one_system = any_one_system || systems != kEverySystem;
         if ((systems & qualifier) == 0) continue;
         if (systems != kEverySystem) {
@@ -109,7 +123,7 @@ unsigned SystemsOf(const T_unit& u) {
         // So is a British cook's cup: the 284 ml British cup is out of use,
         // and British measuring cups hold 250 ml (or the 240 ml European cup
         // where a recipe's table has it).
-        if (owned == kMetricBit && u.name == "cup") return kMetricBit | kUKBit;
+        if (IsMetricCup(u)) return kMetricBit | kUKBit;
         return owned;
     }
     // Flow rates name their gallon.
