@@ -251,10 +251,12 @@ std::optional<std::string> RaceKilometres(const std::string& text) {
     return out;
 }
 
-// "what's the time", "hello": no number and no unit, so no quantity at all.
+// "what's the time", "hello": no number, no unit and no digit (which may be
+// a number in another notation, "0,5"), so no quantity at all.
 bool NamesNoQuantity(const std::vector<Token>& tokens) {
     for (const Token& t : tokens)
         if (t.kind == TokenKind::kNumber || t.kind == TokenKind::kFraction ||
+            std::any_of(t.text.begin(), t.text.end(), IsDigit) ||
             (t.kind == TokenKind::kWord && !ExactUnits(t.text).empty()))
             return false;
     return true;

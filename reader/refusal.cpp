@@ -186,8 +186,8 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         for (std::size_t i = 0; i < words.size(); ++i) {
             const NamedUnit& w = *words[i].word;
             const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
-            if (u.name == "cup" && w.qualifier == 0 && (NamedSystems(w.typed) & SystemsOf(u)) == 0 &&
-                (SystemsOf(u) & kUKBit) == 0)
+            if (u.name == "cup" && w.qualifier == 0 &&
+                (NamedSystems(w.typed) & SystemsOf(u)) == 0 && (SystemsOf(u) & kUKBit) == 0)
                 return QueryError{ErrorKind::kIncompatible,
                                   Quoted(w.typed) +
                                       " for a British reader is the British cup of 284 ml, which "

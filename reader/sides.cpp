@@ -400,7 +400,7 @@ namespace {
 constexpr std::string_view kStopWords[] = {
     "a", "an", "the", "at", "is", "was", "be", "my", "our", "your", "his", "her", "their", "its",
     "it", "this", "that", "for", "on", "with", "how", "what", "whats", "what's", "me", "i", "we",
-    "you", "do", "does", "there", "here", "today", "now", "please", "am", "i'm", "im",
+    "you", "do", "does", "there", "here", "today", "now", "please", "am",
     // what a size is of: "12 point font", "a 20 mph zone"
     "font", "type", "zone",
     // a size or an estimate

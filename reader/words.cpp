@@ -361,7 +361,8 @@ std::string Plain(std::string_view text) {
     }
     // "tempF(212)": GNU units' temperature function, an absolute temperature
     // on that scale, written as its number and scale ("212 tempF").
-    for (std::size_t at = out.find("temp"); at != std::string::npos; at = out.find("temp", at + 1)) {
+    for (std::size_t at = out.find("temp"); at != std::string::npos;
+         at = out.find("temp", at + 1)) {
         if ((at > 0 && out[at - 1] != ' ') || at + 6 >= out.size() || out[at + 5] != '(' ||
             std::string_view("CFKR").find(out[at + 4]) == std::string_view::npos)
             continue;
