@@ -139,7 +139,9 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
         const Candidate& c = *w.options[pick[i]];
         const unsigned systems = SystemsOf(UnitAt(c.index));
         (IsVolume(c, category_id) ? volume : mass) = true;
-        if (w.multi_system) shared &= systems;
+        // GNU units' "brpint in floz": the one-word name holds the other
+        // units to its system, as a word of several systems does.
+        if (w.multi_system || OneWordSystem(w.word->typed) != 0) shared &= systems;
         if (w.multi_system) {
             // A historical unit (the Roman quart) is no reader's system, though
             // no one system owns it: ranked after every system's own.

@@ -90,6 +90,8 @@ constexpr unsigned kUSBit = kUSSystem, kUKBit = kBritishSystem, kMetricBit = kMe
 unsigned QualifierBits(std::string_view word);
 /// The systems the words of a unit name themselves ("US gallon", "short ton", "dry pint").
 unsigned NamedSystems(std::string_view typed);
+/// The system of GNU units' one-word names ("brpint", "usgallon"); 0 for others.
+unsigned OneWordSystem(std::string_view typed);
 /// The systems of a unit (kEverySystem where none is singled out).
 unsigned SystemsOf(const T_unit& u);
 

@@ -32,15 +32,22 @@ unsigned NamedSystems(std::string_view typed) {
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
         if (w == "european") bits |= kMetricBit;  // Cooking's European cup
-        // GNU units' one-word names: "brfloz", "usgallon", "ukpint".
-        for (const std::string_view measure : {"gallon", "quart", "pint", "floz", "cup"}) {
-            const std::string_view rest =
-                std::string_view(w).substr(std::min<std::size_t>(2, w.size()));
-            if (!rest.starts_with(measure) || rest.size() > measure.size() + 1) continue;
-            if (w.starts_with("br") || w.starts_with("uk")) bits |= kUKBit;
-            if (w.starts_with("us")) bits |= kUSBit;
-        }
+        bits |= OneWordSystem(w);
         at = end + 1;
+    }
+    return bits;
+}
+
+// GNU units' one-word names: "brfloz", "usgallon", "ukpint".
+unsigned OneWordSystem(std::string_view typed) {
+    unsigned bits = 0;
+    const std::string w = AsciiLowered(typed);
+    for (const std::string_view measure : {"gallon", "quart", "pint", "floz", "cup"}) {
+        const std::string_view rest =
+            std::string_view(w).substr(std::min<std::size_t>(2, w.size()));
+        if (!rest.starts_with(measure) || rest.size() > measure.size() + 1) continue;
+        if (w.starts_with("br") || w.starts_with("uk")) bits |= kUKBit;
+        if (w.starts_with("us")) bits |= kUSBit;
     }
     return bits;
 }
