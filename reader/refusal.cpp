@@ -60,12 +60,6 @@ std::string Definition(const T_unit& u) {
         return u.name +
                " here is the International Table one (4.1868 J a calorie; "
                "the thermochemical calorie is 4.184 J)";
-    // A British cook measures with metric cups; the note says so, since the
-    // word alone may mean the British cup of 284 ml to some.
-    if (u.name == "cup" && Reader().system == MeasureSystem::kUK && (SystemsOf(u) & kUKBit) != 0)
-        return std::string("cup here is the ") +
-               (u.category_id == kCooking ? "European cup of 240 ml" : "metric cup of 250 ml") +
-               ", a British cook's measuring cup (the old British cup of 284 ml is out of use)";
     if (u.id == singled.therm)
         return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
                "therm is 105.4804 MJ)";
@@ -186,8 +180,7 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
         for (std::size_t i = 0; i < words.size(); ++i) {
             const NamedUnit& w = *words[i].word;
             const T_unit& u = UnitAt(words[i].options[r.pick[i]]->index);
-            if (u.name == "cup" && w.qualifier == 0 &&
-                (NamedSystems(w.typed) & SystemsOf(u)) == 0 && (SystemsOf(u) & kUKBit) == 0)
+            if (u.name == "cup" && w.qualifier == 0 && (NamedSystems(w.typed) & SystemsOf(u)) == 0)
                 return QueryError{ErrorKind::kIncompatible,
                                   Quoted(w.typed) +
                                       " for a British reader is the British cup of 284 ml, which "

@@ -59,10 +59,6 @@ bool IsSpoon(const std::string& name) {
            name == "tea spoon";
 }
 
-bool IsMetricCup(const T_unit& u) {
-    return u.name == "cup" && (SubcategoryTraitsOf(u.subcategory_id) & kEverySystem) == kMetricBit;
-}
-
 }  // namespace
 
 const SingledOutUnits& SingledOut() {
@@ -98,10 +94,7 @@ std::vector<const Candidate*> InSystem(const std::vector<const Candidate*>& read
     bool any_one_system = false;
     for (const Candidate* c : readings) {
         const T_unit& u = UnitAt(c->index);
-        unsigned systems = SystemsOf(u);
-        // A cup named British ("UK cup") is the 284 ml one, never the metric
-        // cup a British cook measures with.
-        if (IsMetricCup(u)) systems = kMetricBit;
+        const unsigned systems = SystemsOf(u);
         any_one_system = any_one_system || systems != kEverySystem;
         if ((systems & qualifier) == 0) continue;
         if (systems != kEverySystem) {
@@ -128,10 +121,6 @@ unsigned SystemsOf(const T_unit& u) {
     if (const unsigned owned = SubcategoryTraitsOf(u.subcategory_id) & kEverySystem) {
         // The British tablespoon and teaspoon are the metric 15 ml and 5 ml.
         if (owned == kMetricBit && IsSpoon(u.name)) return kMetricBit | kUKBit;
-        // So is a British cook's cup: the 284 ml British cup is out of use,
-        // and British measuring cups hold 250 ml (or the 240 ml European cup
-        // where a recipe's table has it).
-        if (IsMetricCup(u)) return kMetricBit | kUKBit;
         return owned;
     }
     // Flow rates name their gallon.

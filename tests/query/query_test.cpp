@@ -656,13 +656,15 @@ INSTANTIATE_TEST_SUITE_P(Table, RuleTest, testing::ValuesIn(kRuleCases), [](cons
 // Where no reading says what the reader means, the query is refused.
 TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
     const std::pair<query::MeasureSystem, const char*> cases[] = {
+        {UK, "1 cup to ml"},              // the British cup (284 ml) is not in the catalogue
         {US, "1 UK barrel of oil to l"},  // the oil barrel is a U.S. measure only
         {UK, "1 imperial barrel of crude to l"},
-        {US, "1 UK cup to ml"},       // no British cup at all
-        {UK, "1 UK cup to ml"},       // named British, the cup is the 284 ml one
-        {US, "1 cup UK to ml"},       // nor a unit "to", read as UK, and the ml
-        {US, "1 quart metric to l"},  // no metric quart, and the Roman one is not it
-        {US, "1 metric mile to km"},  // runners mean 1500 m, not the mile
+        {UK, "how many cups in a pint"},  // the cup first, though the pint is British
+        {US, "1 UK cup to ml"},           // no British cup at all
+        {UK, "1 UK cup to ml"},           // named British, the cup is the 284 ml one
+        {US, "1 cup UK to ml"},           // nor a unit "to", read as UK, and the ml
+        {US, "1 quart metric to l"},      // no metric quart, and the Roman one is not it
+        {US, "1 metric mile to km"},      // runners mean 1500 m, not the mile
         {US, "1 metric foot to cm"},
         {US, "25 nm to miles"},      // a slip for NM, the nautical mile
         {US, "25 nm to km"},         // a kilometre is as long as the rule asks
@@ -707,9 +709,7 @@ TEST_F(QueryTest, OtherConvertersNamesAndEverydayFormsRead) {
         {US, "1 pt to ml", 473.176473},  // a pint, where a point cannot be meant
         {US, "i am 5 feet 10 inches, how many cm is that", 177.8},
         {UK, "a 20 mph zone in km/h", 32.18688},
-        {UK, "1 cup in ml", 250},                         // a British cook's cup is the metric one
-        {UK, "200g flour in cups", 200 / (240 * 0.528)},  // the European cup of Cooking's table
-        {US, "1 cup in ml", 236.5882365},                 // the U.S. reader's is the U.S. cup
+        {US, "1 cup in ml", 236.5882365},  // the U.S. reader's is the U.S. cup
     };
     for (const auto& c : cases) {
         query::SetReaderSystem(c.system, "test");
@@ -754,6 +754,9 @@ TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
         const char* text;
         const char* message;
     } cases[] = {
+        {UK, "1 cup to ml",
+         "\"cup\" for a British reader is the British cup of 284 ml, which the catalogue lacks; "
+         "say \"US cup\" (236.6 ml) or \"metric cup\" (250 ml), or use --system us"},
         {US, "1 UK cup to ml",
          "\"UK cup\": the catalogue has no British cup (a British cup is 284 ml); name another "
          "system or leave it out"},

@@ -77,10 +77,7 @@ TEST_F(ReadingTest, SystemsOfUnits) {
     EXPECT_EQ(systems("gallon [u.s. liquid]"), query::kUSBit);
     EXPECT_EQ(systems("gallon [british liquid & dry]"), query::kUKBit);
     EXPECT_EQ(systems("tablespoon [cooking inter.]"), query::kMetricBit | query::kUKBit);
-    // A British cook's cup is the metric one, as the spoons are.
-    EXPECT_EQ(systems("cup [cooking inter.]"), query::kMetricBit | query::kUKBit);
-    EXPECT_EQ(systems("cup [european]"), query::kMetricBit | query::kUKBit);
-    EXPECT_EQ(systems("cup [cooking u.s.]"), query::kUSBit);
+    EXPECT_EQ(systems("cup [cooking inter.]"), query::kMetricBit);
     EXPECT_EQ(systems("ton long, UK [u.s. & british]"), query::kUKBit);
     EXPECT_EQ(systems("pound [u.s. & british]"), kEverySystem);
     EXPECT_EQ(systems("British gallon per minute [british & us]"), query::kUKBit);
