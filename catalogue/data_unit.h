@@ -80,6 +80,7 @@ inline constexpr int kDistanceAndLength = 2;
 inline constexpr int kCapacityAndVolume = 3;  // the volumes a density meets
 inline constexpr int kTemperature = 5;        // scale codes instead of factors
 inline constexpr int kSpeed = 6;              // also time per distance (a pace)
+inline constexpr int kAcceleration = 7;       // its standard gravity is written g, as the gram
 inline constexpr int kTime = 8;
 inline constexpr int kCircularMeasure = 10;   // its minute and second are of arc
 inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients

@@ -42,6 +42,11 @@ const std::vector<AliasRow>& AliasRows() {
         {"degrees Kelvin", U, "kelvin [scale]"},
         {"degree Kelvin", U, "kelvin [scale]"},
         {"°R",          U, "rankine [scale]"},
+        // GNU units' temperature functions, "tempF(212) to tempC": the scales
+        {"tempC",       U, "degrees Celsius [scale]"},
+        {"tempF",       U, "degrees Fahrenheit [scale]"},
+        {"tempK",       U, "kelvin [scale]"},
+        {"tempR",       U, "rankine [scale]"},
         {"reaumur",     U, "degrees Reaumur [scale]"},
         {"°Re",         U, "degrees Reaumur [scale]"},
 
@@ -158,6 +163,14 @@ const std::vector<AliasRow>& AliasRows() {
         {"nautical mile", U, "sea mile [nautical]"},
         {"nautical miles", U, "sea mile [nautical]"},
         {"ly",          U, "light year [astronomical]"},
+        // Type sizes: "12 point font" is the desktop-publishing point (the
+        // reader's convention rule prefers it to the printers' older ones)
+        {"point",       U, "point [PostScript] [typographical ata]"},
+        {"points",      U, "point [PostScript] [typographical ata]"},
+        {"pica",        U, "pica [PostScript] [typographical ata]"},
+        {"picas",       U, "pica [PostScript] [typographical ata]"},
+        {"lightyear",   U, "light year [astronomical]"},   // rink, GNU units
+        {"lightyears",  U, "light year [astronomical]"},
         {"thou",        U, "mil [british & us]"},
         {"pole",        U, "rod [british & us]"},
         {"poles",       U, "rod [british & us]"},
@@ -261,6 +274,24 @@ const std::vector<AliasRow>& AliasRows() {
         {"metric cups", U, "cup [cooking inter.]"},
         {"european cup",  U, "cup [european]"},
         {"european cups", U, "cup [european]"},
+        // GNU units' names, written as one word: the system first
+        {"usgallon",    U, "gallon [u.s. liquid]"},
+        {"usgallons",   U, "gallon [u.s. liquid]"},
+        {"brgallon",    U, "gallon [british liquid & dry]"},
+        {"brgallons",   U, "gallon [british liquid & dry]"},
+        {"ukgallon",    U, "gallon [british liquid & dry]"},
+        {"ukgallons",   U, "gallon [british liquid & dry]"},
+        {"usquart",     U, "quart [u.s. liquid]"},
+        {"brquart",     U, "quart [british liquid & dry]"},
+        {"uspint",      U, "pint [u.s. liquid]"},
+        {"uspints",     U, "pint [u.s. liquid]"},
+        {"brpint",      U, "pint [british liquid & dry]"},
+        {"brpints",     U, "pint [british liquid & dry]"},
+        {"ukpint",      U, "pint [british liquid & dry]"},
+        {"usfloz",      U, "fluid ounce [u.s. liquid]"},
+        {"brfloz",      U, "fluid ounce [british liquid & dry]"},
+        {"ukfloz",      U, "fluid ounce [british liquid & dry]"},
+        {"uscup",       U, "cup [cooking u.s.]"},
 
         // Kitchen measures: the U.S. cooking units, and their Cooking counterparts
         {"cup",         U, "cup [cooking u.s.]"},
@@ -496,6 +527,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"revolutions", U, "circumference [common]"},
         {"circle",      U, "circumference [common]"},
         {"circles",     U, "circumference [common]"},
+        // "1 g in m/s2": beside an acceleration, g is standard gravity, not the gram
+        {"g",           U, "Free fall on Earth [free fall]", kAcceleration},
         {"arcmin",      U, "minute [common]", kCircularMeasure},
         {"arcsec",      U, "second [common]", kCircularMeasure},
         {"arcminute",   U, "minute [common]", kCircularMeasure},

@@ -23,14 +23,25 @@ namespace query::detail {
 // One reading of the whole query: the category, each word's unit, the density
 // and the note. The rules that choose live in reader/reading.h.
 
-// The reading a refusal names: the best in the reader's own system ("pint"
-// is the British pint for a British reader), else the best.
+// The reading a refusal names: the best size in the reader's own system
+// ("pint" is the British pint for a British reader), else the best. Only
+// sizes of the best reading's unit count: "g" is the gram, though beside an
+// acceleration it is standard gravity.
 const Candidate* ForReader(const NamedUnit& u) {
     const unsigned mine = SystemBit(Reader().system);
+    const Candidate* first = Best(u);
+    if (first->category_id == kAcceleration) {
+        const Candidate* other = nullptr;
+        for (const Candidate& c : u.readings)
+            if (c.category_id != kAcceleration && (!other || RanksBefore(c, *other))) other = &c;
+        if (other != nullptr) first = other;
+    }
     const Candidate* best = nullptr;
     for (const Candidate& c : u.readings)
-        if ((SystemsOf(UnitAt(c.index)) & mine) != 0 && (!best || RanksBefore(c, *best))) best = &c;
-    return best != nullptr ? best : Best(u);
+        if ((SystemsOf(UnitAt(c.index)) & mine) != 0 && (!best || RanksBefore(c, *best)) &&
+            SameUnitName(UnitAt(c.index).name, UnitAt(first->index).name))
+            best = &c;
+    return best != nullptr ? best : first;
 }
 
 // Units of `category` named after `unit`, which would convert: "watt hour"

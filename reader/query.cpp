@@ -283,6 +283,17 @@ std::optional<QueryError> NoNumber(const std::vector<Token>& tokens) {
     return QueryError{ErrorKind::kNotANumber, std::move(message), {}};
 }
 
+// "what's the time", "hello": no number, no unit and no digit (which may be
+// a number in another notation, "0,5"), so no quantity at all.
+bool NamesNoQuantity(const std::vector<Token>& tokens) {
+    for (const Token& t : tokens)
+        if (t.kind == TokenKind::kNumber || t.kind == TokenKind::kFraction ||
+            std::any_of(t.text.begin(), t.text.end(), IsDigit) ||
+            (t.kind == TokenKind::kWord && !ExactUnits(t.text).empty()))
+            return false;
+    return true;
+}
+
 ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
                      bool race_k = true) {
     std::vector<Token> tokens = Tokenize(text);
@@ -307,6 +318,7 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
                 return race;
             }
         }
+    const bool no_quantity = NamesNoQuantity(tokens);
     // "kg to lb", "mile in km": a query without a number means one of its first unit.
     if (!tokens.empty() && tokens[0].kind == TokenKind::kWord &&
         std::get<QueryError>(r).kind == ErrorKind::kNotANumber) {
@@ -318,8 +330,15 @@ ReadResult ReadPlain(const std::string& text, std::string_view given_substance,
         ReadResult one = ReadTokens(tokens, "1 " + joined, given_substance);
         // "W -> J": the first word is a unit, so what is wrong is elsewhere.
         if (std::holds_alternative<Query>(one) || unit_first) return one;
-        if (std::optional<QueryError> none = NoNumber(tokens)) return *none;
+        if (!no_quantity)
+            if (std::optional<QueryError> none = NoNumber(tokens)) return *none;
     }
+    if (std::get<QueryError>(r).kind == ErrorKind::kNotANumber && no_quantity)
+        return QueryError{ErrorKind::kNotANumber,
+                          "no quantity in " + Quoted(joined) +
+                              ": write a number, its unit and the unit to convert to (\"10 mi "
+                              "to km\")",
+                          {}};
     return r;
 }
 
@@ -373,8 +392,27 @@ bool NamesATemperature(const std::string& text) {
     return false;
 }
 
+// "2 cups to", "pints to", "4 pints of": a query that stops where its target
+// should start; said before anything else is found wrong with it.
+std::optional<QueryError> TargetMissing(const std::string& plain) {
+    const std::vector<Token> tokens = Tokenize(plain);
+    if (tokens.size() < 2) return std::nullopt;
+    const Token& last = tokens.back();
+    const std::string word = AsciiLowered(last.text);
+    // A closing "in" may be inches ("10 in"), read as such.
+    if ((last.kind == TokenKind::kSeparator && word != "in") || word == "of")
+        return QueryError{ErrorKind::kNoTarget,
+                          "nothing to convert to after " + Quoted(last.text) + " (add " +
+                              (word == "of" ? "a substance and a unit: \"" : "a unit: \"") +
+                              Join(tokens, 0, tokens.size()) +
+                              (word == "of" ? " SUBSTANCE to UNIT\")" : " UNIT\")"),
+                          {}};
+    return std::nullopt;
+}
+
 ReadResult ReadText(std::string_view text, std::string_view substance) {
     const std::string plain = Plain(text);
+    if (std::optional<QueryError> e = TargetMissing(plain)) return *std::move(e);
     if (std::optional<ReadResult> question = ReadQuestion(plain, substance))
         return *std::move(question);
     return ReadPlain(plain, substance);

@@ -91,11 +91,31 @@ bool DryContext(const std::vector<WordChoice>& words, const std::vector<std::siz
     return false;
 }
 
+}  // namespace
+
+bool IsDesktopPoint(const T_unit& u) {
+    return u.id == SingledOut().desktop_point || u.id == SingledOut().desktop_pica;
+}
+
+namespace {
+
+bool IsOldPrintersPoint(const T_unit& u) {
+    return (u.name == "point" || u.name == "pica") && !IsDesktopPoint(u);
+}
+
 int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ctx, bool dry) {
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
     if (ctx.precious && (u.name == "ounce" || u.name == "pound") && !IsTroy(u)) ++penalty;
     if (IsCapitalCalorie(*w.word) && u.id == SingledOut().calorie) ++penalty;
+    // Type is set in desktop-publishing points now; the ATA and Didot points
+    // and picas are the old foundries'.
+    if (IsOldPrintersPoint(u))
+        for (const Candidate* o : w.options)
+            if (IsDesktopPoint(UnitAt(o->index))) {
+                ++penalty;
+                break;
+            }
     // Liquid measure before dry, but dry with dry.
     if (dry ? IsLiquid(u) : IsDry(u))
         for (const Candidate* o : w.options)
@@ -119,7 +139,9 @@ Score ScoreOf(const std::vector<WordChoice>& words, const std::vector<std::size_
         const Candidate& c = *w.options[pick[i]];
         const unsigned systems = SystemsOf(UnitAt(c.index));
         (IsVolume(c, category_id) ? volume : mass) = true;
-        if (w.multi_system) shared &= systems;
+        // GNU units' "brpint in floz": the one-word name holds the other
+        // units to its system, as a word of several systems does.
+        if (w.multi_system || OneWordSystem(w.word->typed) != 0) shared &= systems;
         if (w.multi_system) {
             // A historical unit (the Roman quart) is no reader's system, though
             // no one system owns it: ranked after every system's own.

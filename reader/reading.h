@@ -30,7 +30,9 @@
 //                    the density, not Cooking's U.S. pint).
 //   4 convention     gold, silver, platinum and palladium in troy units; a
 //                    Calorie with a capital C is a kilocalorie; U.S. liquid
-//                    measure before dry (gallon, quart, pint, barrel)
+//                    measure before dry (gallon, quart, pint, barrel); a
+//                    point or pica is the desktop-publishing one of 1/72 in
+//                    ("12 pt in mm"), not the printers' older points
 //   5 case           letters typed in the case of the key (NM, MB, Mb, T)
 //   6 table          a density category's own units before a volume and a
 //                    mass worked out through the density (a U.S. pint of
@@ -88,6 +90,8 @@ constexpr unsigned kUSBit = kUSSystem, kUKBit = kBritishSystem, kMetricBit = kMe
 unsigned QualifierBits(std::string_view word);
 /// The systems the words of a unit name themselves ("US gallon", "short ton", "dry pint").
 unsigned NamedSystems(std::string_view typed);
+/// The system of GNU units' one-word names ("brpint", "usgallon"); 0 for others.
+unsigned OneWordSystem(std::string_view typed);
 /// The systems of a unit (kEverySystem where none is singled out).
 unsigned SystemsOf(const T_unit& u);
 
@@ -232,6 +236,8 @@ struct SingledOutUnits {
     int long_ton, short_ton, long_hundredweight, short_hundredweight;
     /// Weight to Volume's gallons, which stand outside the U.S. liquid and dry measures.
     int dry_gallon_by_weight, fluid_gallon_by_weight;
+    /// The desktop-publishing point and pica (1/72 and 1/6 inch).
+    int desktop_point, desktop_pica;
 };
 const SingledOutUnits& SingledOut();
 
@@ -242,6 +248,8 @@ bool IsTroy(const T_unit& u);
 bool IsCapitalCalorie(const NamedUnit& w);
 /// "calories" spelt out in small letters: either calorie.
 bool IsSpeltCalorie(const NamedUnit& w);
+/// The point and pica of desktop publishing, 1/72 and 1/6 inch.
+bool IsDesktopPoint(const T_unit& u);
 /// U.S. dry measure, Weight to Volume's dry gallon among it.
 bool IsDry(const T_unit& u);
 

@@ -25,6 +25,7 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
             if (ctx.precious && IsTroy(u)) return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
             if (IsDry(u)) return "dry measure with dry measure";
+            if (IsDesktopPoint(u)) return "type is set in desktop-publishing points, 1/72 in";
             return "liquid measure before dry";
         case kRuleTable:
             return "the density table's own unit";

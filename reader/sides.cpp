@@ -106,6 +106,32 @@ std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t en
                     blank[k] = ' ';
             if (blank != text) readings = ExactUnits(blank);
         }
+        // Pint's snake_case names ("degree_Celsius", "kilowatt_hour", "US_gallon"):
+        // an underscore between letters joins as a blank.
+        if (readings.empty() && text.find('_') != std::string::npos) {
+            std::string blank = text;
+            for (std::size_t k = 1; k + 1 < blank.size(); ++k)
+                if (blank[k] == '_' && IsAsciiLetter(blank[k - 1]) && IsAsciiLetter(blank[k + 1]))
+                    blank[k] = ' ';
+            if (blank != text) readings = ExactUnits(blank);
+        }
+        // "kilometer / hour", "meter/second": a quotient of names, with or
+        // without blanks around its bar, reads as written without them, else
+        // as the name with "per" ("kilometer per hour").
+        if (readings.empty() && text.find('/') != std::string::npos) {
+            std::string joined = text, per = text;
+            for (std::size_t k = joined.find(" / "); k != std::string::npos;
+                 k = joined.find(" / ", k))
+                joined.replace(k, 3, "/");
+            if (joined != text) readings = ExactUnits(joined);
+            for (std::size_t k = joined.find('/'); readings.empty() && k != std::string::npos;
+                 k = joined.find('/', k + 1))
+                if (k > 0 && k + 1 < joined.size() && IsAsciiLetter(joined[k - 1]) &&
+                    IsAsciiLetter(joined[k + 1])) {
+                    per = joined.substr(0, k) + " per " + joined.substr(k + 1);
+                    readings = ExactUnits(per);
+                }
+        }
         // "UK cup"; but never "UK to": a separator after the system word is
         // the query's own ("1 cup UK to ml"), not a unit named "to".
         if (readings.empty() && len >= 2 && QualifierBits(t[at].text) != 0 &&
@@ -416,7 +442,9 @@ namespace {
 constexpr std::string_view kStopWords[] = {
     "a", "an", "the", "at", "is", "was", "be", "my", "our", "your", "his", "her", "their", "its",
     "it", "this", "that", "for", "on", "with", "how", "what", "whats", "what's", "me", "i", "we",
-    "you", "do", "does", "there", "here", "today", "now", "please",
+    "you", "do", "does", "there", "here", "today", "now", "please", "am",
+    // what a size is of: "12 point font", "a 20 mph zone"
+    "font", "type", "zone",
     // a size or an estimate
     "much", "far", "long", "tall", "high", "wide", "deep", "big", "heavy", "away", "about",
     "around", "roughly", "approx", "approximately", "nearly", "almost", "exactly", "just",

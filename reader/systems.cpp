@@ -32,7 +32,22 @@ unsigned NamedSystems(std::string_view typed) {
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
         if (w == "european") bits |= kMetricBit;  // Cooking's European cup
+        bits |= OneWordSystem(w);
         at = end + 1;
+    }
+    return bits;
+}
+
+// GNU units' one-word names: "brfloz", "usgallon", "ukpint".
+unsigned OneWordSystem(std::string_view typed) {
+    unsigned bits = 0;
+    const std::string w = AsciiLowered(typed);
+    for (const std::string_view measure : {"gallon", "quart", "pint", "floz", "cup"}) {
+        const std::string_view rest =
+            std::string_view(w).substr(std::min<std::size_t>(2, w.size()));
+        if (!rest.starts_with(measure) || rest.size() > measure.size() + 1) continue;
+        if (w.starts_with("br") || w.starts_with("uk")) bits |= kUKBit;
+        if (w.starts_with("us")) bits |= kUSBit;
     }
     return bits;
 }
@@ -59,6 +74,8 @@ const SingledOutUnits& SingledOut() {
         .short_hundredweight = UnitIdOfKey("av.cwt-short"),
         .dry_gallon_by_weight = UnitIdOfKey("wv-us-vol-dry-gallon"),
         .fluid_gallon_by_weight = UnitIdOfKey("wv-us-vol-fluid-gallon"),
+        .desktop_point = UnitIdOfKey("ps.point"),
+        .desktop_pica = UnitIdOfKey("ps.pica"),
     };
     return units;
 }

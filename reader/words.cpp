@@ -637,6 +637,22 @@ std::string Plain(std::string_view text) {
             if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
         }
     }
+    // "tempF(212)": GNU units' temperature function, an absolute temperature
+    // on that scale, written as its number and scale ("212 tempF").
+    for (std::size_t at = out.find("temp"); at != std::string::npos;
+         at = out.find("temp", at + 1)) {
+        if ((at > 0 && out[at - 1] != ' ') || at + 6 >= out.size() || out[at + 5] != '(' ||
+            std::string_view("CFKR").find(out[at + 4]) == std::string_view::npos)
+            continue;
+        const std::size_t close = out.find(')', at + 6);
+        if (close == std::string::npos || (close + 1 < out.size() && out[close + 1] != ' '))
+            continue;
+        const std::string number = out.substr(at + 6, close - at - 6);
+        if (!ReadNumber(number)) continue;
+        const std::string value = number + " " + out.substr(at, 5);
+        out.replace(at, close + 1 - at, value);
+        at += value.size() - 1;
+    }
     // "1 cup (US)": a system in brackets is the system word.
     for (const std::string_view system : {"US", "U.S.", "UK", "imperial", "metric", "us", "uk"}) {
         const std::string bracketed = "(" + std::string(system) + ")";

@@ -693,6 +693,7 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {UK, "1 imperial barrel of crude to l"},
         {UK, "how many cups in a pint"},  // the cup first, though the pint is British
         {US, "1 UK cup to ml"},           // no British cup at all
+        {UK, "1 UK cup to ml"},           // named British, the cup is the 284 ml one
         {US, "1 cup UK to ml"},           // nor a unit "to", read as UK, and the ml
         {US, "1 quart metric to l"},      // no metric quart, and the Roman one is not it
         {US, "1 metric mile to km"},      // runners mean 1500 m, not the mile
@@ -709,6 +710,73 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
             << text << " read as " << std::get<Query>(r).read_as;
     }
     query::SetReaderSystem(US, "U.S. units, the default");
+}
+
+// Other converters' names and everyday forms around a query, each read as
+// its own converter or its writer means it, checked against GNU units.
+TEST_F(QueryTest, OtherConvertersNamesAndEverydayFormsRead) {
+    const struct {
+        query::MeasureSystem system;
+        const char* text;
+        double value;
+    } cases[] = {
+        {US, "3 usgallon to brgallon", 2.49802255388697},  // GNU units' one-word names
+        {UK, "4 brpint to L", 2.273045},
+        {US, "1 brfloz to ml", 28.4130625},
+        {US, "tempF(212) to tempC", 100},  // a temperature function: absolute
+        {US, "tempC(-5) in tempF", 23},
+        {US, "25 degree_Celsius to degree_Fahrenheit", 77},  // Pint's snake_case
+        {US, "1 kilowatt_hour to megajoule", 3.6},
+        {UK, "1 UK_pint to milliliter", 568.26125},
+        {US, "10 kilometer / hour to mile / hour", 6.21371192237334},  // a spaced quotient
+        {UK, "1 kilometre / hour to metre / second", 0.277777777777778},
+        {US, "10 kilometer/hour to mph", 6.21371192237334},
+        {US, "1 lightyear -> km", 9460730472580.8},  // rink
+        {US, "1 g in m/s2", 9.80665},                // beside an acceleration: standard gravity
+        {UK, "3 g in ft/s\u00B2", 96.5221456692913},
+        {US, "5 g to oz", 0.176369809747902},  // elsewhere still the gram
+        {US, "72 pt in inches", 1},            // the desktop-publishing point
+        {US, "12 point font in mm", 4.23333333333333},
+        {US, "2 picas in inches", 1.0 / 3},
+        {US, "1 pt to ml", 473.176473},  // a pint, where a point cannot be meant
+        {US, "i am 5 feet 10 inches, how many cm is that", 177.8},
+        {UK, "a 20 mph zone in km/h", 32.18688},
+        {US, "1 cup in ml", 236.5882365},  // the U.S. reader's is the U.S. cup
+    };
+    for (const auto& c : cases) {
+        query::SetReaderSystem(c.system, "test");
+        const Real v = query::AnswerQuery(Read(c.text)).value;
+        EXPECT_NEAR(static_cast<double>(v), c.value, std::fabs(c.value) * 1e-12) << c.text;
+    }
+    query::SetReaderSystem(US, "U.S. units, the default");
+}
+
+// A query that stops before its target, or names no quantity at all, is told
+// so, not that its last word is an unknown unit or not a number.
+TEST_F(QueryTest, AMissingTargetOrQuantityIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 cups to", "nothing to convert to after \"to\" (add a unit: \"2 cups to UNIT\")"},
+        {"pints to", "nothing to convert to after \"to\" (add a unit: \"pints to UNIT\")"},
+        {"4 pints of",
+         "nothing to convert to after \"of\" (add a substance and a unit: \"4 pints of "
+         "SUBSTANCE to UNIT\")"},
+        {"what's the time",
+         "no quantity in \"the time\": write a number, its unit and the unit to convert to "
+         "(\"10 mi to km\")"},
+        {"hello",
+         "no quantity in \"hello\": write a number, its unit and the unit to convert to (\"10 "
+         "mi to km\")"},
+    };
+    for (const auto& [text, message] : cases) {
+        const query::ReadResult r = query::ReadQuery(std::string(text));
+        const auto* e = std::get_if<QueryError>(&r);
+        ASSERT_NE(e, nullptr) << text;
+        EXPECT_EQ(e->message, message) << text;
+    }
+    // "10 in": a closing "in" is the inch, which still needs a target.
+    const query::ReadResult inch = query::ReadQuery(std::string("10 in"));
+    ASSERT_TRUE(std::holds_alternative<QueryError>(inch));
+    EXPECT_EQ(std::get<QueryError>(inch).kind, query::ErrorKind::kNoTarget);
 }
 
 // A refusal says what to write instead, in words that name the sizes.
