@@ -48,8 +48,16 @@ const char* const kQueryGrammar =
     "                                        first: whole units, the rest\n"
     "                                        in the last (\"1.75 m to ft in\")\n"
     "           [UNIT ...] 1/D UNIT          the last part to the nearest\n"
-    "                                        1/D, D = 2, 4, 8, 16, 32 or 64\n"
+    "                                        1/D, D = 2, 3, 4, 8, 16, 32 or 64\n"
     "                                        (\"3.7 in to 1/16 in\")\n"
+    "           a fraction asked at the end: \"to the nearest 1/8\" (16th,\n"
+    "           sixteenth, inch), \"in 32nds\", \"to 1/16\", \"in fractional\n"
+    "           inches\", or \"as a fraction\" for the unit's usual ones:\n"
+    "           1/2 to 1/64 for lengths, the coarsest within 0.001 of the\n"
+    "           unit, and halves, thirds, quarters or eighths for others;\n"
+    "           without a target, in the units typed (\"1.375 in to\n"
+    "           fraction\"); the answer says \"exactly\", or how much it\n"
+    "           was rounded\n"
     "NUMBER     as the window reads it: 1.5, -40, .5, 2e-3; a fraction or\n"
     "           a mixed number: 1/2, 1 1/2, -2 3/4 (or with the signs for\n"
     "           1/2, 1/4, 3/4, 1/3, 2/3, 1/8 ...); \"a\", \"an\", \"one\",\n"
@@ -544,13 +552,11 @@ ReadResult ReadFractionAsked(std::string_view text, const FractionAsk& ask,
     for (const std::string& rest : rests) {
         ReadResult r = ReadRest(rest, ask, substance);
         if (auto* q = std::get_if<Query>(&r)) {
-            if (std::optional<QueryError> e = AskFraction(*q, ask)) {
-                r = *std::move(e);
-            } else {
-                const std::vector<Token> typed = Tokenize(Plain(text));
-                q->text = Join(typed, 0, typed.size());
-                return r;
-            }
+            // The rest reads: what is wrong, if anything, is the fraction.
+            if (std::optional<QueryError> e = AskFraction(*q, ask)) return *std::move(e);
+            const std::vector<Token> typed = Tokenize(Plain(text));
+            q->text = Join(typed, 0, typed.size());
+            return r;
         }
         if (!first) first = std::move(r);
     }
