@@ -83,6 +83,7 @@ inline constexpr int kSpeed = 6;              // also time per distance (a pace)
 inline constexpr int kTime = 8;
 inline constexpr int kCircularMeasure = 10;   // its minute and second are of arc
 inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients
+inline constexpr int kFractionsAndPercent = 18;  // counts and ratios of one plain unit
 inline constexpr int kWeightToVolume = 17;    // mass against volume, materials
 inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
 inline constexpr int kDataTransferRate = 20;  // the same sizes per time

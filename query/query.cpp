@@ -101,6 +101,7 @@ using namespace detail;
 
 // How a mixed or fractional output writes a unit: its symbol; else its
 // shortest plain alias ("oz" for the ounce, "st" for the stone); else its name.
+// A plain count (symbol "1") is written after its number as nothing.
 std::string Short(const T_unit& u) {
     if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos) return u.symbol;
     const std::string line = UnitListLine(u);
@@ -135,6 +136,12 @@ ConversionState StateFor(const Query& q, const Quantity& x, int output, const An
     s.density = q.density;
     s.with_listing = false;
     return s;
+}
+
+// " in" after a number, or nothing after a plain count ("1/2" of 50 percent).
+std::string After(const T_unit& u) {
+    const std::string unit = Short(u);
+    return unit == "1" ? std::string() : " " + unit;
 }
 
 // The step of a fractional last part: the one asked, else the first of the
@@ -240,7 +247,7 @@ std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& 
     for (std::size_t k = 0; k + 1 < m; ++k)
         text += format_fixed(whole[k], 0) + " " + Short(UnitAt(q.to[k])) + " ";
     part.text = (m == 1 && negative && !zero ? "-" : "") + last;
-    text += last + " " + Short(UnitAt(q.to.back()));
+    text += last + After(UnitAt(q.to.back()));
     return text;
 }
 
@@ -267,11 +274,11 @@ void AnswerInFractions(const Query& q, Real total, const std::string& echo,
         a.text = echo + " = " + a.result_text + " exactly";
         return;
     }
-    const std::string unit = Short(UnitAt(q.to.back()));
+    const std::string unit = After(UnitAt(q.to.back()));
     a.text = echo + " \xE2\x89\x88 " + a.result_text + " (nearest " +
-             (part.step == 1 ? std::string("whole") : "1/" + std::to_string(part.step)) + " " +
-             unit + ", rounded " + (error > 0 ? "up" : "down") + " by " +
-             format_significant(Fabs(error), 3) + " " + unit + ")";
+             (part.step == 1 ? std::string("whole") : "1/" + std::to_string(part.step)) + unit +
+             ", rounded " + (error > 0 ? "up" : "down") + " by " +
+             format_significant(Fabs(error), 3) + unit + ")";
 }
 
 }  // namespace
@@ -480,11 +487,22 @@ std::optional<std::string> OwnUnits(const std::string& text) {
 // flour"), in their own units.
 ReadResult ReadRest(const std::string& text, const FractionAsk& ask, std::string_view substance) {
     if (ask.unit.empty()) {
-        if (const std::optional<std::string> units = OwnUnits(text)) {
-            ReadResult own = ReadWords(text + " to " + *units, substance);
-            if (std::holds_alternative<Query>(own)) return own;
+        const std::optional<std::string> units = OwnUnits(text);
+        if (!units) return ReadWords(text, substance);
+        ReadResult own = ReadWords(text + " to " + *units, substance);
+        if (const auto* q = std::get_if<Query>(&own)) {
+            // "50 percent to fraction": a ratio as a fraction is one of one.
+            if (q->category_id == kFractionsAndPercent && UnitAt(q->to.back()).factor < 1) {
+                ReadResult ratio = ReadWords(text + " to unit [quantity]", substance);
+                if (std::holds_alternative<Query>(ratio)) return ratio;
+            }
+            return own;
         }
-        return ReadWords(text, substance);
+        ReadResult r = ReadWords(text, substance);
+        // Nothing else to convert to: why the units typed do not read is the error.
+        if (const auto* e = std::get_if<QueryError>(&r); e && e->kind == ErrorKind::kNoTarget)
+            return own;
+        return r;
     }
     ReadResult r = ReadWords(text, substance);
     if (const auto* q = std::get_if<Query>(&r)) {
@@ -524,13 +542,13 @@ std::optional<QueryError> AskFraction(Query& q, const FractionAsk& ask) {
     if (q.read_as.starts_with(head)) q.read_as.replace(0, head.size(), ReadingHead(q));
     if (q.fraction_family != FractionFamily::kNone) {
         // The step is chosen by the value: the note says by which rule.
-        const std::string unit = Short(UnitAt(q.to.back()));
+        const std::string unit = After(UnitAt(q.to.back()));
         q.ambiguous = true;
         q.read_as += "; " + Quoted(ask.words) + ": " +
                      (q.fraction_family == FractionFamily::kRule
-                          ? "the coarsest of 1/2 to 1/64 " + unit + " within 0.001 " + unit +
-                                ", else the nearest 1/64 " + unit
-                          : "the simplest of 1/2, 1/3, 1/4 and 1/8 " + unit + " within 0.001 " +
+                          ? "the coarsest of 1/2 to 1/64" + unit + " within 0.001" + unit +
+                                ", else the nearest 1/64" + unit
+                          : "the simplest of 1/2, 1/3, 1/4 and 1/8" + unit + " within 0.001" +
                                 unit + ", else the nearest of them");
     }
     return std::nullopt;

@@ -64,6 +64,10 @@ const Case kAnswers[] = {
     {"1.33 hours as a fraction",            "1.33 hour \u2248 1 1/3 h (nearest 1/3 h, rounded up by 0.00333 h)",            "1 1/3",  3},
     {"1.3 cups in quarters",                "1.3 cup \u2248 1 1/4 c (nearest 1/4 c, rounded down by 0.05 c)",               "1 1/4",  4},
     {"1.4 cups to the nearest third",       "1.4 cup \u2248 1 1/3 c (nearest 1/3 c, rounded down by 0.0667 c)",             "1 1/3",  3},
+    // A ratio as a fraction is a fraction of one; a count stays in its unit
+    {"50 percent to fraction",              "50 percent = 1/2 exactly",                                                      "1/2",    2},
+    {"33 percent as a fraction",            "33 percent \u2248 1/3 (nearest 1/3, rounded up by 0.00333)",                   "1/3",    3},
+    {"1.5 dozen as a fraction",             "1.5 dozen = 1 1/2 dozen exactly",                                               "1 1/2",  2},
     // A stated step of a temperature rounds it as asked
     {"98.6 F to C to the nearest 1/2",      "98.6 degrees Fahrenheit = 37 oC exactly",                                       "37",     2},
 };
