@@ -254,8 +254,8 @@ std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& 
 // A fractional output's answer: "3.7 inch ≈ 3 11/16 in (nearest 1/16 in,
 // rounded down by 0.0125 in)", "1.375 inch = 1 3/8 in exactly". The value
 // stays the exact one; the rounding is said in the text.
-void AnswerInFractions(const Query& q, Real total, const std::string& echo,
-                       const AnswerOptions& o, Answer& a) {
+void AnswerInFractions(const Query& q, Real total, const std::string& echo, const AnswerOptions& o,
+                       Answer& a) {
     Real shown = 0;
     LastPart part;
     a.result_text = MixedText(q, total, o, shown, part);
@@ -419,7 +419,6 @@ ReadResult ReadText(std::string_view text, std::string_view substance) {
     return ReadPlain(plain, substance);
 }
 
-
 // A text read whole, a difference of temperatures included.
 ReadResult ReadWords(std::string_view text, std::string_view substance) {
     // "a 10 C rise in F": a difference when the words around it read as a
@@ -492,7 +491,7 @@ ReadResult ReadRest(const std::string& text, const FractionAsk& ask, std::string
         ReadResult own = ReadWords(text + " to " + *units, substance);
         if (const auto* q = std::get_if<Query>(&own)) {
             // "50 percent to fraction": a ratio as a fraction is one of one.
-            if (q->category_id == kFractionsAndPercent && UnitAt(q->to.back()).factor < 1) {
+            if (q->category_id == kFractionsPercent && UnitAt(q->to.back()).factor < 1) {
                 ReadResult ratio = ReadWords(text + " to unit [quantity]", substance);
                 if (std::holds_alternative<Query>(ratio)) return ratio;
             }
@@ -563,7 +562,8 @@ ReadResult ReadFractionAsked(std::string_view text, const FractionAsk& ask,
     if (!ask.separator.empty()) {
         const std::string kept = ask.text + " " + ask.separator;
         bool target = false;
-        for (const Token& t : Tokenize(ask.text)) target = target || t.kind == TokenKind::kSeparator;
+        for (const Token& t : Tokenize(ask.text))
+            target = target || t.kind == TokenKind::kSeparator;
         rests.insert(target ? rests.begin() : rests.end(), kept);
     }
     std::optional<ReadResult> first;
@@ -655,7 +655,8 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         const T_unit& in = UnitAt(q.from[0].unit);
         const T_unit& out = UnitAt(q.to.back());
         const Real value = temperature_difference(q.from[0].number, in.factor, out.factor);
-        const std::string echo = "a difference of " + format_general(q.from[0].number) + " " + in.name;
+        const std::string echo =
+            "a difference of " + format_general(q.from[0].number) + " " + in.name;
         if (q.HasFraction()) {
             // "a 1 C rise to 1/8 F": the nearest eighth, as a temperature's is written.
             AnswerInFractions(q, value, echo, o, a);

@@ -283,10 +283,10 @@ QueryError UnknownTarget(const std::string& typed) {
 }
 
 QueryError BadStep(std::string_view typed) {
-    return QueryError{ErrorKind::kBadFraction,
-                      Quoted(typed) +
-                          ": the last part rounds to 1/2, 1/3, 1/4, 1/8, 1/16, 1/32 or 1/64 only",
-                      {}};
+    return QueryError{
+        ErrorKind::kBadFraction,
+        Quoted(typed) + ": the last part rounds to 1/2, 1/3, 1/4, 1/8, 1/16, 1/32 or 1/64 only",
+        {}};
 }
 
 SideResult ReadTo(const std::vector<Token>& t, std::size_t begin, std::size_t end) {

@@ -686,14 +686,14 @@ namespace {
 // The ordinals people round to, in words ("to the nearest sixteenth") and
 // as counts ("in sixteenths", "in 32nds").
 constexpr std::pair<std::string_view, int> kStepWords[] = {
-    {"half", 2},         {"third", 3},         {"quarter", 4},         {"fourth", 4},
-    {"eighth", 8},       {"sixteenth", 16},    {"thirty-second", 32},  {"thirtysecond", 32},
+    {"half", 2},          {"third", 3},        {"quarter", 4},        {"fourth", 4},
+    {"eighth", 8},        {"sixteenth", 16},   {"thirty-second", 32}, {"thirtysecond", 32},
     {"sixty-fourth", 64}, {"sixtyfourth", 64},
 };
 constexpr std::pair<std::string_view, int> kCountWords[] = {
-    {"halves", 2},          {"thirds", 3},         {"quarters", 4},        {"fourths", 4},
-    {"eighths", 8},         {"sixteenths", 16},    {"thirty-seconds", 32}, {"thirtyseconds", 32},
-    {"sixty-fourths", 64},  {"sixtyfourths", 64},
+    {"halves", 2},         {"thirds", 3},        {"quarters", 4},        {"fourths", 4},
+    {"eighths", 8},        {"sixteenths", 16},   {"thirty-seconds", 32}, {"thirtyseconds", 32},
+    {"sixty-fourths", 64}, {"sixtyfourths", 64},
 };
 
 // The D of an ordinal in digits: "16th", "32nd", "3rd" (with `plural`,
@@ -735,7 +735,8 @@ int CountsNamed(std::string_view lower) {
 bool MayAskForFraction(std::string_view text) {
     if (text.find('/') != std::string_view::npos) return true;
     const std::string lower = AsciiLowered(text);
-    for (const std::string_view w : {"fraction", "nearest", "ths", "nds", "rds", "halves", "quarters"})
+    for (const std::string_view w :
+         {"fraction", "nearest", "ths", "nds", "rds", "halves", "quarters"})
         if (lower.find(w) != std::string::npos) return true;
     return false;
 }
@@ -752,8 +753,7 @@ std::optional<FractionAsk> FractionAsked(std::string_view text) {
     }
     // "... to the nearest 1/8?", "in inches, to the nearest 16th".
     while (!words.empty() && !words.back().empty() &&
-           (words.back().back() == '?' || words.back().back() == '.' ||
-            words.back().back() == '!'))
+           (words.back().back() == '?' || words.back().back() == '.' || words.back().back() == '!'))
         words.back().pop_back();
     if (!words.empty() && words.back().empty()) words.pop_back();
     for (const std::string& w : words) lower.push_back(AsciiLowered(w));
@@ -778,7 +778,8 @@ std::optional<FractionAsk> FractionAsked(std::string_view text) {
     }
     if (key == n) {
         // "3 mm in inches to 1/16": a step alone after a separator ends it.
-        if (n < 3 || !IsSeparator(lower[n - 2]) || !lower[n - 1].starts_with("1/")) return std::nullopt;
+        if (n < 3 || !IsSeparator(lower[n - 2]) || !lower[n - 1].starts_with("1/"))
+            return std::nullopt;
         ask.denominator = StepNamed(lower[n - 1]);
         if (ask.denominator == 0) return std::nullopt;
         ask.text = join(0, n - 2);

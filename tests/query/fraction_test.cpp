@@ -89,11 +89,12 @@ TEST_F(FractionTest, AnswersSayTheStepAndTheRounding) {
 
 // The decimal value stays the exact answer beside its fraction.
 TEST_F(FractionTest, TheValueIsNotRounded) {
-    const query::Answer a = query::AnswerQuery(std::get<Query>(query::ReadQuery("0.333 cup as a fraction")));
+    const query::Answer a =
+        query::AnswerQuery(std::get<Query>(query::ReadQuery("0.333 cup as a fraction")));
     EXPECT_EQ(a.value_text, "0.333");
     EXPECT_EQ(a.result_text, "1/3 c");
-    const query::Answer mixed =
-        query::AnswerQuery(std::get<Query>(query::ReadQuery("5.53 ft to ft in to the nearest 1/8")));
+    const query::Answer mixed = query::AnswerQuery(
+        std::get<Query>(query::ReadQuery("5.53 ft to ft in to the nearest 1/8")));
     EXPECT_EQ(mixed.value_text, "66.36");
     EXPECT_EQ(mixed.result_text, "5 ft 6 3/8 in");
 }
