@@ -734,10 +734,13 @@ int CountsNamed(std::string_view lower) {
 // other query the reading below.
 bool MayAskForFraction(std::string_view text) {
     if (text.find('/') != std::string_view::npos) return true;
-    const std::string lower = AsciiLowered(text);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     for (const std::string_view w :
-         {"fraction", "nearest", "ths", "nds", "rds", "halves", "quarters"})
-        if (lower.find(w) != std::string::npos) return true;
+         {"fraction", "nearest", "ths", "nds", "rds", "halves", "quarters"}) {
+        const auto at = std::search(text.begin(), text.end(), w.begin(), w.end(),
+                                    [&](char a, char b) { return lower(a) == b; });
+        if (at != text.end()) return true;
+    }
     return false;
 }
 
