@@ -56,8 +56,9 @@ const char* const kQueryGrammar =
     "           1/2 to 1/64 for lengths, the coarsest within 0.001 of the\n"
     "           unit, and halves, thirds, quarters or eighths for others;\n"
     "           without a target, in the units typed (\"1.375 in to\n"
-    "           fraction\"); the answer says \"exactly\", or how much it\n"
-    "           was rounded\n"
+    "           fraction\"), but eighths and finer of a metric length in\n"
+    "           inches (\"3 mm in 32nds\"); the answer says \"exactly\", or\n"
+    "           how much it was rounded\n"
     "NUMBER     as the window reads it: 1.5, -40, .5, 2e-3; a fraction or\n"
     "           a mixed number: 1/2, 1 1/2, -2 3/4 (or with the signs for\n"
     "           1/2, 1/4, 3/4, 1/3, 2/3, 1/8 ...); \"a\", \"an\", \"one\",\n"
@@ -481,6 +482,15 @@ std::optional<std::string> OwnUnits(const std::string& text) {
     return units;
 }
 
+// A metre, or the metre times a power of ten (a millimetre, a kilometre).
+bool IsDecimalMetre(const T_unit& u) {
+    Real r = u.factor;
+    if (!(r > 0)) return false;
+    for (int i = 0; i < 40 && r >= 10; ++i) r /= 10;
+    for (int i = 0; i < 40 && r < 1; ++i) r *= 10;
+    return Fabs(r - 1) < *ReadNumber("1e-12") || Fabs(r - 10) < *ReadNumber("1e-11");
+}
+
 // The rest of a fraction ask, read with the unit of its step, or where its
 // words are quantities alone ("1.375 in", "5'11.3\"", "1 1/2 cups of
 // flour"), in their own units.
@@ -494,6 +504,19 @@ ReadResult ReadRest(const std::string& text, const FractionAsk& ask, std::string
             if (q->category_id == kFractionsPercent && UnitAt(q->to.back()).factor < 1) {
                 ReadResult ratio = ReadWords(text + " to unit [quantity]", substance);
                 if (std::holds_alternative<Query>(ratio)) return ratio;
+            }
+            // "3 mm in 32nds", "6 mm to the nearest 1/16": eighths and finer of
+            // a metric length are an inch's; metric units are not so divided.
+            if (q->category_id == kDistanceAndLength && ask.denominator >= 8 &&
+                IsDecimalMetre(UnitAt(q->to.back()))) {
+                ReadResult inches = ReadWords(text + " to inch", substance);
+                if (auto* in = std::get_if<Query>(&inches)) {
+                    in->ambiguous = true;
+                    in->read_as += "; " + Quoted(ask.words) +
+                                   " of an inch (a metric length is not divided in 1/" +
+                                   std::to_string(ask.denominator) + ")";
+                    return inches;
+                }
             }
             return own;
         }

@@ -42,6 +42,11 @@ const Case kAnswers[] = {
     {"5 ft 3.3 in to the nearest 1/8",      "5 foot 3.3 inch \u2248 5 ft 3 1/4 in (nearest 1/8 in, rounded down by 0.05 in)", "3 1/4",  8},
     {"-3.7 in to fraction",                 "-3.7 inch \u2248 -3 45/64 in (nearest 1/64 in, rounded down by 0.00312 in)",    "-3 45/64", 64},
     {"0 in as a fraction",                  "0 inch = 0 in exactly",                                                         "0",      1},
+    // Eighths and finer of a metric length without a target are an inch's
+    {"3 mm in 32nds",                       "3 millimeter \u2248 1/8 in (nearest 1/32 in, rounded up by 0.00689 in)",       "1/8",    32},
+    {"6 mm to the nearest 1/16",            "6 millimeter \u2248 1/4 in (nearest 1/16 in, rounded up by 0.0138 in)",        "1/4",    16},
+    {"0.3 m to the nearest 1/2",            "0.3 meter \u2248 1/2 m (nearest 1/2 m, rounded up by 0.2 m)",                  "1/2",    2},
+    {"3 mi in 16ths",                       "3 mile = 3 mi exactly",                                                         "3",      16},
     // A target, and the step after it
     {"5.53 ft to ft in to the nearest 1/8", "5.53 foot \u2248 5 ft 6 3/8 in (nearest 1/8 in, rounded up by 0.015 in)",      "6 3/8",  8},
     {"5.53 ft to ft in fractions",          "5.53 foot \u2248 5 ft 6 23/64 in (nearest 1/64 in, rounded down by 0.000625 in)", "6 23/64", 64},
@@ -117,6 +122,11 @@ TEST_F(FractionTest, TheNoteSaysWhichFractions) {
     EXPECT_FALSE(q.NeedsNote());
     EXPECT_EQ(q.read_as,
               "read as: 5.53 foot [british & us] -> foot [british & us] + 1/8 inch [british & us]");
+    q = std::get<Query>(query::ReadQuery("3 mm in 32nds"));
+    EXPECT_TRUE(q.NeedsNote());
+    EXPECT_TRUE(
+        q.read_as.ends_with("; \"32nds\" of an inch (a metric length is not divided in 1/32)"))
+        << q.read_as;
     q = std::get<Query>(query::ReadQuery("a 1 C rise in F to the nearest 1/8"));
     EXPECT_TRUE(q.difference);
     EXPECT_TRUE(q.read_as.starts_with(
