@@ -832,7 +832,11 @@ std::optional<FractionAsk> FractionAsked(std::string_view text) {
     if (!nearest && begin > 1 && (lower[begin - 1] == "a" || lower[begin - 1] == "an")) --begin;
     if (nearest) {
         if (begin > 1 && lower[begin - 1] == "the") --begin;
-        if (begin > 1 && (lower[begin - 1] == "to" || lower[begin - 1] == "in")) --begin;
+        if (begin > 1 && (lower[begin - 1] == "to" || lower[begin - 1] == "in")) {
+            --begin;
+            // "1 in nearest 1/8": the inch, or "in the nearest".
+            if (lower[begin] == "in") ask.separator = words[begin];
+        }
         if (begin > 1 && (lower[begin - 1] == "rounded" || lower[begin - 1] == "round" ||
                           lower[begin - 1] == "rounding"))
             --begin;

@@ -117,6 +117,7 @@ TEST(WordsTest, FractionWordsAreLeftOut) {
         {"3 mm in inches in 32nds", "3 mm in inches", "in", 32, "", "32nds"},
         {"1.3 cups in thirds", "1.3 cups", "in", 3, "", "thirds"},
         {"3 mm in inches to 1/16", "3 mm in inches", "", 16, "", "to 1/16"},
+        {"1 in nearest 1/8", "1", "in", 8, "", "nearest 1/8"},
         {"3 mm in fractional inches", "3 mm in inches", "", 0, "", "fractional"},
         {"1 in to the nearest 1/10", "1 in", "", 10, "", "to the nearest 1/10"},
     };
