@@ -85,6 +85,7 @@ inline constexpr int kTime = 8;
 inline constexpr int kCircularMeasure = 10;   // its minute and second are of arc
 inline constexpr int kCooking = 16;           // mass against volume, cooking ingredients
 inline constexpr int kWeightToVolume = 17;    // mass against volume, materials
+inline constexpr int kFractionsPercent = 18;  // Fractions and Percent: counts and ratios of one
 inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
 inline constexpr int kDataTransferRate = 20;  // the same sizes per time
 inline constexpr int kForce = 22;             // Mass and Weight lists two of its units as weights

@@ -117,6 +117,13 @@ void AppendAnswer(std::string& out, LineNumber line, const query::Query& q, cons
     } else {
         o.Number("value", a.value).Text("value_text", a.value_text).Text("result", a.result_text);
     }
+    if (a.fraction_denominator != 0) {
+        o.Text("fraction", a.fraction)
+            .Integer("fraction_denominator", a.fraction_denominator)
+            .Bool("fraction_exact", a.fraction_exact);
+    } else {
+        o.Null("fraction").Null("fraction_denominator").Null("fraction_exact");
+    }
     o.Text("answer", a.text);
     o.Bool("refused", a.refused);
     if (a.refused)

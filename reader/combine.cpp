@@ -394,6 +394,26 @@ void TakeDensity(Query& q, const std::optional<Candidate>& substance, bool needs
     }
 }
 
+std::string ReadingHead(const Query& q) {
+    std::string n = "read as: ";
+    if (q.difference) n += "a difference of ";
+    for (std::size_t i = 0; i < q.from.size(); ++i)
+        n += (i ? " + " : "") + format_general(q.from[i].number) + " " +
+             UnitListLine(UnitAt(q.from[i].unit));
+    n += " -> ";
+    for (std::size_t k = 0; k < q.to.size(); ++k) {
+        n += k ? " + " : "";
+        const bool last = k + 1 == q.to.size();
+        if (last && q.fraction_denominator > 1)
+            n += "1/" + std::to_string(q.fraction_denominator) + " ";
+        else if (last && q.fraction_denominator == 1)
+            n += "whole ";
+        n += UnitListLine(UnitAt(q.to[k]));
+        if (last && q.fraction_family != FractionFamily::kNone) n += " as a fraction";
+    }
+    return n;
+}
+
 // The note: "read as: ...", the category where another could be meant, the
 // density, a substance left out, each choice among readings and the rule
 // that made it, the size of a unit that is easily mistaken, and the
@@ -411,17 +431,7 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
             also.push_back(readings[k].reading.category_id);
     }
     std::string& n = q.read_as;
-    n = "read as: ";
-    for (std::size_t i = 0; i < q.from.size(); ++i)
-        n += (i ? " + " : "") + format_general(q.from[i].number) + " " +
-             UnitListLine(UnitAt(q.from[i].unit));
-    n += " -> ";
-    for (std::size_t k = 0; k < q.to.size(); ++k) {
-        n += k ? " + " : "";
-        if (k + 1 == q.to.size() && q.fraction_denominator != 0)
-            n += "1/" + std::to_string(q.fraction_denominator) + " ";
-        n += UnitListLine(UnitAt(q.to[k]));
-    }
+    n = ReadingHead(q);
     const bool category_choice =
         readings.size() > 1 && readings[1].reading.score[kRuleDensity] == best.score[kRuleDensity];
     if (q.through_density)

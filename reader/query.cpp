@@ -10,6 +10,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "catalogue/data_unit.h"
 #include "engine/format.h"
@@ -51,8 +52,17 @@ const char* const kQueryGrammar =
     "                                        in the last (\"1.75 m to ft in\",\n"
     "                                        or as a list: \"ft;in\", \"hr;min;sec\")\n"
     "           [UNIT ...] 1/D UNIT          the last part to the nearest\n"
-    "                                        1/D, D = 2, 4, 8, 16, 32 or 64\n"
+    "                                        1/D, D = 2, 3, 4, 8, 16, 32 or 64\n"
     "                                        (\"3.7 in to 1/16 in\")\n"
+    "           a fraction asked at the end: \"to the nearest 1/8\" (16th,\n"
+    "           sixteenth, inch), \"in 32nds\", \"to 1/16\", \"in fractional\n"
+    "           inches\", or \"as a fraction\" for the unit's usual ones:\n"
+    "           1/2 to 1/64 for lengths, the coarsest within 0.001 of the\n"
+    "           unit, and halves, thirds, quarters or eighths for others;\n"
+    "           without a target, in the units typed (\"1.375 in to\n"
+    "           fraction\"), but eighths and finer of a metric length in\n"
+    "           inches (\"3 mm in 32nds\"); the answer says \"exactly\", or\n"
+    "           how much it was rounded\n"
     "NUMBER     as the window reads it: 1.5, -40, .5, 2e-3; a fraction or\n"
     "           a mixed number: 1/2, 1 1/2, -2 3/4 (or with the signs for\n"
     "           1/2, 1/4, 3/4, 1/3, 2/3, 1/8 ...); \"a\", \"an\", \"one\",\n"
@@ -96,6 +106,7 @@ using namespace detail;
 
 // How a mixed or fractional output writes a unit: its symbol; else its
 // shortest plain alias ("oz" for the ounce, "st" for the stone); else its name.
+// A plain count (symbol "1") is written after its number as nothing.
 std::string Short(const T_unit& u) {
     if (!u.symbol.empty() && u.symbol.find('<') == std::string::npos) return u.symbol;
     const std::string line = UnitListLine(u);
@@ -106,7 +117,8 @@ std::string Short(const T_unit& u) {
         const bool plain = std::all_of(alias.begin(), alias.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/';
         });
-        if (plain && (best.empty() || alias.size() < best.size())) best = alias;
+        if (plain && alias.size() < u.name.size() && (best.empty() || alias.size() < best.size()))
+            best = alias;
     }
     return best.empty() ? u.name : std::string(best);
 }
@@ -132,9 +144,48 @@ ConversionState StateFor(const Query& q, const Quantity& x, int output, const An
     return s;
 }
 
+// " in" after a number, or nothing after a plain count ("1/2" of 50 percent).
+std::string After(const T_unit& u) {
+    const std::string unit = Short(u);
+    return unit == "1" ? std::string() : " " + unit;
+}
+
+// The step of a fractional last part: the one asked, else the first of the
+// unit's usual fractions (the coarsest, the simplest) within a thousandth of
+// the unit, else a rule's finest or a cook's nearest.
+int StepFor(const Query& q, Real value) {
+    if (q.fraction_denominator != 0) return q.fraction_denominator;
+    static constexpr int kRule[] = {1, 2, 4, 8, 16, 32, 64};
+    static constexpr int kKitchen[] = {1, 2, 3, 4, 8};
+    const bool rule = q.fraction_family == FractionFamily::kRule;
+    const std::span<const int> steps = rule ? std::span<const int>(kRule) : kKitchen;
+    // A thousandth, and the last digits of a value worked out in binary.
+    static const Real tolerance = *ReadNumber("0.001000000000001");
+    int best = steps.back();
+    Real best_error = -1;
+    for (const int step : steps) {
+        const Real d = step;
+        const Real error = Fabs(Round(value * d) / d - value);
+        if (error <= tolerance) return step;
+        if (!rule && (best_error < 0 || error < best_error)) {
+            best = step;
+            best_error = error;
+        }
+    }
+    return best;
+}
+
+// The last part of a mixed or fractional output as written ("6 3/8"), and
+// its step (0 where no fraction was written).
+struct LastPart {
+    std::string text;
+    int step = 0;
+};
+
 // "5 ft 8.8976377952756 in", "3 11/16 in": whole units but the last, the
 // sign once, and a last part that rounds up to a whole unit carried.
-std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& shown) {
+std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& shown,
+                      LastPart& part) {
     const std::size_t m = q.to.size();
     std::vector<Real> size(m, 1);  // each output unit in the last one
     for (std::size_t k = 0; k + 1 < m; ++k) {
@@ -152,13 +203,15 @@ std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& 
         rest -= whole[k] * size[k];
         if (rest < 0) rest = 0;
     }
+    const int step = q.HasFraction() && IsFinite(rest) && rest < 1e15L ? StepFor(q, rest) : 0;
+    part.step = step;
     auto last_text = [&](Real value, Real& read_back) {
-        if (q.fraction_denominator != 0 && IsFinite(value) && value < 1e15L) {
-            const Real d = q.fraction_denominator;
+        if (step != 0) {
+            const Real d = step;
             const Real n = Round(value * d);
             const Real w = Floor(n / d);
             long long num = static_cast<long long>(n - w * d);
-            long long den = q.fraction_denominator;
+            long long den = step;
             const long long g = std::gcd(num, den);
             if (g > 0) {
                 num /= g;
@@ -199,8 +252,39 @@ std::string MixedText(const Query& q, Real total, const AnswerOptions& o, Real& 
     std::string text = negative && !zero ? "-" : "";
     for (std::size_t k = 0; k + 1 < m; ++k)
         text += format_fixed(whole[k], 0) + " " + Short(UnitAt(q.to[k])) + " ";
-    text += last + " " + Short(UnitAt(q.to.back()));
+    part.text = (m == 1 && negative && !zero ? "-" : "") + last;
+    text += last + After(UnitAt(q.to.back()));
     return text;
+}
+
+// A fractional output's answer: "3.7 inch ≈ 3 11/16 in (nearest 1/16 in,
+// rounded down by 0.0125 in)", "1.375 inch = 1 3/8 in exactly". The value
+// stays the exact one; the rounding is said in the text.
+void AnswerInFractions(const Query& q, Real total, const std::string& echo, const AnswerOptions& o,
+                       Answer& a) {
+    Real shown = 0;
+    LastPart part;
+    a.result_text = MixedText(q, total, o, shown, part);
+    a.value = total;
+    if (part.step == 0) {  // nothing a fraction writes: Infinity, 1e20
+        a.text = echo + " = " + a.result_text;
+        return;
+    }
+    a.fraction = part.text;
+    a.fraction_denominator = part.step;
+    // Equal to the last digits that a value worked out in binary keeps.
+    static const Real exactness = *ReadNumber("1e-15");
+    const Real error = shown - total;
+    a.fraction_exact = Fabs(error) <= Fabs(total) * exactness;
+    if (a.fraction_exact) {
+        a.text = echo + " = " + a.result_text + " exactly";
+        return;
+    }
+    const std::string unit = After(UnitAt(q.to.back()));
+    a.text = echo + " \xE2\x89\x88 " + a.result_text + " (nearest " +
+             (part.step == 1 ? std::string("whole") : "1/" + std::to_string(part.step)) + unit +
+             ", rounded " + (error > 0 ? "up" : "down") + " by " +
+             format_significant(Fabs(error), 3) + unit + ")";
 }
 
 }  // namespace
@@ -418,31 +502,8 @@ ReadResult ReadText(std::string_view text, std::string_view substance) {
     return ReadPlain(plain, substance);
 }
 
-}  // namespace
-
-namespace {
-
-ReadResult ReadQueryWords(std::string_view text, std::string_view substance);
-
-}  // namespace
-
-ReadResult ReadQuery(std::string_view text, std::string_view substance) {
-    ReadResult r = ReadQueryWords(text, substance);
-    // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
-    // of decimal points would take it for one.
-    if (auto* q = std::get_if<Query>(&r))
-        for (const std::string& n : DotGroupedNumbers(text)) {
-            std::string digits = n;
-            std::erase(digits, '.');
-            q->read_as += "; " + n + " as " + digits + " (the dot groups digits)";
-            q->ambiguous = true;
-        }
-    return r;
-}
-
-namespace {
-
-ReadResult ReadQueryWords(std::string_view text, std::string_view substance) {
+// A text read whole, a difference of temperatures included.
+ReadResult ReadWords(std::string_view text, std::string_view substance) {
     // "a 10 C rise in F": a difference when the words around it read as a
     // temperature; any other reading is the text's own ("10 drops to ml").
     std::optional<DifferenceAsk> ask = DifferenceAsked(text);
@@ -465,7 +526,201 @@ ReadResult ReadQueryWords(std::string_view text, std::string_view substance) {
     return ReadText(text, substance);
 }
 
+// FRACTIONS ASKED IN WORDS. "1.375 in to fraction", "0.333 cup as a
+// fraction", "5.53 ft to ft in to the nearest 1/8": the words that ask are
+// left out (reader/words.h), the rest is read, and its last output part is
+// rounded to the step asked, or to the usual fractions of its unit. A rest
+// with no unit to convert to converts to its own units ("1.375 in" to
+// inches, "5 ft 3.3 in" to feet and inches). A unit of the step ("to the
+// nearest 1/16 inch") is the one converted to, or one more after the others
+// ("5.53 ft to ft to the nearest 1/8 in").
+
+// The usual fractions of a category's units: a rule's for lengths, none for
+// scales and data sizes (which nobody writes as fractions), a cook's for
+// the rest.
+std::optional<FractionFamily> FamilyOf(int category_id) {
+    if (category_id == kDistanceAndLength) return FractionFamily::kRule;
+    if (category_id == kTemperature || category_id == kComputerStorage ||
+        category_id == kDataTransferRate)
+        return std::nullopt;
+    return FractionFamily::kKitchen;
+}
+
+// The typed units of a text's quantities, as a target of their own ("ft
+// in" of "5 ft 3.3 in"), or nothing.
+std::optional<std::string> OwnUnits(const std::string& text) {
+    const std::vector<Token> t = Tokenize(Plain(text));
+    std::size_t first = 0;
+    while (first < t.size() && t[first].kind != TokenKind::kNumber &&
+           t[first].kind != TokenKind::kFraction)
+        ++first;
+    if (first == t.size()) return std::nullopt;
+    const UntoldErrors untold;
+    const SideResult from = ReadFrom(t, first, t.size());
+    const Side* side = std::get_if<Side>(&from);
+    if (side == nullptr || side->units.empty()) return std::nullopt;
+    std::string units;
+    for (const NamedUnit& u : side->units) units += (units.empty() ? "" : " ") + u.typed;
+    return units;
+}
+
+// A metre, or the metre times a power of ten (a millimetre, a kilometre).
+bool IsDecimalMetre(const T_unit& u) {
+    Real r = u.factor;
+    if (!(r > 0)) return false;
+    for (int i = 0; i < 40 && r >= 10; ++i) r /= 10;
+    for (int i = 0; i < 40 && r < 1; ++i) r *= 10;
+    return Fabs(r - 1) < *ReadNumber("1e-12") || Fabs(r - 10) < *ReadNumber("1e-11");
+}
+
+// The rest of a fraction ask, read with the unit of its step, or where its
+// words are quantities alone ("1.375 in", "5'11.3\"", "1 1/2 cups of
+// flour"), in their own units.
+ReadResult ReadRest(const std::string& text, const FractionAsk& ask, std::string_view substance) {
+    if (ask.unit.empty()) {
+        const std::optional<std::string> units = OwnUnits(text);
+        if (!units) return ReadWords(text, substance);
+        ReadResult own = ReadWords(text + " to " + *units, substance);
+        if (const auto* q = std::get_if<Query>(&own)) {
+            // "50 percent to fraction": a ratio as a fraction is one of one.
+            if (q->category_id == kFractionsPercent && UnitAt(q->to.back()).factor < 1) {
+                ReadResult ratio = ReadWords(text + " to unit [quantity]", substance);
+                if (std::holds_alternative<Query>(ratio)) return ratio;
+            }
+            // "3 mm in 32nds", "6 mm to the nearest 1/16": eighths and finer of
+            // a metric length are an inch's; metric units are not so divided.
+            if (q->category_id == kDistanceAndLength && ask.denominator >= 8 &&
+                IsDecimalMetre(UnitAt(q->to.back()))) {
+                ReadResult inches = ReadWords(text + " to inch", substance);
+                if (auto* in = std::get_if<Query>(&inches)) {
+                    in->ambiguous = true;
+                    in->read_as += "; " + Quoted(ask.words) +
+                                   " of an inch (a metric length is not divided in 1/" +
+                                   std::to_string(ask.denominator) + ")";
+                    return inches;
+                }
+            }
+            return own;
+        }
+        ReadResult r = ReadWords(text, substance);
+        // Nothing else to convert to: why the units typed do not read is the error.
+        if (const auto* e = std::get_if<QueryError>(&r); e && e->kind == ErrorKind::kNoTarget)
+            return own;
+        return r;
+    }
+    ReadResult r = ReadWords(text, substance);
+    if (const auto* q = std::get_if<Query>(&r)) {
+        const std::vector<Candidate> step = ExactUnits(ask.unit);
+        if (std::any_of(step.begin(), step.end(),
+                        [&](const Candidate& c) { return c.index == q->to.back(); }))
+            return r;
+        return ReadWords(text + " " + ask.unit, substance);
+    }
+    if (std::get<QueryError>(r).kind == ErrorKind::kNoTarget)
+        return ReadWords(text + " to " + ask.unit, substance);
+    return r;
+}
+
+// The step asked of a reading, or why it cannot have one.
+std::optional<QueryError> AskFraction(Query& q, const FractionAsk& ask) {
+    if (q.HasFraction())
+        return QueryError{ErrorKind::kSyntax,
+                          "two steps asked: " + Quoted(ask.words) + " and one before the unit",
+                          {}};
+    const std::string head = ReadingHead(q);
+    if (ask.denominator == 0) {
+        const std::optional<FractionFamily> family = FamilyOf(q.category_id);
+        if (!family)
+            return QueryError{ErrorKind::kBadFraction,
+                              Quoted(ask.words) + ": " + CategoryName(q.category_id) +
+                                  " has no usual fractions; name the step, as in \"to the "
+                                  "nearest 1/2\"",
+                              {}};
+        q.fraction_family = *family;
+    } else if (ask.denominator != 1 && !IsStepDenominator(ask.denominator)) {
+        return BadStep(ask.words);
+    } else {
+        q.fraction_denominator = ask.denominator;
+    }
+    if (std::optional<QueryError> e = CheckOutputs(q)) return e;
+    if (q.read_as.starts_with(head)) q.read_as.replace(0, head.size(), ReadingHead(q));
+    if (q.fraction_family != FractionFamily::kNone) {
+        // The step is chosen by the value: the note says by which rule.
+        const std::string unit = After(UnitAt(q.to.back()));
+        q.ambiguous = true;
+        q.read_as += "; " + Quoted(ask.words) + ": " +
+                     (q.fraction_family == FractionFamily::kRule
+                          ? "the coarsest of 1/2 to 1/64" + unit + " within 0.001" + unit +
+                                ", else the nearest 1/64" + unit
+                          : "the simplest of 1/2, 1/3, 1/4 and 1/8" + unit + " within 0.001" +
+                                unit + ", else the nearest of them");
+    }
+    return std::nullopt;
+}
+
+// Reads a text whose last words ask for a fraction: a separator before them
+// may have been a unit ("1.375 in fraction"), which is read as one first
+// where the rest already names a target ("5.53 ft to ft in fractions").
+ReadResult ReadFractionAsked(std::string_view text, const FractionAsk& ask,
+                             std::string_view substance) {
+    std::vector<std::string> rests{ask.text};
+    if (!ask.separator.empty()) {
+        const std::string kept = ask.text + " " + ask.separator;
+        bool target = false;
+        for (const Token& t : Tokenize(ask.text))
+            target = target || t.kind == TokenKind::kSeparator;
+        rests.insert(target ? rests.begin() : rests.end(), kept);
+    }
+    std::optional<ReadResult> first;
+    for (const std::string& rest : rests) {
+        ReadResult r = ReadRest(rest, ask, substance);
+        if (auto* q = std::get_if<Query>(&r)) {
+            // The rest reads: what is wrong, if anything, is the fraction.
+            if (std::optional<QueryError> e = AskFraction(*q, ask)) return *std::move(e);
+            const std::vector<Token> typed = Tokenize(Plain(text));
+            q->text = Join(typed, 0, typed.size());
+            return r;
+        }
+        if (!first) first = std::move(r);
+    }
+    return *std::move(first);
+}
+
+// A text read whole, the fraction asked at its end included.
+ReadResult ReadAsked(std::string_view text, std::string_view substance) {
+    std::optional<FractionAsk> ask = FractionAsked(text);
+    if (!ask) return ReadWords(text, substance);
+    // "2 cwt in quarters": a word that names a unit is that unit where it reads.
+    if (ask->may_be_unit) {
+        ReadResult r = ReadWords(text, substance);
+        if (std::holds_alternative<Query>(r)) return r;
+    }
+    ReadResult r = ReadFractionAsked(text, *ask, substance);
+    if (std::holds_alternative<Query>(r)) return r;
+    // The words did not ask after all, or what is wrong is in the rest.
+    {
+        const UntoldErrors untold;
+        ReadResult whole = ReadWords(text, substance);
+        if (std::holds_alternative<Query>(whole)) return whole;
+    }
+    return r;
+}
+
 }  // namespace
+
+ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    ReadResult r = ReadAsked(text, substance);
+    // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
+    // of decimal points would take it for one.
+    if (auto* q = std::get_if<Query>(&r))
+        for (const std::string& n : DotGroupedNumbers(text)) {
+            std::string digits = n;
+            std::erase(digits, '.');
+            q->read_as += "; " + n + " as " + digits + " (the dot groups digits)";
+            q->ambiguous = true;
+        }
+    return r;
+}
 
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
     std::string text;
@@ -520,15 +775,15 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         const T_unit& in = UnitAt(q.from[0].unit);
         const T_unit& out = UnitAt(q.to.back());
         const Real value = temperature_difference(q.from[0].number, in.factor, out.factor);
-        a.text = "a difference of " + format_general(q.from[0].number) + " " + in.name + " = ";
-        if (q.fraction_denominator != 0) {
+        const std::string echo =
+            "a difference of " + format_general(q.from[0].number) + " " + in.name;
+        if (q.HasFraction()) {
             // "a 1 C rise to 1/8 F": the nearest eighth, as a temperature's is written.
-            a.result_text = MixedText(q, value, o, a.value);
-            a.text += a.result_text;
+            AnswerInFractions(q, value, echo, o, a);
         } else {
             a.value = value;
             a.result_text = format_general(value);
-            a.text += a.result_text + " " + out.name;
+            a.text = echo + " = " + a.result_text + " " + out.name;
         }
         a.value_text = format_significant(a.value);
         return a;
@@ -566,12 +821,15 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         total += *v;
         echo += (echo.empty() ? "" : " ") + format_general(x.number) + " " + UnitAt(x.unit).name;
     }
-    if (q.to.size() == 1 && q.fraction_denominator == 0) {
+    if (q.HasFraction()) {
+        AnswerInFractions(q, total, echo, o, a);
+    } else if (q.to.size() == 1) {
         a.value = total;
         a.result_text = FormatValue(q.category_id, total, o);
         a.text = echo + " = " + a.result_text + " " + UnitAt(q.to.back()).name;
     } else {
-        a.result_text = MixedText(q, total, o, a.value);
+        LastPart part;
+        a.result_text = MixedText(q, total, o, a.value, part);
         a.text = echo + " = " + a.result_text;
     }
     a.value_text = format_significant(a.value);

@@ -46,7 +46,8 @@ enum class ErrorKind {
     kUnknownSubstance,  // words left over that name no substance
     kNoSubstance,       // a substance named where the category has no density
     kNoTarget,          // nothing to convert to ("10 mile")
-    kBadFraction,       // "1/3 in": a denominator other than 2, 4, ..., 64
+    kBadFraction,       // "1/5 in": a step other than 1/2, 1/3, 1/4, ..., 1/64; "as a
+                        // fraction" of a unit with no usual fractions (a temperature)
     kUnexpected,        // a separator where the grammar has none: a reading that took
                         // another word for the separator; any other error says more
     kSyntax,            // anything else that does not fit the grammar (also: more than 40 words)
@@ -78,6 +79,18 @@ struct Quantity {
 
 enum class SubstanceTable { kNone, kCooking, kMaterials };
 
+/// The usual fractions of a unit, for "as a fraction" without a step.
+enum class FractionFamily {
+    kNone,
+    /// A rule's (lengths): whole units, 1/2, 1/4 ... 1/64, the coarsest step
+    /// within a thousandth of the unit, else 1/64.
+    kRule,
+    /// A cook's (every other unit that has fractions): whole units, halves,
+    /// thirds, quarters, eighths, the simplest within a thousandth of the
+    /// unit, else the nearest of them.
+    kKitchen,
+};
+
 struct Query {
     int category_id = 0;
     /// Always 0: a query reads against the whole category line.
@@ -87,8 +100,14 @@ struct Query {
     /// Indices into Units: one output unit, or several for a mixed output
     /// (largest first, as typed).
     std::vector<int> to;
-    /// 0, or 2 ... 64: the last output part is rounded to the nearest 1/D.
+    /// 0, or 1, 2, 3, 4, 8 ... 64: the last output part is rounded to the nearest 1/D.
     int fraction_denominator = 0;
+    /// "as a fraction": the last part in the usual fractions of its unit, the
+    /// step chosen by the value (fraction_denominator is then 0).
+    FractionFamily fraction_family = FractionFamily::kNone;
+    bool HasFraction() const {
+        return fraction_denominator != 0 || fraction_family != FractionFamily::kNone;
+    }
     /// The density table and the row in it (index into CookingIngredients or
     /// Materials), or kNone and -1 for categories without a density.
     SubstanceTable substance_table = SubstanceTable::kNone;
@@ -128,8 +147,8 @@ struct Query {
 
     /// One quantity, one output unit, no fraction: the window could show it.
     bool IsSimple() const {
-        return from.size() == 1 && to.size() == 1 && fraction_denominator == 0 &&
-               !through_density && !difference;
+        return from.size() == 1 && to.size() == 1 && !HasFraction() && !through_density &&
+               !difference;
     }
 };
 
@@ -181,11 +200,12 @@ struct Answer {
     /// Mixed output: "1.75 meter = 5 ft 8.8976377952756 in" (each unit by
     /// its symbol, else its shortest plain alias such as "oz" or "st", else its
     /// name; the sign once; never a carry such as "5 ft 12 in").
-    /// Fraction: "3.7 inch = 3 11/16 in".
+    /// Fraction: "3.7 inch ≈ 3 11/16 in (nearest 1/16 in, rounded down by 0.0125 in)",
+    /// "1.375 inch = 1 3/8 in exactly".
     std::string text;
     /// The result in the (last) output unit: the value the text writes, before
     /// formatting (a temperature after the engine's 7-decimal rounding; a mixed
-    /// or fractional output as rounded for its text). NaN when refused.
+    /// output as rounded for its text, a fractional one not rounded). NaN when refused.
     Real value = 0;
     /// value at 18 significant digits, trailing zeros dropped, locale-independent,
     /// as std::to_chars writes the general format ("16.09344",
@@ -193,6 +213,12 @@ struct Answer {
     std::string value_text;
     /// The value as the chosen format writes it (what "Copy value" copies).
     std::string result_text;
+    /// A fractional output: its last part as written ("6 3/8", "1/3", "0"), the
+    /// step it was rounded to (8 for the nearest 1/8, though the part may
+    /// write 1/4) and whether it is the value itself; empty, 0 and false otherwise.
+    std::string fraction;
+    int fraction_denominator = 0;
+    bool fraction_exact = false;
     /// Below absolute zero: text is the window's refusal, the CLI exits 1.
     bool refused = false;
     /// With with_listing and a simple query: Convert's listing lines, and the

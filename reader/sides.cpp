@@ -305,6 +305,13 @@ SideResult ReadFrom(const std::vector<Token>& t, std::size_t begin, std::size_t 
     return side;
 }
 
+QueryError BadStep(std::string_view typed) {
+    return QueryError{
+        ErrorKind::kBadFraction,
+        Quoted(typed) + ": the last part rounds to 1/2, 1/3, 1/4, 1/8, 1/16, 1/32 or 1/64 only",
+        {}};
+}
+
 namespace {
 
 // "lb;oz", "hr;min;sec", "ft ; in": another converter's list of units, the
@@ -356,12 +363,7 @@ SideResult ReadTo(const std::vector<Token>& typed, std::size_t begin, std::size_
             const std::size_t slash = f.find('/');
             const std::string num = f.substr(0, slash), den = f.substr(slash + 1);
             const int d = den.size() <= 2 ? std::atoi(den.c_str()) : 0;
-            if (num != "1" || (d != 2 && d != 4 && d != 8 && d != 16 && d != 32 && d != 64))
-                return QueryError{ErrorKind::kBadFraction,
-                                  Quoted(f) +
-                                      ": the last part rounds to 1/2, 1/4, 1/8, 1/16, "
-                                      "1/32 or 1/64 only",
-                                  {}};
+            if (num != "1" || !IsStepDenominator(d)) return BadStep(f);
             if (side.fraction != 0)
                 return QueryError{ErrorKind::kSyntax, "only the last unit takes a fraction", {}};
             side.fraction = d;
@@ -640,7 +642,7 @@ std::string DensityText(Real density) { return format_general(density) + " kg/l"
 
 // Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q) {
-    if (q.through_density && (q.to.size() > 1 || q.fraction_denominator != 0))
+    if (q.through_density && (q.to.size() > 1 || q.HasFraction()))
         return QueryError{ErrorKind::kSyntax,
                           "a mixed or fractional output takes units of one category; convert "
                           "to one unit",

@@ -66,6 +66,12 @@ const char* UnitBelow(const NamedUnit& u);
 /// The note's part on the density: "; substance: flour, U.S. all-purpose 0.528 kg/l".
 std::string SubstanceNote(const Query& q);
 
+/// The note's first part: "read as: 10 mile [british & us] -> kilometer
+/// [metric]", a difference and a fraction's step included.
+std::string ReadingHead(const Query& q);
+/// "\"1/5\": the last part rounds to 1/2, 1/3, ... or 1/64 only".
+QueryError BadStep(std::string_view typed);
+
 /// Mixed outputs and temperatures that the answer could not write.
 std::optional<QueryError> CheckOutputs(const Query& q);
 

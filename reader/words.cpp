@@ -962,3 +962,184 @@ std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
 }
 
 }  // namespace query
+
+namespace query {
+
+bool IsStepDenominator(int d) {
+    return d == 2 || d == 3 || d == 4 || d == 8 || d == 16 || d == 32 || d == 64;
+}
+
+namespace {
+
+// The ordinals people round to, in words ("to the nearest sixteenth") and
+// as counts ("in sixteenths", "in 32nds").
+constexpr std::pair<std::string_view, int> kStepWords[] = {
+    {"half", 2},          {"third", 3},        {"quarter", 4},        {"fourth", 4},
+    {"eighth", 8},        {"sixteenth", 16},   {"thirty-second", 32}, {"thirtysecond", 32},
+    {"sixty-fourth", 64}, {"sixtyfourth", 64},
+};
+constexpr std::pair<std::string_view, int> kCountWords[] = {
+    {"halves", 2},         {"thirds", 3},        {"quarters", 4},        {"fourths", 4},
+    {"eighths", 8},        {"sixteenths", 16},   {"thirty-seconds", 32}, {"thirtyseconds", 32},
+    {"sixty-fourths", 64}, {"sixtyfourths", 64},
+};
+
+// The D of an ordinal in digits: "16th", "32nd", "3rd" (with `plural`,
+// "16ths", "32nds"); 0 for anything else.
+int OrdinalInDigits(std::string_view w, bool plural) {
+    if (plural) {
+        if (!w.ends_with('s')) return 0;
+        w.remove_suffix(1);
+    }
+    std::size_t n = 0;
+    while (n < w.size() && IsDigit(w[n])) ++n;
+    if (n == 0 || n > 2) return 0;
+    const std::string_view suffix = w.substr(n);
+    if (suffix != "th" && suffix != "nd" && suffix != "rd" && suffix != "st") return 0;
+    return std::atoi(std::string(w.substr(0, n)).c_str());
+}
+
+// The D of "1/D", "16th" or "sixteenth"; 0 for anything else.
+int StepNamed(std::string_view lower) {
+    if (lower.starts_with("1/") && lower.size() > 2 && lower.size() <= 5 &&
+        std::all_of(lower.begin() + 2, lower.end(), IsDigit))
+        return std::atoi(std::string(lower.substr(2)).c_str());
+    if (const int d = OrdinalInDigits(lower, false)) return d;
+    for (const auto& [word, d] : kStepWords)
+        if (lower == word) return d;
+    return 0;
+}
+
+// The D of "sixteenths" or "32nds"; 0 for anything else.
+int CountsNamed(std::string_view lower) {
+    if (const int d = OrdinalInDigits(lower, true)) return d;
+    for (const auto& [word, d] : kCountWords)
+        if (lower == word) return d;
+    return 0;
+}
+
+// Whether any word could ask for a fraction: a cheap look that spares every
+// other query the reading below.
+bool MayAskForFraction(std::string_view text) {
+    if (text.find('/') != std::string_view::npos) return true;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (const std::string_view w :
+         {"fraction", "nearest", "ths", "nds", "rds", "halves", "quarters"}) {
+        const auto at = std::search(text.begin(), text.end(), w.begin(), w.end(),
+                                    [&](char a, char b) { return lower(a) == b; });
+        if (at != text.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<FractionAsk> FractionAsked(std::string_view text) {
+    if (!MayAskForFraction(text)) return std::nullopt;
+    std::vector<std::string> words, lower;
+    for (std::size_t at = 0; (at = text.find_first_not_of(" \t\n\r", at)) != std::string::npos;) {
+        const std::size_t end = std::min(text.find_first_of(" \t\n\r", at), text.size());
+        words.emplace_back(text.substr(at, end - at));
+        at = end;
+    }
+    // "... to the nearest 1/8?", "in inches, to the nearest 16th".
+    while (!words.empty() && !words.back().empty() &&
+           (words.back().back() == '?' || words.back().back() == '.' || words.back().back() == '!'))
+        words.back().pop_back();
+    if (!words.empty() && words.back().empty()) words.pop_back();
+    for (const std::string& w : words) lower.push_back(AsciiLowered(w));
+    const std::size_t n = words.size();
+    if (n < 2) return std::nullopt;
+    const auto join = [&](std::size_t from, std::size_t to) {
+        std::string s;
+        for (std::size_t i = from; i < to; ++i) s += (s.empty() ? "" : " ") + words[i];
+        return s;
+    };
+    FractionAsk ask;
+    // The last word that asks; "fractional" before a unit is the one word
+    // that asks from inside the target ("in fractional inches").
+    std::size_t key = n;
+    for (std::size_t i = n; i-- > 1;) {
+        const std::string& w = lower[i];
+        if (w == "fraction" || w == "fractions" || w == "nearest" || w == "fractional" ||
+            CountsNamed(w) != 0) {
+            key = i;
+            break;
+        }
+    }
+    if (key == n) {
+        // "3 mm in inches to 1/16": a step alone after a separator ends it.
+        if (n < 3 || !IsSeparator(lower[n - 2]) || !lower[n - 1].starts_with("1/"))
+            return std::nullopt;
+        ask.denominator = StepNamed(lower[n - 1]);
+        if (ask.denominator == 0) return std::nullopt;
+        ask.text = join(0, n - 2);
+        ask.words = join(n - 2, n);
+        return ask;
+    }
+    const std::string& w = lower[key];
+    std::size_t after = key + 1;  // the asking words end before `after`, or the unit starts
+    if (w == "fractional" && (after == n || lower[after] != "form")) {
+        if (after == n || !IsSeparator(lower[key - 1])) return std::nullopt;
+        ask.text = join(0, key) + " " + join(after, n);
+        ask.words = words[key];
+        return ask;
+    }
+    const bool nearest = w == "nearest";
+    if (nearest) {
+        if (after == n) return std::nullopt;
+        ask.denominator = StepNamed(lower[after]);
+        if (ask.denominator != 0) {
+            ++after;
+        } else {
+            // "to the nearest inch", "to the nearest whole inch".
+            ask.denominator = 1;
+            if (lower[after] == "whole") ++after;
+            if (after == n) return std::nullopt;
+        }
+    } else if (w == "fraction" || w == "fractions" || w == "fractional") {
+        if (after < n && lower[after] == "form") ++after;
+    } else {
+        ask.denominator = CountsNamed(w);
+        ask.may_be_unit = !IsDigit(w[0]);
+    }
+    // The unit the step is of: "of an inch", or after a step, the unit itself.
+    std::size_t unit = after;
+    if (after < n) {
+        if (lower[after] == "of") {
+            ++unit;
+            if (unit < n && (lower[unit] == "a" || lower[unit] == "an")) ++unit;
+        } else if (!nearest) {
+            return std::nullopt;  // "fraction" followed by other words ends nothing
+        }
+        if (unit == n) return std::nullopt;
+        ask.unit = join(unit, n);
+    }
+    // The words before: "as a fraction", "rounded to the nearest", "in 32nds".
+    std::size_t begin = key;
+    if (!nearest && begin > 1 && (lower[begin - 1] == "a" || lower[begin - 1] == "an")) --begin;
+    if (nearest) {
+        if (begin > 1 && lower[begin - 1] == "the") --begin;
+        if (begin > 1 && (lower[begin - 1] == "to" || lower[begin - 1] == "in")) {
+            --begin;
+            // "1 in nearest 1/8": the inch, or "in the nearest".
+            if (lower[begin] == "in") ask.separator = words[begin];
+        }
+        if (begin > 1 && (lower[begin - 1] == "rounded" || lower[begin - 1] == "round" ||
+                          lower[begin - 1] == "rounding"))
+            --begin;
+    } else if (begin > 1 && IsSeparator(lower[begin - 1])) {
+        --begin;
+        ask.separator = words[begin];
+    } else if (ask.denominator != 0) {
+        return std::nullopt;  // "2 quarters": a count asks only after a separator
+    }
+    ask.text = join(0, begin);
+    ask.words = join(ask.separator.empty() ? begin : begin + 1, n);
+    // "in inches, to the nearest 16th": the comma ends the target.
+    while (!ask.text.empty() && ask.text.back() == ',') ask.text.pop_back();
+    if (ask.text.empty()) return std::nullopt;
+    return ask;
+}
+
+}  // namespace query

@@ -84,4 +84,32 @@ struct DifferenceAsk {
 /// temperature at all is for the reader to find out.
 std::optional<DifferenceAsk> DifferenceAsked(std::string_view text);
 
+/// The denominators a stated step may have: halves to sixty-fourths by
+/// powers of two, and thirds for the cook's measures.
+bool IsStepDenominator(int d);
+
+/// A fraction asked for in words at the end of a query: "1.375 in to
+/// fraction", "0.333 cup as a fraction", "5.53 ft to ft in to the nearest
+/// 1/8", "3 mm in inches to the nearest 16th", "in 32nds", "... to 1/16",
+/// "3 mm in fractional inches".
+struct FractionAsk {
+    /// The text with the words that ask left out.
+    std::string text;
+    /// A separator that stood before those words ("to" of "to fraction"), left
+    /// out of `text`; it may have been the inch ("1.375 in fraction").
+    std::string separator;
+    /// The step: 0 for the unit's usual fractions, else the D of 1/D as typed
+    /// (1 for "to the nearest inch"); any D, for the reader to check.
+    int denominator = 0;
+    /// The unit the step is of, as typed ("inch" of "nearest 16th of an inch").
+    std::string unit;
+    /// The asking words as typed, for the note.
+    std::string words;
+    /// The words may name a unit as well ("in quarters").
+    bool may_be_unit = false;
+};
+/// Nothing when no such words end the text. Whether the rest reads, and in
+/// which unit, is for the reader to find out.
+std::optional<FractionAsk> FractionAsked(std::string_view text);
+
 }  // namespace query

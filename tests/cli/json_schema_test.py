@@ -69,6 +69,16 @@ for args in (["10 mile to km"], ["2 cups flour to g"], ["1 l to kg"], ["1.75 m t
 temperature = run(["--category", "Temperature", "--", "-40"])[0]
 expect(temperature["value"] == -40 and temperature["value_text"] == "-40", str(temperature))
 expect(run(["10 mi to km"])[0]["value"] == 16.09344, "value is not the number 16.09344")
+# A fraction: its text, step and exactness beside the exact decimal value.
+eighth = run(["5.53 ft to ft in to the nearest 1/8"])[0]
+expect(eighth["value"] == 66.36 and eighth["fraction"] == "6 3/8" and
+       eighth["fraction_denominator"] == 8 and eighth["fraction_exact"] is False and
+       eighth["result"] == "5 ft 6 3/8 in", str(eighth))
+exact = run(["1.375 in to fraction"])[0]
+expect(exact["fraction"] == "1 3/8" and exact["fraction_exact"] is True, str(exact))
+plain = run(["10 mi to km"])[0]
+expect(plain["fraction"] is None and plain["fraction_denominator"] is None and
+       plain["fraction_exact"] is None, str(plain))
 # A difference says so; a temperature does not, and keeps its absolute-zero refusal.
 rise = run(["a drop of 500 C in F"])[0]
 expect(rise["difference"] is True and rise["value"] == 900 and not rise["refused"], str(rise))

@@ -62,6 +62,11 @@ def check_session_and_history(cli, scratch):
         # A difference says so in its note and its answer, and is never below absolute zero.
         ask(term, "a drop of 500 C in F", re.escape('"drop" asks for a difference'),
             re.escape("a difference of 500 degrees Celsius = 900 degrees Fahrenheit"))
+        # A fraction says its step and its rounding, as the one-off query does.
+        ask(term, "5.53 ft to ft in to the nearest 1/8",
+            re.escape("5.53 foot \u2248 5 ft 6 3/8 in (nearest 1/8 in, rounded up by 0.015 in)"))
+        ask(term, "1.375 in to fraction", re.escape('"fraction": the coarsest of 1/2 to 1/64 in'),
+            re.escape("1.375 inch = 1 3/8 in exactly"))
         # Tab completes a name with a space and brackets as a whole.
         ask(term, "1 pound [tr\tto g", re.escape("1 pound [troy] to g"),
             re.escape("1 pound = 373.2417216 gram"))
@@ -81,6 +86,7 @@ def check_session_and_history(cli, scratch):
         lines = f.read().splitlines()
     # Queries only, in order; help and quit are not recalled.
     assert lines == ["10 mile to km", "10 blorbs to km", "-500 C to F", "a drop of 500 C in F",
+                     "5.53 ft to ft in to the nearest 1/8", "1.375 in to fraction",
                      "1 pound [troy] to g", "3 ft to cm"], lines
     assert os.stat(os.path.dirname(history)).st_mode & 0o077 == 0, "state folder not private"
 

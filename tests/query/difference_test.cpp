@@ -87,7 +87,7 @@ const Case kDifferences[] = {
     {"a 1/2 C rise in F",                          "a difference of 0.5 degrees Celsius = 0.9 degrees Fahrenheit"},
     {"a 2 1/2 F drop in C",                        "a difference of 2.5 degrees Fahrenheit = 1.38888888888889 degrees Celsius"},
     {"an increase of 1e6 K in F",                  "a difference of 1000000 kelvin = 1800000 degrees Fahrenheit"},
-    {"a 1 C rise to 1/8 F",                        "a difference of 1 degrees Celsius = 1 3/4 oF"},
+    {"a 1 C rise to 1/8 F",                        "a difference of 1 degrees Celsius \u2248 1 3/4 oF (nearest 1/8 oF, rounded down by 0.05 oF)"},
 };
 
 // What people mean by a bare scale is a temperature, below absolute zero refused.

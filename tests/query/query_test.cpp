@@ -158,13 +158,13 @@ const ComposedCase kComposedCases[] = {
     {"mixed_short_name", "1 kg to lb oz",            kFormatFixed,      2, "1 kilogram = 2 lb 3.27 oz"},
     {"mixed_one_word",  "2500 kg to long ton lb",   kFormatFixed,      2, "2500 kilogram = 2 ton long, UK 1031.56 lb"},
     {"mixed_troy",      "1 kg to troy pound troy ounce", kFormatFixed, 2, "1 kilogram = 2 pound 8.15 ozt"},
-    {"fraction",        "3.7 in to 1/16 in",        kFormatAuto,       7, "3.7 inch = 3 11/16 in"},
-    {"fraction_reduce", "0.5 in to 1/64 in",        kFormatAuto,       7, "0.5 inch = 1/2 in"},
-    {"fraction_neg",    "-3.7 in to 1/16 in",       kFormatAuto,       7, "-3.7 inch = -3 11/16 in"},
-    {"fraction_zero",   "-0.001 in to 1/16 in",     kFormatAuto,       7, "-0.001 inch = 0 in"},
-    {"fraction_mixed",  "1.99 m to ft 1/4 in",      kFormatAuto,       7, "1.99 meter = 6 ft 6 1/4 in"},
-    {"fraction_carry",  "11.9 in to ft 1/4 in",     kFormatAuto,       7, "11.9 inch = 1 ft 0 in"},
-    {"fraction_sum",    "5 ft 3.3 in to ft 1/8 in", kFormatAuto,       7, "5 foot 3.3 inch = 5 ft 3 1/4 in"},
+    {"fraction",        "3.7 in to 1/16 in",        kFormatAuto,       7, "3.7 inch \u2248 3 11/16 in (nearest 1/16 in, rounded down by 0.0125 in)"},
+    {"fraction_reduce", "0.5 in to 1/64 in",        kFormatAuto,       7, "0.5 inch = 1/2 in exactly"},
+    {"fraction_neg",    "-3.7 in to 1/16 in",       kFormatAuto,       7, "-3.7 inch \u2248 -3 11/16 in (nearest 1/16 in, rounded up by 0.0125 in)"},
+    {"fraction_zero",   "-0.001 in to 1/16 in",     kFormatAuto,       7, "-0.001 inch \u2248 0 in (nearest 1/16 in, rounded up by 0.001 in)"},
+    {"fraction_mixed",  "1.99 m to ft 1/4 in",      kFormatAuto,       7, "1.99 meter \u2248 6 ft 6 1/4 in (nearest 1/4 in, rounded down by 0.0965 in)"},
+    {"fraction_carry",  "11.9 in to ft 1/4 in",     kFormatAuto,       7, "11.9 inch \u2248 1 ft 0 in (nearest 1/4 in, rounded up by 0.1 in)"},
+    {"fraction_sum",    "5 ft 3.3 in to ft 1/8 in", kFormatAuto,       7, "5 foot 3.3 inch \u2248 5 ft 3 1/4 in (nearest 1/8 in, rounded down by 0.05 in)"},
     {"feet_marks",      "5'11\" in cm",              kFormatAuto,       7, "5 foot 11 inch = 180.34 centimeter"},
     {"prime_marks",     "6\u20322\u2033 to cm",      kFormatAuto,       7, "6 foot 2 inch = 187.96 centimeter"},
     {"points_commas",   "5 ft, 10 in. to cm",       kFormatAuto,       7, "5 foot 10 inch = 177.8 centimeter"},
@@ -177,7 +177,7 @@ const ComposedCase kComposedCases[] = {
     {"list_blanks",     "1.8 m to ft ; in",         kFormatFixed,      2, "1.8 meter = 5 ft 10.87 in"},
     {"list_half_blank", "1.8 m to ft; in",          kFormatFixed,      2, "1.8 meter = 5 ft 10.87 in"},
     {"list_three",      "10000 s to hr;min;sec",    kFormatAuto,       7, "10000 second = 2 h 46 min 40 s"},
-    {"list_fraction",   "1.99 m to ft;1/4 in",      kFormatAuto,       7, "1.99 meter = 6 ft 6 1/4 in"},
+    {"list_fraction",   "1.99 m to ft;1/4 in",      kFormatAuto,       7, "1.99 meter ≈ 6 ft 6 1/4 in (nearest 1/4 in, rounded down by 0.0965 in)"},
     {"list_no_number",  "m to ft;in",               kFormatFixed,      2, "1 meter = 3 ft 3.37 in"},
     {"sum_three",       "1 h + 20 min + 5 s to s",  kFormatAuto,       7, "1 hour 20 minute 5 second = 4805 second"},
     {"sum_words",       "1 h, 20 min and 5 s to s", kFormatAuto,       7, "1 hour 20 minute 5 second = 4805 second"},
@@ -203,13 +203,18 @@ TEST_P(ComposedTest, Text) {
 INSTANTIATE_TEST_SUITE_P(Table, ComposedTest, testing::ValuesIn(kComposedCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(QueryTest, ComposedValueIsTheShownValueInTheLastUnit) {
+// A mixed output's value is the one its text shows; a fraction's stays the
+// exact one, and the text says how far the fraction is from it.
+TEST_F(QueryTest, ComposedValueInTheLastUnit) {
     const query::Answer mixed = query::AnswerQuery(Read("1.75 m to ft in"));
     EXPECT_NEAR(static_cast<double>(mixed.value), 68.89763779527559, 1e-12);
+    EXPECT_EQ(mixed.fraction_denominator, 0);
     const query::Answer fraction = query::AnswerQuery(Read("-3.7 in to 1/16 in"));
-    EXPECT_EQ(fraction.value, -3.6875L);
-    EXPECT_EQ(fraction.value_text, "-3.6875");
+    EXPECT_EQ(fraction.value_text, "-3.7");
     EXPECT_EQ(fraction.result_text, "-3 11/16 in");
+    EXPECT_EQ(fraction.fraction, "-3 11/16");
+    EXPECT_EQ(fraction.fraction_denominator, 16);
+    EXPECT_FALSE(fraction.fraction_exact);
 }
 
 TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
@@ -312,7 +317,7 @@ const ErrorCase kErrorCases[] = {
     {"sixty_seconds",  "5:60 min to s",          ErrorKind::kNotANumber,   "not a number: \"5:60\""},
     {"bare_after_mile", "1 mi 3 to km",          ErrorKind::kSyntax,       "\"3\" needs a unit"},
     {"question_only",  "how many g in",          ErrorKind::kSyntax,       "how many of what in what? (\"how many g in 1 cup of flour\")"},
-    {"bad_fraction",   "1 in to 1/3 in",         ErrorKind::kBadFraction,  "\"1/3\": the last part rounds to 1/2, 1/4, 1/8, 1/16, 1/32 or 1/64 only"},
+    {"bad_fraction",   "1 in to 1/5 in",         ErrorKind::kBadFraction,  "\"1/5\": the last part rounds to 1/2, 1/3, 1/4, 1/8, 1/16, 1/32 or 1/64 only"},
     {"no_substance",   "10 mile to km flour",    ErrorKind::kNoSubstance,  "a substance (\"flour, U.S. all-purpose\") takes part only between a mass and a volume in Cooking or Weight to Volume, not in Distance and Length"},
     {"temps_add",      "5 C 3 F to K",           ErrorKind::kSyntax,       "temperatures do not add up"},
     {"mixed_order",    "1 m to in ft",           ErrorKind::kSyntax,       "a mixed output lists its units largest first: \"inch [british & us]\" is not larger than \"foot [british & us]\""},
@@ -476,7 +481,7 @@ TEST_F(QueryTest, ReadsAndWritesADecimalPointUnderACommaLocale) {
     const query::Answer a = query::AnswerQuery(Read("1.5 km to 1/2 m"));
     const query::Answer b = query::AnswerQuery(Read("100 km/h to mph"));
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(a.text, "1.5 kilometer = 1500 m");
+    EXPECT_EQ(a.text, "1.5 kilometer = 1500 m exactly");
     EXPECT_EQ(b.text, "100 kilometer per hour = 62.1371192237334 mile per hour");
     EXPECT_EQ(b.value_text, "62.137119223733397");
 }

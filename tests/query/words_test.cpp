@@ -99,4 +99,53 @@ TEST(WordsTest, DifferenceWordsAreLeftOut) {
     EXPECT_FALSE(query::DifferenceAsked("change 10 C to F").has_value());
 }
 
+// The words that ask for a fraction are left out of the text; a separator
+// before them is kept apart (it may be the inch), the step and its unit read.
+TEST(WordsTest, FractionWordsAreLeftOut) {
+    const struct {
+        const char* typed;
+        const char* text;
+        const char* separator;
+        int denominator;
+        const char* unit;
+        const char* words;
+    } cases[] = {
+        {"1.375 in to fraction", "1.375 in", "to", 0, "", "fraction"},
+        {"0.333 cup as a fraction", "0.333 cup", "as", 0, "", "a fraction"},
+        {"1.375 in fraction", "1.375", "in", 0, "", "fraction"},
+        {"2 in in fraction form?", "2 in", "in", 0, "", "fraction form"},
+        {"2.5 cm as a fraction of an inch", "2.5 cm", "as", 0, "inch", "a fraction of an inch"},
+        {"5.53 ft to ft in to the nearest 1/8", "5.53 ft to ft in", "", 8, "",
+         "to the nearest 1/8"},
+        {"3 mm in inches, rounded to the nearest 16th.", "3 mm in inches", "", 16, "",
+         "rounded to the nearest 16th"},
+        {"3 mm to the nearest sixteenth of an inch", "3 mm", "", 16, "inch",
+         "to the nearest sixteenth of an inch"},
+        {"3 mm to the nearest 1/16 inch", "3 mm", "", 16, "inch", "to the nearest 1/16 inch"},
+        {"3.7 in to the nearest whole inch", "3.7 in", "", 1, "inch", "to the nearest whole inch"},
+        {"3 mm in inches in 32nds", "3 mm in inches", "in", 32, "", "32nds"},
+        {"1.3 cups in thirds", "1.3 cups", "in", 3, "", "thirds"},
+        {"3 mm in inches to 1/16", "3 mm in inches", "", 16, "", "to 1/16"},
+        {"1 in nearest 1/8", "1", "in", 8, "", "nearest 1/8"},
+        {"3 mm in fractional inches", "3 mm in inches", "", 0, "", "fractional"},
+        {"1 in to the nearest 1/10", "1 in", "", 10, "", "to the nearest 1/10"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<query::FractionAsk> ask = query::FractionAsked(c.typed);
+        ASSERT_TRUE(ask.has_value()) << c.typed;
+        EXPECT_EQ(ask->text, c.text) << c.typed;
+        EXPECT_EQ(ask->separator, c.separator) << c.typed;
+        EXPECT_EQ(ask->denominator, c.denominator) << c.typed;
+        EXPECT_EQ(ask->unit, c.unit) << c.typed;
+        EXPECT_EQ(ask->words, c.words) << c.typed;
+    }
+    // A count read as a unit is tried as one first; a count without a
+    // separator, a step inside the query, and a fraction of the number ask nothing.
+    EXPECT_TRUE(query::FractionAsked("2 cwt in quarters")->may_be_unit);
+    EXPECT_FALSE(query::FractionAsked("3 mm in 32nds")->may_be_unit);
+    for (const char* typed : {"2 quarters to cups", "10 km to 1/2 marathon", "1/2 cup to ml",
+                              "fraction", "1 in to 1/2 in", "10 mi to km"})
+        EXPECT_FALSE(query::FractionAsked(typed).has_value()) << typed;
+}
+
 }  // namespace
