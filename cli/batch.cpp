@@ -85,6 +85,9 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
     };
     // A line the cache answers; false when it must be read in full.
     auto reuse = [&](Reading& r, std::string_view word) {
+        // "1.500" after "5" under a decimal comma is fifteen hundred: a number the
+        // reader would rewrite is read in full.
+        if (!query::TakenAsTyped(word)) return false;
         if (r.state && plain) {
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);

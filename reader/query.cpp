@@ -722,6 +722,12 @@ ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     return r;
 }
 
+bool TakenAsTyped(std::string_view word) {
+    // Digits alone and a sign are never rewritten; a point or a comma may be.
+    if (word.find_first_of(".,") == std::string_view::npos) return true;
+    return Plain(word) == word;
+}
+
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance) {
     std::string text;
     for (const std::string& w : words) {

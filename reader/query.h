@@ -176,6 +176,11 @@ std::optional<MeasureSystem> SystemNamed(std::string_view name);
 ReadResult ReadQuery(std::string_view text, std::string_view substance = {});
 /// The words of a command line joined by single blanks: {"10", "mi", "km"}.
 ReadResult ReadQuery(const std::vector<std::string>& words, std::string_view substance = {});
+/// Whether the reader takes a leading word as typed: no digit grouping, decimal
+/// comma or other rewrite of the reader's locale applies to it ("1.500" is
+/// 1500 under a decimal comma, "1,000" a thousand under a decimal point), so a
+/// number reader of its own reads it as the reader does.
+bool TakenAsTyped(std::string_view word);
 
 struct AnswerOptions {
     /// FormatLine of engine/format.h: kFormatAuto, kFormatScientific, kFormatFixed.

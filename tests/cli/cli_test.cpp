@@ -288,6 +288,42 @@ TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
     EXPECT_EQ(second.find("allspice"), std::string::npos) << second.substr(0, 300);
 }
 
+// A batch reuses a line's reading for the next line of the same shape, with
+// its own leading number; a number the reader would rewrite under its locale
+// ("1.500" is fifteen hundred under a decimal comma, "1,000" a thousand under
+// a decimal point) is read in full, never by the reused reading's number reader.
+TEST(Cli, ABatchReadsEachLeadingNumberAsTheReaderDoes) {
+    const char* kept = std::getenv("LC_NUMERIC");
+    const std::string saved = kept ? kept : "";
+    struct Case {
+        const char* numeric;
+        const char* input;
+        const char* out;
+        const char* json_number;  // the JSON records hold the same numbers
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8",
+         "5 g in kg\n1.500 g in kg\n5 m in km\n1.000 m in km\n1 kg in lb\n2,5 kg in lb\n",
+         "5 gram = 0.005 kilogram\n1500 gram = 1.5 kilogram\n5 meter = 0.005 kilometer\n"
+         "1000 meter = 1 kilometer\n1 kilogram = 2.20462262184878 pound\n"
+         "2.5 kilogram = 5.51155655462194 pound\n",
+         "\"number\":1500,"},
+        {"en_US.UTF-8", "1 ft to m\n1,000 ft to m\n1.500 ft to m\n",
+         "1 foot = 0.3048 meter\n1000 foot = 304.8 meter\n1.5 foot = 0.4572 meter\n",
+         "\"number\":1000,"},
+    };
+    for (const Case& c : cases) {
+        setenv("LC_NUMERIC", c.numeric, 1);
+        EXPECT_EQ(Cli({"--batch"}, c.input).out, c.out) << c.numeric;
+        EXPECT_NE(Cli({"--batch", "--json"}, c.input).out.find(c.json_number), std::string::npos)
+            << c.numeric;
+    }
+    if (kept)
+        setenv("LC_NUMERIC", saved.c_str(), 1);
+    else
+        unsetenv("LC_NUMERIC");
+}
+
 TEST(Cli, BatchWritesOneLinePerLineAndExitsOneWhenALineFailed) {
     const std::string input =
         "1\n"
