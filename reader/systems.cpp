@@ -32,6 +32,13 @@ unsigned NamedSystems(std::string_view typed) {
         if (w == "short" || w == "dry") bits |= kUSBit;
         if (w == "long") bits |= kUKBit;
         if (w == "european") bits |= kMetricBit;  // Cooking's European cup
+        // A German kitchen's spoons are metric: 15 and 5 ml.
+        if (w == "el" || w == "tl" ||
+            w == "essl\xC3\xB6"
+                 "ffel" ||
+            w == "teel\xC3\xB6"
+                 "ffel")
+            bits |= kMetricBit;
         bits |= OneWordSystem(w);
         at = end + 1;
     }

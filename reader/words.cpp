@@ -4,6 +4,7 @@
 #include "reader/words.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <initializer_list>
 #include <span>
@@ -506,6 +507,10 @@ constexpr std::string_view kDifferenceWords[] = {
     "colder",
     "hotter",
     "cooler",
+    "warming",
+    "cooling",
+    "swing",
+    "swings",
     "higher",
     "lower",
     // German
@@ -888,6 +893,45 @@ bool MayAskForDifference(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Before the number, a difference word followed by a word of its own ("lower
+// shelf", "higher oven", "warming drawer") qualifies that word; followed by the
+// number, a joining word or the temperature ("a rise of", "increase by",
+// "change in temperature", "difference 5 K") it asks for a difference.
+bool ModifiesANoun(std::string_view next) {
+    if (next.empty() || StartsANumber(next)) return false;
+    static constexpr std::string_view kJoining[] = {"of",
+                                                    "by",
+                                                    "in",
+                                                    "is",
+                                                    "was",
+                                                    "um",
+                                                    "von",
+                                                    "der",
+                                                    "des",
+                                                    "temperature",
+                                                    "temperatures",
+                                                    "temp",
+                                                    "t",
+                                                    "t:",
+                                                    "between",
+                                                    "from",
+                                                    "=",
+                                                    ":",
+                                                    "(",
+                                                    "-",
+                                                    "+",
+                                                    "was",
+                                                    "has",
+                                                    "have"};
+    for (const std::string_view j : kJoining)
+        if (next == j) return false;
+    return std::isalpha(static_cast<unsigned char>(next[0])) != 0;
+}
+
+}  // namespace
+
 std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
     if (!MayAskForDifference(text)) return std::nullopt;
     std::vector<std::string> words;
@@ -932,6 +976,9 @@ std::optional<DifferenceAsk> DifferenceAsked(std::string_view text) {
             mark(w + " " + words[i + 1]);  // "the temperature went up by 7 F"
             drop = true;
             ++i;
+        } else if (OneOf(lower, kDifferenceWords) && !number_seen && ModifiesANoun(next)) {
+            // "lower shelf 180 C in F", "warming drawer 80 C": the word says
+            // which thing, not that a difference is asked.
         } else if (OneOf(lower, kDifferenceWords) ||
                    ((lower == "by" || lower == "um") && StartsANumber(next))) {
             mark(w);

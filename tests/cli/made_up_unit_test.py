@@ -172,8 +172,10 @@ def namer(name, sid):
     marks = [f"{name} [{subcategories[sid][1]}]", MADE_UP_KEY]
     if not any(compare_names(name, r[2]) == 0 for r in unit_rows):
         marks.append(name)
-    # Or a note that says the reader took the other unit of its name.
-    note = re.escape(stem(name)) + r"\w* as [^;]*\bnot\b[^;]*\b" + re.escape(subcategories[sid][1])
+    # Or a note that says the reader took another unit than the made-up one for
+    # a word: its name, or a form made from its name ("mi/gal" of "miles per
+    # gallon").
+    note = r"[^;\s]+ as [^;]*\bnot\b[^;]*\b" + re.escape(subcategories[sid][1])
     pattern = re.compile("|".join(r"(?<![\w-])" + re.escape(m) + r"(?![\w-])" for m in marks) +
                          r"|\b" + MADE_UP_SYMBOL + r"\b|" + note)
     return lambda line: pattern.search(line) is not None

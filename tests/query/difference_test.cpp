@@ -58,6 +58,8 @@ const Case kDifferences[] = {
     {"what is a 10 C rise in F?",                  "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
     // Comparatives and "by"
     {"warmer by 5 C in F",                         "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
+    {"2 degree c warming in f",                    "a difference of 2 degrees Celsius = 3.6 degrees Fahrenheit"},
+    {"global warming of 1.5 C in F",               "a difference of 1.5 degrees Celsius = 2.7 degrees Fahrenheit"},
     {"by 5 C in F",                                "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
     {"up by 3 K in F",                             "a difference of 3 kelvin = 5.4 degrees Fahrenheit"},
     {"5 C warmer in F",                            "a difference of 5 degrees Celsius = 9 degrees Fahrenheit"},
@@ -154,6 +156,18 @@ TEST_F(DifferenceTest, TemperaturesStayAbsolute) {
 }
 
 // The note names the word that asked, and the answer's value is the difference.
+// A difference word before the number that qualifies a word of its own
+// ("lower shelf", "warming drawer") asks for no difference: such a query is a
+// temperature, or refused, never a difference of the oven's setting.
+TEST_F(DifferenceTest, AWordThatQualifiesAnotherAsksForNoDifference) {
+    for (const char* text : {"lower shelf 180 c in f", "higher oven 200 c in f",
+                             "warming drawer 80 c in f", "cooling water 30 c in f"}) {
+        const query::ReadResult r = query::ReadQuery(std::string(text));
+        const auto* q = std::get_if<query::Query>(&r);
+        EXPECT_TRUE(q == nullptr || !q->difference) << text;
+    }
+}
+
 TEST_F(DifferenceTest, TheNoteNamesTheWordThatAsked) {
     const query::ReadResult r = query::ReadQuery("the temperature dropped 3 F, how much in C");
     const Query& q = std::get<Query>(r);
