@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,15 @@ bool ChangesTheMeaning(std::string_view word);
 /// A word that asks for a difference ("rise", "Unterschied", "delta"): never
 /// left out beside a temperature, where it changes the number meant.
 bool AsksForDifference(std::string_view word);
+/// One rewrite of Plain's: its name, what it rewrites, and the rewrite of a
+/// whole text.
+struct RewriteStep {
+    std::string_view name;
+    std::string_view rewrites;
+    std::string (*rewrite)(std::string text);
+};
+/// Plain's steps, in the order it applies them.
+std::span<const RewriteStep> PlainSteps();
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 
