@@ -317,13 +317,6 @@ std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t
     return s;
 }
 
-std::string Quoted(std::string_view s) {
-    std::string q = "\"";
-    q += s;
-    q += '"';
-    return q;
-}
-
 bool StartsWithWord(std::string_view lower, std::string_view word) {
     return lower.starts_with(word) && (lower.size() == word.size() || lower[word.size()] == ' ');
 }

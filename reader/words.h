@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/ascii.h"
+#include "base/quoted.h"
 #include "base/real.h"
 
 namespace query {
@@ -43,7 +44,6 @@ std::string ExactText(Real v);
 std::vector<Token> Tokenize(std::string_view text);
 /// tokens[from, to) joined by single blanks.
 std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t to);
-std::string Quoted(std::string_view s);
 /// `lower` starts with the whole word `word`.
 bool StartsWithWord(std::string_view lower, std::string_view word);
 /// A comma between groups of three digits groups them: the numeric locale
