@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "base/quoted.h"
+
 namespace {
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
@@ -89,7 +91,7 @@ void Write(const VersionNode& node, std::vector<std::uint8_t>& out) {
     for (const VersionNode& child : node.children) Write(child, out);
     const std::size_t length = out.size() - start;
     if (length > 0xFFFF)
-        throw std::length_error("version node \"" + node.key + "\" exceeds 65535 bytes");
+        throw std::length_error("version node " + Quoted(node.key) + " exceeds 65535 bytes");
     const std::uint16_t written = node.length_override.value_or(static_cast<std::uint16_t>(length));
     out[start] = static_cast<std::uint8_t>(written & 0xFF);
     out[start + 1] = static_cast<std::uint8_t>(written >> 8);

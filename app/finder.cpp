@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/main_unit.h"
+#include "base/quoted.h"
 #include "catalogue/data_unit.h"
 #include "engine/forms.h"
 #include "platform/search_popup.h"
@@ -47,8 +48,8 @@ bool LooksLikeQuery(const std::string& text) {
 std::string NothingReadsLine(const std::string& text) {
     const std::size_t from = text.find_first_not_of(' ');
     const std::size_t to = text.find_last_not_of(' ');
-    return "Nothing reads as \"" + text.substr(from, to - from + 1) +
-           "\". The finder takes a unit (mile), a category (Speed), a system (Troy), a "
+    return "Nothing reads as " + Quoted(std::string_view(text).substr(from, to - from + 1)) +
+           ". The finder takes a unit (mile), a category (Speed), a system (Troy), a "
            "substance (flour) or a conversion (10 mi to km, -40 F to C).";
 }
 

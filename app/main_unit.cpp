@@ -13,6 +13,7 @@
 #include "app/commands.h"
 #include "app/finder.h"
 #include "app/logo.h"
+#include "base/quoted.h"
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
@@ -41,7 +42,7 @@ std::string RefusedKeyCue(char key, const std::string& text) {
     else if (key == ' ')
         why = "A space is not taken here.";
     else if (key > ' ' && key < '\x7F')
-        why = std::string("\"") + key + "\" is not taken here.";
+        why = Quoted(std::string_view(&key, 1)) + " is not taken here.";
     else
         why = "That character is not taken here.";
     const std::vector<std::string>& finder = TFinder::OpenKeys();

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/ascii.h"
+#include "base/quoted.h"
 #include "catalogue/rows.h"
 
 std::array<T_category, kCategoryCount> Categories;
@@ -96,17 +97,6 @@ namespace catalogue_rows {
 
 namespace {
 
-std::string Quote(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
-    return quoted;
-}
-
-}  // namespace
-
-namespace {
-
 // from_chars neither skips blanks nor accepts "+", which keeps the rows
 // strict, and it reads "." as the decimal point whatever the process locale
 // says, rounding a real to the nearest Real.
@@ -117,7 +107,7 @@ Number ParseNumber(std::string_view field, const char* kind, Format... format) {
     using std::from_chars;  // or Real's own
     auto [end, ec] = from_chars(field.data(), last, value, format...);
     if (field.empty() || ec != std::errc{} || end != last)
-        throw RowError(std::string("not ") + kind + ": " + Quote(field));
+        throw RowError(std::string("not ") + kind + ": " + Quoted(field));
     return value;
 }
 
@@ -183,13 +173,13 @@ Real ParseRealField(std::string_view field) {
     if (std::optional<Real> fast = FastDecimal(field)) return *fast;
     auto value = ParseNumber<Real>(field, "a real number", std::chars_format::general);
     // from_chars also takes "inf" and "nan", which no factor or density may be.
-    if (!IsFinite(value)) throw RowError("not a finite number: " + Quote(field));
+    if (!IsFinite(value)) throw RowError("not a finite number: " + Quoted(field));
     return value;
 }
 
 T_unit ParseUnitRow(std::string_view row) {
     const Fields<11> f = SplitRow<11>(row);
-    if (f.count != 11) throw RowError("unit row without 11 fields: " + Quote(row));
+    if (f.count != 11) throw RowError("unit row without 11 fields: " + Quoted(row));
     T_unit unit;
     unit.id = ParseIntField(f.at[0]);
     unit.name = f.at[2];
@@ -203,7 +193,7 @@ T_unit ParseUnitRow(std::string_view row) {
 
 T_substance ParseSubstanceRow(std::string_view row) {
     const Fields<4> f = SplitRow<4>(row);
-    if (f.count != 4) throw RowError("substance row without 4 fields: " + Quote(row));
+    if (f.count != 4) throw RowError("substance row without 4 fields: " + Quoted(row));
     T_substance substance;
     substance.id = ParseIntField(f.at[0]);
     substance.name = f.at[1];

@@ -41,14 +41,23 @@ query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing) {
     return ao;
 }
 
-// The engine's lines for the answer and, with --all, every unit.
-void AppendLines(std::string& out, const Conversion& c) {
-    out += c.answer;
+// Every text answer of the command line is written here, so that a query,
+// the exact options and a batch's cached reading print the same bytes.
+std::optional<std::string> AppendTextAnswer(std::string& out, const std::string& answer,
+                                            bool refused, const std::vector<std::string>& listing,
+                                            const std::vector<ListedValue>& rows) {
+    if (refused) return answer;
+    out += answer;
     out += '\n';
-    for (const std::string& line : PlainListing(c.listing, c.rows)) {
+    for (const std::string& line : PlainListing(listing, rows)) {
         out += line;
         out += '\n';
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> AppendTextAnswer(std::string& out, const Conversion& c) {
+    return AppendTextAnswer(out, c.answer, c.answer == kBelowAbsoluteZeroAnswer, c.listing, c.rows);
 }
 
 // Writes a read query's answer, as text or as a JSON record, and returns the
@@ -64,31 +73,18 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
         // The window's answer line is all that is printed: the value's other
         // texts, which cost as much again to write, are left out.
         const std::optional<Conversion> c = Convert(query::StateOf(q, AnswerOptionsOf(s, s.all)));
-        if (c) {
-            if (c->answer == kBelowAbsoluteZeroAnswer) return c->answer;
-            AppendLines(out, *c);
-            return std::nullopt;
-        }
+        if (c) return AppendTextAnswer(out, *c);
     }
     const query::AnswerOptions options = AnswerOptionsOf(s, s.all && q.IsSimple());
     const query::Answer a = state ? query::AnswerQuery(q, *state) : query::AnswerQuery(q, options);
-    if (s.json) {
-        const std::string fields = reading.empty() ? records::AnswerReading(q) : std::string();
-        if (reading.empty()) reading = fields;
-        if (options.with_listing) {
-            const ConversionState listed = state ? *state : query::StateOf(q, options);
-            records::AppendAnswer(out, line, q, a, reading, &listed, &a.rows);
-        } else {
-            records::AppendAnswer(out, line, q, a, reading);
-        }
-    } else if (!a.refused) {
-        out += a.text;
-        out += '\n';
-        if (s.all)
-            for (const std::string& l : PlainListing(a.listing, a.rows)) {
-                out += l;
-                out += '\n';
-            }
+    if (!s.json) return AppendTextAnswer(out, a.text, a.refused, a.listing, a.rows);
+    const std::string fields = reading.empty() ? records::AnswerReading(q) : std::string();
+    if (reading.empty()) reading = fields;
+    if (options.with_listing) {
+        const ConversionState listed = state ? *state : query::StateOf(q, options);
+        records::AppendAnswer(out, line, q, a, reading, &listed, &a.rows);
+    } else {
+        records::AppendAnswer(out, line, q, a, reading);
     }
     if (a.refused) return a.text;
     return std::nullopt;
@@ -170,9 +166,7 @@ std::optional<std::string> WriteExact(Exact& e, const std::string& number, const
     }
     const std::optional<Conversion> result = Convert(e.state);
     if (!result) Fail("not a number: " + Quoted(number));
-    if (result->answer == kBelowAbsoluteZeroAnswer) return result->answer;
-    AppendLines(out, *result);
-    return std::nullopt;
+    return AppendTextAnswer(out, *result);
 }
 
 }  // namespace cli

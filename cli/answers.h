@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/args.h"
 #include "cli/names.h"
@@ -29,8 +30,14 @@ struct Settings {
 /// The query as the engine reads it, for a conversion named by the exact options.
 query::Query QueryOf(const ConversionState& state, int input, int output, int substance);
 query::AnswerOptions AnswerOptionsOf(const Settings& s, bool listing);
-/// The engine's lines for the answer and, with --all, every unit.
-void AppendLines(std::string& out, const Conversion& c);
+/// The one writer of a text answer: its line, then the listing's lines (which
+/// there are only with --all). A refused conversion writes nothing and hands
+/// its refusal back, for the caller to report where errors go.
+std::optional<std::string> AppendTextAnswer(std::string& out, const std::string& answer,
+                                            bool refused, const std::vector<std::string>& listing,
+                                            const std::vector<ListedValue>& rows);
+/// The same for the engine's conversion, which is refused below absolute zero.
+std::optional<std::string> AppendTextAnswer(std::string& out, const Conversion& c);
 
 /// Writes a read query's answer, as text or as a JSON record, and returns the
 /// refusal when there is one. A refusal is not an answer: in text it is left

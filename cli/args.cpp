@@ -9,8 +9,6 @@ namespace cli {
 
 void Fail(std::string message) { throw UsageError{std::move(message)}; }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 void FailUnknown(std::string_view what, std::string_view given,
                  const query::ResolveOptions& scope) {
     Fail(query::UnknownMessage(what, given, query::ClosestForms(given, scope)));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/quoted.h"
 #include "cli/options.h"
 #include "names/resolver.h"
 
@@ -19,8 +20,6 @@ struct UsageError {
 };
 
 [[noreturn]] void Fail(std::string message);
-
-std::string Quoted(std::string_view s);
 
 /// A refused name, worded and with suggestions as the query reader gives them.
 [[noreturn]] void FailUnknown(std::string_view what, std::string_view given,

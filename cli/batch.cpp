@@ -92,10 +92,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);
             if (!c) return false;  // not a number: the reader says why
-            if (c->answer == kBelowAbsoluteZeroAnswer)
-                error_line(c->answer);
-            else
-                AppendLines(buffer, *c);
+            if (const std::optional<std::string> refusal = AppendTextAnswer(buffer, *c))
+                error_line(*refusal);
             return true;
         }
         const std::optional<Real> lead = ReadNumber(word);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/quoted.h"
 #include "names/index.h"
 
 namespace query {
@@ -142,10 +143,10 @@ std::vector<std::string> ClosestForms(std::string_view text, const ResolveOption
 std::string UnknownMessage(std::string_view what, std::string_view typed,
                            const std::vector<std::string>& suggestions) {
     std::string message = "unknown ";
-    message.append(what).append(" \"").append(typed).append("\"");
+    message.append(what).append(" ").append(Quoted(typed));
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        message += i == 0 ? "; did you mean \"" : i + 1 == suggestions.size() ? " or \"" : ", \"";
-        message.append(suggestions[i]).append("\"");
+        message += i == 0 ? "; did you mean " : i + 1 == suggestions.size() ? " or " : ", ";
+        message += Quoted(suggestions[i]);
     }
     if (!suggestions.empty()) message += '?';
     return message;

@@ -487,9 +487,10 @@ std::optional<QueryError> TargetMissing(const std::string& plain) {
     if ((last.kind == TokenKind::kSeparator && word != "in") || word == "of")
         return QueryError{ErrorKind::kNoTarget,
                           "nothing to convert to after " + Quoted(last.text) + " (add " +
-                              (word == "of" ? "a substance and a unit: \"" : "a unit: \"") +
-                              Join(tokens, 0, tokens.size()) +
-                              (word == "of" ? " SUBSTANCE to UNIT\")" : " UNIT\")"),
+                              (word == "of" ? "a substance and a unit: " : "a unit: ") +
+                              Quoted(Join(tokens, 0, tokens.size()) +
+                                     (word == "of" ? " SUBSTANCE to UNIT" : " UNIT")) +
+                              ")",
                           {}};
     return std::nullopt;
 }

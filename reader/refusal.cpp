@@ -231,7 +231,7 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
                     (here ? std::string("which does not go with the other units' "
                                         "system here")
                           : "which " + CategoryName(r.category_id) + " lacks") +
-                    "; say \"US " + w.typed + "\" for the U.S. one, or use --system us",
+                    "; say " + Quoted("US " + w.typed) + " for the U.S. one, or use --system us",
                 {}};
         }
         if (named) continue;
@@ -240,14 +240,15 @@ std::optional<QueryError> Refusal(const std::vector<WordChoice>& words, const Re
             if (systems == kEverySystem || (systems & mine) == 0) continue;
             // Only another size of the same unit: "t" may be a tonne or a tablespoon.
             if (!SameUnitName(UnitAt(other.index).name, u.name)) continue;
-            return QueryError{ErrorKind::kIncompatible,
-                              Quoted(w.typed) + " reads as the " + SystemWord(mine) + " " +
-                                  UnitAt(other.index).name + " (" + Reader().why + "), but " +
-                                  CategoryName(r.category_id) + " has only the " +
-                                  SystemWord(SystemsOf(u)) + " one; name it (\"" +
-                                  (ctx.reader == MeasureSystem::kUK ? "US " : "UK ") + w.typed +
-                                  "\") or use --system",
-                              {}};
+            return QueryError{
+                ErrorKind::kIncompatible,
+                Quoted(w.typed) + " reads as the " + SystemWord(mine) + " " +
+                    UnitAt(other.index).name + " (" + Reader().why + "), but " +
+                    CategoryName(r.category_id) + " has only the " + SystemWord(SystemsOf(u)) +
+                    " one; name it (" +
+                    Quoted((ctx.reader == MeasureSystem::kUK ? "US " : "UK ") + w.typed) +
+                    ") or use --system",
+                {}};
         }
     }
     return std::nullopt;

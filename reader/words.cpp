@@ -318,13 +318,6 @@ std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t
     return s;
 }
 
-std::string Quoted(std::string_view s) {
-    std::string q = "\"";
-    q += s;
-    q += '"';
-    return q;
-}
-
 bool StartsWithWord(std::string_view lower, std::string_view word) {
     return lower.starts_with(word) && (lower.size() == word.size() || lower[word.size()] == ' ');
 }
@@ -555,12 +548,15 @@ bool AsksForDifference(std::string_view word) {
            lower.starts_with("delta");
 }
 
-// Everyday forms the grammar does not spell, rewritten before reading:
-// vulgar fractions ("1½ cups"), feet and inch marks ("5'11\"", "6′2″", "5’ 9”",
-// "5'11''"), the minus sign and the en dash ("−40", "–40"), a
-// leading "convert" or "what is", a closing "?", and "a", "an" or "one" for
-// the number 1 ("a cup of flour in grams").
-std::string Plain(std::string_view text) {
+namespace {
+
+// The steps of Plain, each a rewrite of the whole text. They run in the
+// table's order, and the order matters: the signs are plain before any step
+// looks for a mark or a digit, the separators stand apart before the
+// question words are found between them, and a number is spelt in digits
+// before a step reads the number in front of a word.
+
+std::string SignsAndMarks(std::string text) {
     static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
         {"\xC2\xBD", " 1/2 "},
         {"\xC2\xBC", " 1/4 "},
@@ -585,20 +581,19 @@ std::string Plain(std::string_view text) {
         {"\xE2\x80\x93", "-"},
         {"''", "\""},
     };
-    const std::string degrees = GermanDegrees(text);
-    text = degrees;
+    const std::string_view in = text;
     std::string out;
-    out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size();) {
+    out.reserve(in.size() + 8);
+    for (std::size_t i = 0; i < in.size();) {
         bool replaced = false;
         for (const auto& [sign, plain] : kSigns)
-            if (text.substr(i).starts_with(sign)) {
+            if (in.substr(i).starts_with(sign)) {
                 out += plain;
                 i += sign.size();
                 replaced = true;
                 break;
             }
-        if (!replaced) out += text[i++];
+        if (!replaced) out += in[i++];
         // A mark right after a number stands apart: "5'11\"" is 5 ' 11 ", "5/16\"" is 5/16 ".
         const char c = out.back();
         if ((c == '\'' || c == '"') && out.size() >= 2 && IsDigit(out[out.size() - 2])) {
@@ -606,13 +601,22 @@ std::string Plain(std::string_view text) {
             out += ' ';
         }
     }
-    out = JoinDigitGroups(GermanNumbers(std::move(out)));
-    // "100 km => mi": the arrow as some write it; "1 m =? cm" asks with "=".
+    return out;
+}
+
+std::string FatArrow(std::string out) {
     for (std::size_t at = out.find("=>"); at != std::string::npos; at = out.find("=>"))
         out.replace(at, 2, " -> ");
+    return out;
+}
+
+std::string EqualsAsks(std::string out) {
     for (std::size_t at = out.find("=?"); at != std::string::npos; at = out.find("=?"))
         out.replace(at, 2, " = ");
-    // "70 miles an hour", "10 metres a second": "per".
+    return out;
+}
+
+std::string ArticleRates(std::string out) {
     for (const std::string_view rate :
          {" an hour", " a minute", " a second", " a day", " a year"}) {
         const std::size_t at = AsciiLowered(out).find(rate);
@@ -630,7 +634,10 @@ std::string Plain(std::string_view text) {
             continue;
         out.replace(at, rate[2] == 'n' ? 3 : 2, " per");
     }
-    // "10lb=kg", "10lb->kg": a separator touching its words.
+    return out;
+}
+
+std::string SeparatorsApart(std::string out) {
     for (const std::string_view sep : {std::string_view("->"), std::string_view("\xE2\x86\x92"),
                                        std::string_view("="), std::string_view(">")}) {
         for (std::size_t at = out.find(sep); at != std::string::npos;
@@ -642,8 +649,11 @@ std::string Plain(std::string_view text) {
             if (at > 0 && out[at - 1] != ' ') out.insert(at++, " ");
         }
     }
-    // "tempF(212)": GNU units' temperature function, an absolute temperature
-    // on that scale, written as its number and scale ("212 tempF").
+    return out;
+}
+
+// GNU units' temperature function is an absolute temperature on that scale.
+std::string TemperatureFunction(std::string out) {
     for (std::size_t at = out.find("temp"); at != std::string::npos;
          at = out.find("temp", at + 1)) {
         if ((at > 0 && out[at - 1] != ' ') || at + 6 >= out.size() || out[at + 5] != '(' ||
@@ -658,14 +668,21 @@ std::string Plain(std::string_view text) {
         out.replace(at, close + 1 - at, value);
         at += value.size() - 1;
     }
-    // "1 cup (US)": a system in brackets is the system word.
+    return out;
+}
+
+std::string BracketedSystem(std::string out) {
     for (const std::string_view system : {"US", "U.S.", "UK", "imperial", "metric", "us", "uk"}) {
         const std::string bracketed = "(" + std::string(system) + ")";
         for (std::size_t at = out.find(bracketed); at != std::string::npos;
              at = out.find(bracketed, at))
             out.replace(at, bracketed.size(), system);
     }
-    // "5:30 min/km": minutes and seconds (or hours and minutes) as one number.
+    return out;
+}
+
+// Minutes and seconds, or hours and minutes, as one number.
+std::string MinutesAndSeconds(std::string out) {
     for (std::size_t at = out.find(':'); at != std::string::npos; at = out.find(':', at + 1)) {
         std::size_t a = at;
         while (a > 0 && IsDigit(out[a - 1])) --a;
@@ -679,24 +696,34 @@ std::string Plain(std::string_view text) {
         out.replace(a, at + 3 - a, value);
         at = a + value.size() - 1;
     }
-    // A question mark asks, it names nothing: "1 mile = ? km".
+    return out;
+}
+
+// A question mark asks, it names nothing; nothing is left of a text of blanks.
+std::string QuestionMarkAndEnds(std::string out) {
     for (std::size_t at = out.find(" ? "); at != std::string::npos; at = out.find(" ? "))
         out.erase(at, 2);
     while (!out.empty() && (out.back() == ' ' || out.back() == '?')) out.pop_back();
-    std::size_t start = out.find_first_not_of(' ');
+    const std::size_t start = out.find_first_not_of(' ');
     if (start == std::string::npos) return {};
     out.erase(0, start);
+    return out;
+}
+
+std::string LeadingAsk(std::string out) {
     for (const std::string_view lead :
          {"convert", "what is", "what's", "whats", "how much is", "how much are"}) {
         if (StartsWithWord(AsciiLowered(out.substr(0, lead.size() + 1)), lead)) {
             out.erase(0, lead.size());
-            start = out.find_first_not_of(' ');
+            const std::size_t start = out.find_first_not_of(' ');
             out.erase(0, start == std::string::npos ? out.size() : start);
             break;
         }
     }
-    // "500 ml is how many cups", "a pint of water weighs how many pounds": the
-    // question after its quantity.
+    return out;
+}
+
+std::string QuestionAfterQuantity(std::string out) {
     for (const std::string_view ask :
          {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
           " to how many ", " is how much in ", " is how much ", " weighs how many ",
@@ -707,8 +734,12 @@ std::string Plain(std::string_view text) {
         out.replace(at, ask.size(), " to ");
         break;
     }
-    // "15.2 hands": a horse's height is hands and inches, so the digit after
-    // the point (0 to 3) counts inches: 15 hands 2 inches.
+    return out;
+}
+
+// A horse's height is hands and inches, so the digit after the point (0 to
+// 3) counts inches.
+std::string Hands(std::string out) {
     for (const std::string_view hands : {" hands", " hand", " hh"}) {
         const std::size_t at = AsciiLowered(out).find(hands);
         if (at == std::string::npos || at < 3) continue;
@@ -722,7 +753,10 @@ std::string Plain(std::string_view text) {
         out.replace(at - 2, hands.size() + 2, " hands " + std::string(1, inches) + " inches");
         break;
     }
-    // "1-1/2 cups", "2-1/4 inches": a recipe's mixed number.
+    return out;
+}
+
+std::string HyphenatedMixedNumber(std::string out) {
     for (std::size_t at = out.find('-'); at != std::string::npos; at = out.find('-', at + 1)) {
         std::size_t end = at + 1;
         while (end < out.size() && IsDigit(out[end])) ++end;
@@ -730,11 +764,17 @@ std::string Plain(std::string_view text) {
             out[end] == '/' && IsDigit(out[end + 1]))
             out[at] = ' ';
     }
-    // "minus 10 C to F".
+    return out;
+}
+
+std::string LeadingMinus(std::string out) {
     if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))
         out.replace(0, 6, "-");
-    // "gas mark 4 to C", "gas 1/2", "mark 6", "GM 7": an oven's setting is
-    // written scale first.
+    return out;
+}
+
+// An oven's setting is written scale first.
+std::string GasMarkFirst(std::string out) {
     for (const std::string_view scale : {"gas mark", "gas", "mark", "gm"}) {
         if (!StartsWithWord(AsciiLowered(out), scale)) continue;
         std::size_t at = scale.size();
@@ -746,7 +786,10 @@ std::string Plain(std::string_view text) {
             out = out.substr(at, end - at) + " " + out.substr(0, scale.size()) + out.substr(end);
         break;
     }
-    // "half a cup", "a half cup", "2 and a half cups".
+    return out;
+}
+
+std::string LeadingPart(std::string out) {
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},
           {"half an ", "1/2 "},
@@ -762,7 +805,10 @@ std::string Plain(std::string_view text) {
             break;
         }
     }
-    // "two miles to km", "two and a half cups": a number spelt out first.
+    return out;
+}
+
+std::string LeadingNumberWord(std::string out) {
     static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
         {"one", "1"},           {"two", "2"},      {"three", "3"},     {"four", "4"},
         {"five", "5"},          {"six", "6"},      {"seven", "7"},     {"eight", "8"},
@@ -775,6 +821,10 @@ std::string Plain(std::string_view text) {
             out.replace(0, word.size(), digits);
             break;
         }
+    return out;
+}
+
+std::string AndAPart(std::string out) {
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{" and a half ", " 1/2 "},
           {" and a quarter ", " 1/4 "},
@@ -783,24 +833,29 @@ std::string Plain(std::string_view text) {
         if (at != std::string::npos && at > 0 && IsDigit(out[at - 1]))
             out.replace(at, words.size(), number);
     }
-    // "1 million seconds", "2 thousand feet".
-    {
-        const std::size_t space = out.find(' ');
-        if (space != std::string::npos && ReadNumber(std::string_view(out).substr(0, space))) {
-            for (const auto& [word, zeros] :
-                 {std::pair<std::string_view, std::string_view>{"thousand", "e3"},
-                  {"million", "e6"},
-                  {"billion", "e9"}}) {
-                if (StartsWithWord(AsciiLowered(out.substr(space + 1, word.size() + 1)), word)) {
-                    const Real n = *ReadNumber(std::string_view(out).substr(0, space));
-                    const std::string value =
-                        ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
-                    out.replace(0, space + 1 + word.size(), value);
-                    break;
-                }
-            }
+    return out;
+}
+
+std::string ThousandsWord(std::string out) {
+    const std::size_t space = out.find(' ');
+    if (space == std::string::npos || !ReadNumber(std::string_view(out).substr(0, space)))
+        return out;
+    for (const auto& [word, zeros] :
+         {std::pair<std::string_view, std::string_view>{"thousand", "e3"},
+          {"million", "e6"},
+          {"billion", "e9"}}) {
+        if (StartsWithWord(AsciiLowered(out.substr(space + 1, word.size() + 1)), word)) {
+            const Real n = *ReadNumber(std::string_view(out).substr(0, space));
+            const std::string value =
+                ExactText(n * *ReadNumber(std::string("1") + std::string(zeros)));
+            out.replace(0, space + 1 + word.size(), value);
+            break;
         }
     }
+    return out;
+}
+
+std::string LeadingOne(std::string out) {
     const std::string lower = AsciiLowered(out.substr(0, 4));
     for (const std::string_view one : {"a", "an", "one"})
         if (StartsWithWord(lower, one)) {
@@ -810,26 +865,110 @@ std::string Plain(std::string_view text) {
             out.replace(0, article ? one.size() + 1 : one.size(), article ? "" : "1");
             break;
         }
-    // "1 hour and a half": the half of the unit just named ("1 1/2 hour").
-    if (const std::size_t at = AsciiLowered(out).find(" and a half"); at != std::string::npos) {
-        const std::size_t unit = out.rfind(' ', at - 1);
-        const std::size_t number =
-            unit == std::string::npos || unit == 0 ? std::string::npos : out.rfind(' ', unit - 1);
-        const std::size_t from = number == std::string::npos ? 0 : number + 1;
-        if (unit != std::string::npos && unit > from &&
-            std::all_of(out.begin() + static_cast<std::ptrdiff_t>(from),
-                        out.begin() + static_cast<std::ptrdiff_t>(unit), IsDigit)) {
-            const std::string word = out.substr(unit + 1, at - unit - 1);
-            out.replace(unit, at + 11 - unit, " 1/2 " + word);
-        }
+    return out;
+}
+
+// The half of the unit just named.
+std::string UnitAndAHalf(std::string out) {
+    const std::size_t at = AsciiLowered(out).find(" and a half");
+    if (at == std::string::npos) return out;
+    const std::size_t unit = out.rfind(' ', at - 1);
+    const std::size_t number =
+        unit == std::string::npos || unit == 0 ? std::string::npos : out.rfind(' ', unit - 1);
+    const std::size_t from = number == std::string::npos ? 0 : number + 1;
+    if (unit != std::string::npos && unit > from &&
+        std::all_of(out.begin() + static_cast<std::ptrdiff_t>(from),
+                    out.begin() + static_cast<std::ptrdiff_t>(unit), IsDigit)) {
+        const std::string word = out.substr(unit + 1, at - unit - 1);
+        out.replace(unit, at + 11 - unit, " 1/2 " + word);
     }
-    // "1 day and an hour": the article after "and" is the number 1.
+    return out;
+}
+
+std::string AndAnArticle(std::string out) {
     for (const std::string_view article : {" and a ", " and an "}) {
         for (std::size_t at = AsciiLowered(out).find(article); at != std::string::npos;
              at = AsciiLowered(out).find(article, at + 1))
             out.replace(at, article.size(), " and 1 ");
     }
-    return RunnersForms(std::move(out));
+    return out;
+}
+
+// Every step of Plain, in order. The comment of each row is one text it
+// rewrites and what it becomes.
+constexpr RewriteStep kPlainSteps[] = {
+    // "20 Grad Celsius in F" -> "20 °C in F"
+    {"german degrees", "Grad Celsius, Grad F and a bare Grad",
+     [](std::string s) { return GermanDegrees(s); }},
+    // "1½ cups" -> "1 1/2  cups"; "5'11\"" -> "5 ' 11 \" "
+    {"signs and marks",
+     "vulgar fractions, primes, curly quotes, minus signs, a mark after a number", SignsAndMarks},
+    // "2,5 kg" -> "2.5 kg" where the locale writes a decimal comma
+    {"german numbers", "a decimal comma and dots between groups of digits", GermanNumbers},
+    // "1,000,000 m" -> "1000000 m"; "6 561 ft" -> "6561 ft"
+    {"digit groups", "commas, blanks and thin spaces between groups of three digits",
+     JoinDigitGroups},
+    // "100 km => mi" -> "100 km  ->  mi"
+    {"fat arrow", "the arrow written =>", FatArrow},
+    // "1 m =? cm" -> "1 m  =  cm"
+    {"equals asks", "=? for =", EqualsAsks},
+    // "70 miles an hour" -> "70 miles per hour"
+    {"article rates", "an hour, a minute, a second, a day, a year after a unit", ArticleRates},
+    // "10lb=kg" -> "10lb = kg"; "1m>cm" -> "1m > cm"
+    {"separators apart", "->, the arrow sign, = and > touching their words", SeparatorsApart},
+    // "tempF(212) to C" -> "212 tempF to C"
+    {"temperature function", "GNU units' tempC(...), tempF(...), tempK(...), tempR(...)",
+     TemperatureFunction},
+    // "1 cup (US) to ml" -> "1 cup US to ml"
+    {"bracketed system", "a system in brackets", BracketedSystem},
+    // "5:30 min/km" -> "5.5 min/km"
+    {"minutes and seconds", "M:SS as one number", MinutesAndSeconds},
+    // " 1 mile = ? km ?" -> "1 mile = km"
+    {"question mark and ends", "a question mark, and the blanks at the ends", QuestionMarkAndEnds},
+    // "convert 5 ft to m" -> "5 ft to m"
+    {"leading ask", "convert, what is, how much is ... before the query", LeadingAsk},
+    // "500 ml is how many cups" -> "500 ml to cups"
+    {"question after quantity", "is how many, weighs how many ... after the quantity",
+     QuestionAfterQuantity},
+    // "15.2 hands" -> "15 hands 2 inches"
+    {"hands", "a horse's height in hands and inches", Hands},
+    // "1-1/2 cups" -> "1 1/2 cups"
+    {"hyphenated mixed number", "a recipe's mixed number with a hyphen", HyphenatedMixedNumber},
+    // "minus 10 C to F" -> "-10 C to F"
+    {"leading minus", "minus before the first number", LeadingMinus},
+    // "gas mark 4 to C" -> "4 gas mark to C"
+    {"gas mark first", "an oven's setting written scale first", GasMarkFirst},
+    // "half a cup to ml" -> "1/2 cup to ml"
+    {"leading part", "half a, a quarter, three quarters of a ... first", LeadingPart},
+    // "two miles to km" -> "2 miles to km"
+    {"leading number word", "a number spelt out first", LeadingNumberWord},
+    // "2 and a half cups" -> "2 1/2 cups"
+    {"and a part", "and a half, and a quarter, and three quarters after a number", AndAPart},
+    // "1 million seconds" -> "1000000 seconds"
+    {"thousands word", "thousand, million, billion after the first number", ThousandsWord},
+    // "a cup of flour" -> "1 cup of flour"; "a 10 C rise" -> "10 C rise"
+    {"leading one", "a, an or one first, the number 1 unless a number follows", LeadingOne},
+    // "1 hour and a half" -> "1 1/2 hour"
+    {"unit and a half", "and a half after a number and its unit", UnitAndAHalf},
+    // "1 day and an hour" -> "1 day and 1 hour"
+    {"and an article", "a or an after and, the number 1", AndAnArticle},
+    // "8 minute mile" -> "8 min/mile"; "2 marathons in miles" -> "84.39 km in miles"
+    {"runners forms", "a runner's pace and the named races", RunnersForms},
+};
+
+}  // namespace
+
+std::span<const RewriteStep> PlainSteps() { return kPlainSteps; }
+
+// Everyday forms the grammar does not spell, rewritten before reading, step
+// by step. A step that leaves nothing ends it: there is nothing left to read.
+std::string Plain(std::string_view text) {
+    std::string out(text);
+    for (const RewriteStep& step : kPlainSteps) {
+        out = step.rewrite(std::move(out));
+        if (out.empty()) break;
+    }
+    return out;
 }
 
 namespace {

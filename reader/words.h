@@ -9,11 +9,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/ascii.h"
+#include "base/quoted.h"
 #include "base/real.h"
 
 namespace query {
@@ -42,7 +44,6 @@ std::string ExactText(Real v);
 std::vector<Token> Tokenize(std::string_view text);
 /// tokens[from, to) joined by single blanks.
 std::string Join(const std::vector<Token>& tokens, std::size_t from, std::size_t to);
-std::string Quoted(std::string_view s);
 /// `lower` starts with the whole word `word`.
 bool StartsWithWord(std::string_view lower, std::string_view word);
 /// A comma between groups of three digits groups them: the numeric locale
@@ -68,6 +69,15 @@ bool ChangesTheMeaning(std::string_view word);
 /// A word that asks for a difference ("rise", "Unterschied", "delta"): never
 /// left out beside a temperature, where it changes the number meant.
 bool AsksForDifference(std::string_view word);
+/// One rewrite of Plain's: its name, what it rewrites, and the rewrite of a
+/// whole text.
+struct RewriteStep {
+    std::string_view name;
+    std::string_view rewrites;
+    std::string (*rewrite)(std::string text);
+};
+/// Plain's steps, in the order it applies them.
+std::span<const RewriteStep> PlainSteps();
 /// The everyday forms rewritten; blanks at the ends dropped.
 std::string Plain(std::string_view text);
 

@@ -14,6 +14,7 @@
 #include "engine/conversion.h"
 #include "engine/format.h"
 #include "reader/sides.h"
+#include "tests/query/locale_variables.h"
 
 namespace {
 
@@ -982,36 +983,6 @@ TEST_F(QueryTest, CommasGroupDigitsOnlyWhereTheLocaleWritesADecimalPoint) {
             unsetenv(names[i]);
     }
 }
-
-// Sets the locale variables for one test and puts them back after it.
-class LocaleVariables {
-public:
-    LocaleVariables() {
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            const char* v = std::getenv(kNames[i]);
-            had_[i] = v != nullptr;
-            keep_[i] = v ? v : "";
-            unsetenv(kNames[i]);
-        }
-    }
-    ~LocaleVariables() {
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (had_[i])
-                setenv(kNames[i], keep_[i].c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-    LocaleVariables(const LocaleVariables&) = delete;
-    LocaleVariables& operator=(const LocaleVariables&) = delete;
-    static void Lang(const char* lang) { setenv("LANG", lang, 1); }
-
-private:
-    static constexpr std::array<const char*, 5> kNames = {"LC_NUMERIC", "LC_MESSAGES", "LC_ALL",
-                                                          "LC_MEASUREMENT", "LANG"};
-    std::array<std::string, 5> keep_;
-    std::array<bool, 5> had_{};
-};
 
 // The answer, or "error: " and the message; the note after " | " when the
 // reader writes one.

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "tests/query/locale_variables.h"
 
 namespace {
 
@@ -47,6 +51,102 @@ TEST(WordsTest, PlainRewritesEverydayForms) {
         {"3 half-marathons to km", "63.2925 km to km"},
     };
     for (const auto& [typed, plain] : cases) EXPECT_EQ(query::Plain(typed), plain) << typed;
+}
+
+// Each of Plain's steps alone: what it rewrites, and what it leaves as it is.
+// `lang`: the locale the row is read under (none set when empty).
+struct StepCase {
+    const char* step;
+    const char* lang;
+    const char* typed;
+    const char* plain;
+};
+
+constexpr StepCase kStepCases[] = {
+    {"german degrees", "", "20 Grad Celsius in F",
+     "20 \xC2\xB0"
+     "C in F"},
+    {"german degrees", "de_DE.UTF-8", "180 Grad in rad", "180 deg in rad"},
+    {"german degrees", "en_US.UTF-8", "100 Grad in deg", "100 Grad in deg"},
+    {"signs and marks", "", "1\u00bd cups", "1 1/2  cups"},
+    {"signs and marks", "", "5\u20196\u201d to cm", "5 ' 6 \"  to cm"},
+    {"signs and marks", "", "\u221240 C", "-40 C"},
+    {"signs and marks", "", "5'11'' in cm", "5 ' 11 \"  in cm"},
+    {"german numbers", "de_DE.UTF-8", "2,5 kg und 1.234,5 g", "2.5 kg und 1234.5 g"},
+    {"german numbers", "de_DE.UTF-8", "12.5 kg", "12.5 kg"},
+    {"german numbers", "en_US.UTF-8", "2,5 kg", "2,5 kg"},
+    {"digit groups", "", "1,000,000 m", "1000000 m"},
+    {"digit groups", "", "6 561 ft", "6561 ft"},
+    {"digit groups", "", "1 000,5 m", "1 000,5 m"},
+    {"digit groups", "de_DE.UTF-8", "1,000 ft", "1,000 ft"},
+    {"fat arrow", "", "100 km => mi", "100 km  ->  mi"},
+    {"equals asks", "", "1 m =? cm", "1 m  =  cm"},
+    {"article rates", "", "70 miles an hour to km/h", "70 miles per hour to km/h"},
+    {"article rates", "", "how many seconds in a day", "how many seconds in a day"},
+    {"article rates", "", "half an hour in s", "half an hour in s"},
+    {"separators apart", "", "10lb=kg", "10lb = kg"},
+    {"separators apart", "", "1m>cm", "1m > cm"},
+    {"separators apart", "", "10 mi->km", "10 mi -> km"},
+    {"temperature function", "", "tempF(212) to C", "212 tempF to C"},
+    {"temperature function", "", "tempF(x) to C", "tempF(x) to C"},
+    {"bracketed system", "", "1 cup (US) to ml", "1 cup US to ml"},
+    {"minutes and seconds", "", "5:30 min/km", "5.5 min/km"},
+    {"minutes and seconds", "", "5:75 min/km", "5:75 min/km"},
+    {"question mark and ends", "", "  1 mile = ? km ?", "1 mile = km"},
+    {"question mark and ends", "", " ? ", ""},
+    {"leading ask", "", "Convert 5 ft to m", "5 ft to m"},
+    {"leading ask", "", "what's 1 cup in ml", "1 cup in ml"},
+    {"question after quantity", "", "500 ml is how many cups", "500 ml to cups"},
+    {"question after quantity", "", "a pint weighs how many pounds", "a pint to pounds"},
+    {"hands", "", "15.2 hands to cm", "15 hands 2 inches to cm"},
+    {"hands", "", "15.5 hands to cm", "15.5 hands to cm"},
+    {"hyphenated mixed number", "", "1-1/2 cups", "1 1/2 cups"},
+    {"hyphenated mixed number", "", "10-15 cm", "10-15 cm"},
+    {"leading minus", "", "minus 10 C to F", "-10 C to F"},
+    {"gas mark first", "", "gas mark 4 to C", "4 gas mark to C"},
+    {"gas mark first", "", "GM 1/2", "1/2 GM"},
+    {"leading part", "", "half a cup to ml", "1/2 cup to ml"},
+    {"leading part", "", "three quarters of an inch in mm", "3/4 inch in mm"},
+    {"leading number word", "", "two miles to km", "2 miles to km"},
+    {"leading number word", "", "a dozen eggs", "12 eggs"},
+    {"leading number word", "", "tender loin", "tender loin"},
+    {"and a part", "", "2 and a half cups", "2 1/2 cups"},
+    {"and a part", "", "an hour and a half in minutes", "an hour and a half in minutes"},
+    {"thousands word", "", "1 million seconds in days", "1000000 seconds in days"},
+    {"thousands word", "", "2.5 thousand feet", "2500 feet"},
+    {"leading one", "", "a cup of flour in grams", "1 cup of flour in grams"},
+    {"leading one", "", "a 10 C rise in F", "10 C rise in F"},
+    {"leading one", "", "one mile", "1 mile"},
+    {"unit and a half", "", "1 hour and a half in minutes", "1 1/2 hour in minutes"},
+    {"and an article", "", "1 day and an hour in minutes", "1 day and 1 hour in minutes"},
+    {"runners forms", "", "8 minute mile to km/h", "8 min/mile to km/h"},
+    {"runners forms", "", "2 marathons in miles", "84.39 km in miles"},
+    {"runners forms", "", "1/2 marathon in km", "21.0975 km in km"},
+};
+
+TEST(WordsTest, EachStepOfPlainRewritesItsForm) {
+    const LocaleVariables locale;
+    for (const StepCase& c : kStepCases) {
+        const auto steps = query::PlainSteps();
+        const auto step =
+            std::find_if(steps.begin(), steps.end(),
+                         [&](const query::RewriteStep& s) { return s.name == c.step; });
+        ASSERT_NE(step, steps.end()) << "no step " << c.step;
+        unsetenv("LANG");
+        if (*c.lang != '\0') LocaleVariables::Lang(c.lang);
+        EXPECT_EQ(step->rewrite(c.typed), c.plain)
+            << c.step << " (" << step->rewrites << "): " << c.typed << " under " << c.lang;
+    }
+}
+
+TEST(WordsTest, EveryStepOfPlainHasItsRows) {
+    std::set<std::string> tested;
+    for (const StepCase& c : kStepCases) tested.insert(c.step);
+    std::set<std::string> names;
+    for (const query::RewriteStep& step : query::PlainSteps()) {
+        EXPECT_TRUE(names.insert(std::string(step.name)).second) << "two steps " << step.name;
+        EXPECT_TRUE(tested.contains(std::string(step.name))) << "no row for " << step.name;
+    }
 }
 
 TEST(WordsTest, TokensSplitANumberFromItsUnitOnly) {
