@@ -426,7 +426,12 @@ const std::vector<AliasRow>& AliasRows() {
         {"BTU/h",       U, "Thermal Unit per hour [british & american]"},
         {"Btu/h",       U, "Thermal Unit per hour [british & american]"},
         {"BTU/hr",      U, "Thermal Unit per hour [british & american]"},
-        {"Cal",         U, "kilocalorie [common]"},
+        {"Cal",         U, "kilocalorie (thermochemical) [common]"},
+        // The food Calorie of food labels, a thermochemical kilocalorie
+        {"food calorie", U, "kilocalorie (thermochemical) [common]"},
+        {"food calories", U, "kilocalorie (thermochemical) [common]"},
+        {"food Calorie", U, "kilocalorie (thermochemical) [common]"},
+        {"food Calories", U, "kilocalorie (thermochemical) [common]"},
         {"PS",          U, "horsepower, metric [common]"},
         // An engine's brake horsepower is the mechanical horsepower; the
         // catalogue's symbol bhp is the boiler's, which is named in full.
@@ -722,8 +727,8 @@ const std::vector<AliasRow>& AliasRows() {
         {"Kilowattstunden", U, "kilowatt hour [common]"},
         {"Wattstunde",  U, "watt hour [common]"},
         {"Wattstunden", U, "watt hour [common]"},
-        {"Kilokalorie", U, "kilocalorie [common]"},
-        {"Kilokalorien", U, "kilocalorie [common]"},
+        {"Kilokalorie", U, "kilocalorie (thermochemical) [common]"},
+        {"Kilokalorien", U, "kilocalorie (thermochemical) [common]"},
         {"kp",          U, "kilogram-force [common]"},
         {"kpm",         U, "kilogram-force meter [metric]"},
         {"Sekunde",     U, "second [common]", kTime},
