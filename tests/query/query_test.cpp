@@ -765,6 +765,11 @@ TEST_F(QueryTest, OtherConvertersNamesAndEverydayFormsRead) {
         {US, "5 g to oz", 0.176369809747902},  // elsewhere still the gram
         {US, "72 pt in inches", 1},            // the desktop-publishing point
         {US, "12 point font in mm", 4.23333333333333},
+        {US, "10 Punkt in mm", 3.52777777777778},  // German type sizes
+        {US, "1 Didot-Punkt in mm", 0.375971510382829},
+        {US, "1 electron volt in joules", 1.602176634e-19},  // names written apart
+        {US, "1 kilonewton in kg force", 101.971621297793},
+        {US, "1 baker's dozen in units", 13},
         {US, "2 picas in inches", 1.0 / 3},
         {US, "1 pt to ml", 473.176473},  // a pint, where a point cannot be meant
         {US, "i am 5 feet 10 inches, how many cm is that", 177.8},
