@@ -684,6 +684,10 @@ const char* const rows[] = {
     "800;en-gj;gigajoule;GJ;11;42;1000000000;0;1;800;0",
     "809;tnt-megaton;megaton of TNT;;11;42;4184000000000000;0;1;809;0",
     "808;tnt-kiloton;kiloton of TNT;;11;42;4184000000000;0;1;808;0",
+    // Added after the first edition. The thermochemical calorie, 4.184 J exactly, and its kilocalorie: the
+    // food Calorie of food labels (EU Regulation 1169/2011, the U.S. FDA) and of thermochemistry
+    "830;en-cal-th;calorie (thermochemical);;11;42;4.184;0;1;830;0",
+    "831;en-kcal-th;kilocalorie (thermochemical);;11;42;4184;0;1;831;0",
     // International Table BTU 1055.05585262 J; quad = 10^15 BTU, therm = 10^5 BTU; foot-pound = 0.3048 m x 4.4482216152605 N
     "486;en-quad;quad;;11;49;1055055852620000000;0;1;486;0",
     "487;en-therm;therm;;11;49;105505585.262;0;1;487;0",

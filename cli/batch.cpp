@@ -127,7 +127,7 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         // Kept only when its first number is the first word and its texts
         // start with it, so that they can be rewritten for the next one.
         const std::string first(word);
-        if (!key.empty() && readings.size() < 4096 && !q.from.empty() &&
+        if (!key.empty() && readings.size() < 4096 && !q.from.empty() && !q.by_its_number &&
             q.from[0].number_text == first && q.text.starts_with(first + " ") &&
             q.read_as.starts_with("read as: " + first + " ")) {
             Reading r{std::move(q), first, std::nullopt, {}};

@@ -444,6 +444,11 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
         n += "; " + Quoted(substance_words) +
              " left out: " + "no density is needed between these units";
     }
+    if (!ctx.food_calories.empty()) {
+        q.ambiguous = true;
+        q.by_its_number = true;
+        n += "; " + ctx.food_calories + " as food Calories (100 or more are a meal's or a diet's)";
+    }
     if (!ctx.oil_barrel.empty()) {
         q.ambiguous = true;
         n += "; " + ctx.oil_barrel + " as oil barrel (42 U.S. gallons, beside " +
@@ -469,6 +474,9 @@ void WriteNote(Query& q, const std::vector<Choice>& readings, const std::string&
 }
 
 namespace {
+
+// The fewest spelt-out calories read as food Calories (the note says 100).
+constexpr Real kFoodCalories = 100;
 
 // "1 barrel of Brent crude to l": beside oil a barrel is the oil barrel, not
 // the liquid barrel of 31.5 gallons, unless the word names another system
@@ -522,6 +530,21 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
         for (std::vector<NamedUnit>* side : {&from.units, &to.units})
             for (NamedUnit& u : *side)
                 if (ReadAsOilBarrel(u) && ctx.oil_barrel.empty()) ctx.oil_barrel = u.typed;
+    // "2000 calories to kJ": a count of a meal's or a diet's size is of food
+    // Calories; a physicist's calories are few, and a small count stays
+    // refused as either.
+    if (from.units.size() == 1 && from.quantities.size() == 1 &&
+        from.quantities[0].number >= kFoodCalories && IsSpeltCalorie(from.units[0])) {
+        NamedUnit& u = from.units[0];
+        const bool calorie = std::any_of(
+            u.readings.begin(), u.readings.end(),
+            [](const Candidate& c) { return UnitAt(c.index).id == SingledOut().calorie; });
+        std::vector<Candidate> food = ExactUnits("kilocalorie (thermochemical) [common]");
+        if (calorie && !food.empty()) {
+            u.readings = std::move(food);
+            ctx.food_calories = u.typed;
+        }
+    }
     for (NamedUnit& u : from.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     for (NamedUnit& u : to.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     std::vector<const NamedUnit*> named;

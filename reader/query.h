@@ -129,6 +129,9 @@ struct Query {
     /// alone, never refused below absolute zero; never simple, as the window
     /// shows temperatures only.
     bool difference = false;
+    /// The reading rests on the number typed ("2000 calories" are food
+    /// Calories, "50 calories" either): never reused for another number.
+    bool by_its_number = false;
     /// ambiguous, substance_defaulted or difference: the CLI prints read_as on
     /// stderr, which names the word that asked for a difference.
     bool NeedsNote() const { return ambiguous || substance_defaulted || difference; }

@@ -93,6 +93,10 @@ bool DryContext(const std::vector<WordChoice>& words, const std::vector<std::siz
 
 }  // namespace
 
+bool IsTableCalorie(const T_unit& u) {
+    return u.id == SingledOut().calorie || u.id == SingledOut().kilocalorie;
+}
+
 bool IsDesktopPoint(const T_unit& u) {
     return u.id == SingledOut().desktop_point || u.id == SingledOut().desktop_pica;
 }
@@ -107,7 +111,18 @@ int ConventionPenalty(const WordChoice& w, const Candidate& c, const Context& ct
     const T_unit& u = UnitAt(c.index);
     int penalty = 0;
     if (ctx.precious && (u.name == "ounce" || u.name == "pound") && !IsTroy(u)) ++penalty;
-    if (IsCapitalCalorie(*w.word) && u.id == SingledOut().calorie) ++penalty;
+    if (IsCapitalCalorie(*w.word) &&
+        (u.id == SingledOut().calorie || u.id == SingledOut().calorie_th))
+        ++penalty;
+    // Food labels, thermochemistry and GNU units mean the thermochemical
+    // calorie; the International Table one is asked for by its list line.
+    if (IsTableCalorie(u))
+        for (const Candidate* o : w.options)
+            if (const int id = UnitAt(o->index).id;
+                id == SingledOut().calorie_th || id == SingledOut().kilocalorie_th) {
+                ++penalty;
+                break;
+            }
     // Type is set in desktop-publishing points now; the ATA and Didot points
     // and picas are the old foundries'.
     if (IsOldPrintersPoint(u))
@@ -402,12 +417,19 @@ void AddContextReadings(NamedUnit& u, bool substance_named, bool precious) {
         if (Reads(u, kMassAndWeight, "ounce")) AddReadings(u, "ounce [troy]");
         if (Reads(u, kMassAndWeight, "pound")) AddReadings(u, "pound [troy]");
     }
-    if (IsCapitalCalorie(u)) {
-        bool calorie = false;
-        for (const Candidate& c : u.readings)
-            calorie = calorie || UnitAt(c.index).id == SingledOut().calorie;
-        if (calorie) AddReadings(u, "kilocalorie [common]");
+    // The calorie and kilocalorie of every word that reads the International
+    // Table ones (cal, kcal, kilocalorie) are also the thermochemical ones; a
+    // list line in brackets says which it is.
+    bool calorie = false, kilocalorie = false;
+    for (const Candidate& c : u.readings) {
+        calorie = calorie || UnitAt(c.index).id == SingledOut().calorie;
+        kilocalorie = kilocalorie || UnitAt(c.index).id == SingledOut().kilocalorie;
     }
+    if (u.typed.find('[') == std::string::npos) {
+        if (calorie) AddReadings(u, "calorie (thermochemical) [common]");
+        if (kilocalorie) AddReadings(u, "kilocalorie (thermochemical) [common]");
+    }
+    if (IsCapitalCalorie(u) && calorie) AddReadings(u, "kilocalorie (thermochemical) [common]");
 }
 
 }  // namespace query

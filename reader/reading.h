@@ -167,8 +167,9 @@ struct Context {
     MeasureSystem reader = MeasureSystem::kUS;
     bool precious = false;
     bool substance_named = false;
-    bool oil = false;        // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
-    std::string oil_barrel;  // the word so read as the oil barrel, for the note
+    bool oil = false;           // "oil", "crude" or "petroleum" named: a barrel is the oil barrel
+    std::string oil_barrel;     // the word so read as the oil barrel, for the note
+    std::string food_calories;  // "calories" of a diet's size, read as food Calories
     /// How many of the words are the from side's (the rest are the target's);
     /// SIZE_MAX: the sides are not known, and not checked.
     std::size_t from_words = SIZE_MAX;
@@ -232,6 +233,8 @@ inline constexpr std::pair<std::string_view, std::string_view> kSiblings[] = {
 /// The units the rules single out, by id, found once by their row keys.
 struct SingledOutUnits {
     int megacalorie, kilocalorie, calorie, therm;
+    /// The thermochemical calorie and kilocalorie (4.184 J, 4184 J).
+    int calorie_th, kilocalorie_th;
     int french_quintal;
     int long_ton, short_ton, long_hundredweight, short_hundredweight;
     /// Weight to Volume's gallons, which stand outside the U.S. liquid and dry measures.
@@ -248,6 +251,9 @@ bool IsTroy(const T_unit& u);
 bool IsCapitalCalorie(const NamedUnit& w);
 /// "calories" spelt out in small letters: either calorie.
 bool IsSpeltCalorie(const NamedUnit& w);
+/// The International Table calorie or kilocalorie, which the
+/// thermochemical ones go before.
+bool IsTableCalorie(const T_unit& u);
 /// The point and pica of desktop publishing, 1/72 and 1/6 inch.
 bool IsDesktopPoint(const T_unit& u);
 /// U.S. dry measure, Weight to Volume's dry gallon among it.

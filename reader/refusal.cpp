@@ -24,6 +24,9 @@ std::string RuleReason(std::size_t rule, const WordChoice& w, const Candidate& c
         case kRuleConvention:
             if (ctx.precious && IsTroy(u)) return "precious metals weigh in troy units";
             if (IsCapitalCalorie(*w.word)) return "a Calorie with a capital C is a kilocalorie";
+            if (IsTableCalorie(u) || u.id == SingledOut().calorie_th ||
+                u.id == SingledOut().kilocalorie_th)
+                return "food labels and chemistry use the thermochemical calorie";
             if (IsDry(u)) return "dry measure with dry measure";
             if (IsDesktopPoint(u)) return "type is set in desktop-publishing points, 1/72 in";
             return "liquid measure before dry";
@@ -60,6 +63,14 @@ std::string Definition(const T_unit& u) {
         return u.name +
                " here is the International Table one (4.1868 J a calorie; "
                "the thermochemical calorie is 4.184 J)";
+    if (u.id == singled.kilocalorie_th)
+        return u.name +
+               " here is 4.184 kJ, the food Calorie of food labels (the International Table "
+               "kilocalorie is 4.1868 kJ)";
+    if (u.id == singled.calorie_th)
+        return u.name +
+               " here is 4.184 J, chemistry's small calorie (the International Table calorie is "
+               "4.1868 J; a food Calorie is a kilocalorie)";
     if (u.id == singled.therm)
         return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
                "therm is 105.4804 MJ)";
@@ -139,11 +150,11 @@ std::optional<QueryError> MixedMeanings(const std::vector<WordChoice>& words, co
                               "write NM for nautical miles, or nanometer",
                               {"NM", "nanometer"}};
         // "500 calories": a meal's (kilocalories) or a physicist's (calories)?
-        if (IsSpeltCalorie(w) && u.id == SingledOut().calorie)
+        if (IsSpeltCalorie(w) && (u.id == SingledOut().calorie || u.id == SingledOut().calorie_th))
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(w.typed) +
-                                  " may be the small calorie (4.1868 J) or the food Calorie, a "
-                                  "kilocalorie (4186.8 J); write cal or kcal",
+                                  " may be the small calorie (4.184 J) or the food Calorie, a "
+                                  "kilocalorie (4184 J); write cal or kcal",
                               {"cal", "kcal"}};
         // "25 C to kg": a capital C against a mass is a temperature more
         // often than a cup of water.

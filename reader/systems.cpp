@@ -74,6 +74,8 @@ const SingledOutUnits& SingledOut() {
         .kilocalorie = UnitIdOfKey("en-kcal"),
         .calorie = UnitIdOfKey("en-cal"),
         .therm = UnitIdOfKey("en-therm"),
+        .calorie_th = UnitIdOfKey("en-cal-th"),
+        .kilocalorie_th = UnitIdOfKey("en-kcal-th"),
         .french_quintal = UnitIdOfKey("fr.quintal"),
         .long_ton = UnitIdOfKey("av.ton-long"),
         .short_ton = UnitIdOfKey("av.ton-short"),

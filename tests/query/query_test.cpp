@@ -252,10 +252,23 @@ TEST_F(QueryTest, NotesSayHowTheQueryWasRead) {
               "read as: 3.7 inch [british & us] -> foot [british & us] + 1/16 inch [british & us]");
     q = Read("100 Cal to kJ");
     EXPECT_EQ(q.read_as,
-              "read as: 100 kilocalorie [common] -> kilojoule [si]; Cal as kilocalorie [common] (a "
-              "Calorie with a capital C is a kilocalorie), not calorie [common]; kilocalorie here "
-              "is the International Table one (4.1868 J a calorie; the thermochemical calorie is "
-              "4.184 J)");
+              "read as: 100 kilocalorie (thermochemical) [common] -> kilojoule [si]; Cal as "
+              "kilocalorie (thermochemical) [common] (a Calorie with a capital C is a "
+              "kilocalorie), not calorie (thermochemical) [common] or calorie [common]; "
+              "kilocalorie (thermochemical) here is 4.184 kJ, the food Calorie of food labels "
+              "(the International Table kilocalorie is 4.1868 kJ)");
+    // The International Table kilocalorie, asked for by its list line, says which it is.
+    q = Read("100 kilocalorie [common] to kJ");
+    EXPECT_EQ(q.read_as,
+              "read as: 100 kilocalorie [common] -> kilojoule [si]; kilocalorie here is the "
+              "International Table one (4.1868 J a calorie; the thermochemical calorie is 4.184 "
+              "J)");
+    q = Read("2000 calories to kJ");
+    EXPECT_EQ(q.read_as,
+              "read as: 2000 kilocalorie (thermochemical) [common] -> kilojoule [si]; calories as "
+              "food Calories (100 or more are a meal's or a diet's); kilocalorie (thermochemical) "
+              "here is 4.184 kJ, the food Calorie of food labels (the International Table "
+              "kilocalorie is 4.1868 kJ)");
     q = Read("1 pound to kg");
     EXPECT_EQ(
         q.read_as,
@@ -575,7 +588,17 @@ const RuleCase kRuleCases[] = {
     {"convention", US, "1 oz of platinum in grams",         31.1034768,  "troy"},
     {"convention", US, "1 oz of palladium in grams",        31.1034768,  "troy"},
     {"convention", US, "1 lb of gold in grams",             373.2417216, "troy"},
-    {"convention", US, "2000 Calories to kJ",               8373.6,      "kilocalorie"},
+    {"convention", US, "2000 Calories to kJ",               8368,        "kilocalorie"},
+    // Food labels, chemistry and GNU units: the thermochemical calorie, 4.184 J.
+    {"convention", US, "100 kcal in kj",                    418.4,       "kcal as kilocalorie (thermochemical)"},
+    {"convention", US, "50 kJ to kcal",                     11.950286806883365, "food labels and chemistry"},
+    {"convention", US, "1 kilocalorie to kJ",               4.184,       ""},
+    {"convention", US, "1 cal to J",                        4.184,       "cal as calorie (thermochemical)"},
+    {"convention", US, "1 food calorie to kJ",              4.184,       ""},
+    {"convention", US, "1 kcal [common] to kJ",             4.1868,      "International Table"},
+    // A spelt-out count of a meal's or a diet's size is of food Calories.
+    {"convention", US, "2000 calories to kJ",               8368,        "calories as food Calories"},
+    {"convention", US, "100 calories in kJ",                418.4,       "calories as food Calories"},
     {"convention", US, "how many quarts in a peck",         8,           "quarts as u.s. dry"},
     {"convention", US, "1 bushel to pints",                 64,          "pints as u.s. dry (dry measure with dry measure)"},
     {"convention", US, "1 gallon to quarts",                4,           "liquid measure before dry"},
@@ -704,10 +727,10 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "1 quart metric to l"},      // no metric quart, and the Roman one is not it
         {US, "1 metric mile to km"},      // runners mean 1500 m, not the mile
         {US, "1 metric foot to cm"},
-        {US, "25 nm to miles"},      // a slip for NM, the nautical mile
-        {US, "25 nm to km"},         // a kilometre is as long as the rule asks
-        {US, "25 C to kg"},          // Celsius more likely than a cup of water
-        {US, "500 calories to kJ"},  // a meal's kilocalories or the small calorie?
+        {US, "25 nm to miles"},     // a slip for NM, the nautical mile
+        {US, "25 nm to km"},        // a kilometre is as long as the rule asks
+        {US, "25 C to kg"},         // Celsius more likely than a cup of water
+        {US, "50 calories to kJ"},  // a snack's kilocalories or the small calorie?
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
@@ -743,6 +766,11 @@ TEST_F(QueryTest, OtherConvertersNamesAndEverydayFormsRead) {
         {US, "5 g to oz", 0.176369809747902},  // elsewhere still the gram
         {US, "72 pt in inches", 1},            // the desktop-publishing point
         {US, "12 point font in mm", 4.23333333333333},
+        {US, "10 Punkt in mm", 3.52777777777778},  // German type sizes
+        {US, "1 Didot-Punkt in mm", 0.375971510382829},
+        {US, "1 electron volt in joules", 1.602176634e-19},  // names written apart
+        {US, "1 kilonewton in kg force", 101.971621297793},
+        {US, "1 baker's dozen in units", 13},
         {US, "2 picas in inches", 1.0 / 3},
         {US, "1 pt to ml", 473.176473},  // a pint, where a point cannot be meant
         {US, "i am 5 feet 10 inches, how many cm is that", 177.8},
@@ -804,9 +832,12 @@ TEST_F(QueryTest, RefusalsSayWhatToWriteInstead) {
         {US, "25 C to kg",
          "\"C\" could be degrees Celsius or a cup; for a cup against a mass, write cup and name "
          "the substance (\"1 cup flour to g\")"},
-        {US, "500 calories to kJ",
-         "\"calories\" may be the small calorie (4.1868 J) or the food Calorie, a kilocalorie "
-         "(4186.8 J); write cal or kcal"},
+        {US, "50 calories to kJ",
+         "\"calories\" may be the small calorie (4.184 J) or the food Calorie, a kilocalorie "
+         "(4184 J); write cal or kcal"},
+        {US, "5 calories to joules",
+         "\"calories\" may be the small calorie (4.184 J) or the food Calorie, a kilocalorie "
+         "(4184 J); write cal or kcal"},
         // The refusal names the reader's pint, not the first one listed.
         {UK, "2 pints to metres",
          "\"pint [british liquid & dry]\" (Capacity and Volume) and \"meter [metric]\" (Distance "

@@ -65,8 +65,21 @@ TEST_F(ReadingTest, ConventionsBreakTheTiesLeft) {
     std::size_t rule = 0;
     EXPECT_EQ(Picks({Word("barrel")}, kVolume, MeasureSystem::kUS, &rule), "barrel [u.s. liquid]");
     EXPECT_EQ(rule, query::kRuleConvention);
-    EXPECT_EQ(Picks({Word("Calories")}, 11, MeasureSystem::kUS), "kilocalorie [common]");
-    EXPECT_EQ(Picks({Word("calories")}, 11, MeasureSystem::kUS), "calorie [common]");
+    EXPECT_EQ(Picks({Word("Calories")}, 11, MeasureSystem::kUS, &rule),
+              "kilocalorie (thermochemical) [common]");
+    EXPECT_EQ(rule, query::kRuleConvention);
+    EXPECT_EQ(Picks({Word("calories")}, 11, MeasureSystem::kUS),
+              "calorie (thermochemical) [common]");
+    // Food labels' and chemistry's calorie before the International Table
+    // one, which its list line still names.
+    EXPECT_EQ(Picks({Word("kcal")}, 11, MeasureSystem::kUS, &rule),
+              "kilocalorie (thermochemical) [common]");
+    EXPECT_EQ(rule, query::kRuleConvention);
+    EXPECT_EQ(Picks({Word("kilocalorie")}, 11, MeasureSystem::kUS),
+              "kilocalorie (thermochemical) [common]");
+    EXPECT_EQ(Picks({Word("cal")}, 11, MeasureSystem::kUS), "calorie (thermochemical) [common]");
+    EXPECT_EQ(Picks({Word("kilocalorie [common]")}, 11, MeasureSystem::kUS),
+              "kilocalorie [common]");
 }
 
 TEST_F(ReadingTest, SystemsOfUnits) {
@@ -91,6 +104,8 @@ TEST_F(ReadingTest, TheUnitsTheRulesSingleOutAreTheirRows) {
         {u.kilocalorie, "kilocalorie"},
         {u.calorie, "calorie"},
         {u.therm, "therm"},
+        {u.calorie_th, "calorie (thermochemical)"},
+        {u.kilocalorie_th, "kilocalorie (thermochemical)"},
         {u.french_quintal, "quintal"},
         {u.long_ton, "ton long, UK"},
         {u.short_ton, "ton short, US"},
