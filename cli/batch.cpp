@@ -83,11 +83,30 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         if (ctx.explain) err << "quorvel-cli: line " << number << ": " << q.read_as << '\n';
         refused(WriteQueryAnswer(q, s, number, buffer, fields, state));
     };
+    // Whether the reader takes a leading number as typed depends only on its
+    // shape (its separators, the lengths of its digit runs and a run's leading
+    // zero) and on the locale, which a batch does not change: asked once a shape.
+    std::unordered_map<std::string, bool> taken;
+    std::string shape;
+    auto taken_as_typed = [&](std::string_view word) {
+        if (word.find_first_of(".,") == std::string_view::npos) return true;
+        if (taken.size() >= 4096) return query::TakenAsTyped(word);
+        shape.assign(word);
+        bool in_run = false;
+        for (char& c : shape) {
+            const bool digit = c >= '0' && c <= '9';
+            if (digit) c = !in_run && c == '0' ? '0' : 'd';
+            in_run = digit;
+        }
+        const auto [at, added] = taken.try_emplace(shape, false);
+        if (added) at->second = query::TakenAsTyped(word);
+        return at->second;
+    };
     // A line the cache answers; false when it must be read in full.
     auto reuse = [&](Reading& r, std::string_view word) {
         // "1.500" after "5" under a decimal comma is fifteen hundred: a number the
         // reader would rewrite is read in full.
-        if (!query::TakenAsTyped(word)) return false;
+        if (!taken_as_typed(word)) return false;
         if (r.state && plain) {
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);
