@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/ascii.h"
 #include "base/quoted.h"
@@ -390,15 +391,24 @@ unsigned SubcategoryTraitsOf(int id) {
 }
 
 int UnitIdOfKey(std::string_view key) {
-    // Read from the rows themselves, so that a rule needs no unit table loaded.
-    for (const std::string_view row : catalogue_rows::kUnitRows) {
-        const std::size_t first = row.find(';');
-        if (first == std::string_view::npos) continue;
-        const std::size_t second = row.find(';', first + 1);
-        if (second == std::string_view::npos) continue;
-        if (row.substr(first + 1, second - first - 1) == key)
-            return catalogue_rows::ParseIntField(row.substr(0, first));
-    }
+    // Read from the rows themselves, so that a rule needs no unit table loaded;
+    // the rules ask for a dozen keys, so the rows' texts are split once.
+    static const std::vector<std::pair<std::string_view, int>> keys = [] {
+        std::vector<std::pair<std::string_view, int>> k;
+        k.reserve(catalogue_rows::kUnitRows.size());
+        for (const std::string_view row : catalogue_rows::kUnitRows) {
+            const std::size_t first = row.find(';');
+            if (first == std::string_view::npos) continue;
+            const std::size_t second = row.find(';', first + 1);
+            if (second == std::string_view::npos) continue;
+            k.emplace_back(row.substr(first + 1, second - first - 1),
+                           catalogue_rows::ParseIntField(row.substr(0, first)));
+        }
+        return k;
+    }();
+    // The first row of a key, as in the rows' order.
+    for (const auto& [k, id] : keys)
+        if (k == key) return id;
     return 0;
 }
 
