@@ -69,9 +69,10 @@ std::optional<std::string> WriteQueryAnswer(const query::Query& q, const Setting
                                             records::LineNumber line, std::string& out,
                                             std::string_view reading,
                                             const ConversionState* state) {
-    if (!s.json && q.IsSimple()) {
+    if (!s.json && q.IsSimple() && q.category_id != kTemperature) {
         // The window's answer line is all that is printed: the value's other
-        // texts, which cost as much again to write, are left out.
+        // texts, which cost as much again to write, are left out. A
+        // temperature's is the reader's, with every digit.
         const std::optional<Conversion> c = Convert(query::StateOf(q, AnswerOptionsOf(s, s.all)));
         if (c) return AppendTextAnswer(out, *c);
     }

@@ -107,7 +107,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         // "1.500" after "5" under a decimal comma is fifteen hundred: a number the
         // reader would rewrite is read in full.
         if (!taken_as_typed(word)) return false;
-        if (r.state && plain) {
+        // A temperature's answer is the reader's, in full, not the window's line.
+        if (r.state && plain && r.state->category_id != kTemperature) {
             r.state->number_text = word;
             const std::optional<Conversion> c = Convert(*r.state);
             if (!c) return false;  // not a number: the reader says why

@@ -166,6 +166,12 @@ std::optional<Real> ConvertedValue(const ConversionState& state, Real number) {
     return result_value(step.mode, number, step.ratio);
 }
 
+std::optional<Real> ConvertedValueInFull(const ConversionState& state, Real number) {
+    if (state.category_id == kTemperature)
+        return convert_temp_in_full(number, state.input.factor, state.output.factor);
+    return ConvertedValue(state, number);
+}
+
 std::string UnitListLine(const T_unit& unit) {
     std::string line = unit.name;
     line += " [";

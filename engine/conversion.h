@@ -66,6 +66,10 @@ Conversion Convert(const ConversionState& state, Real number);
 std::optional<Real> ConvertedValue(const ConversionState& state);
 /// The same for the number ReadNumber reads from state.number_text, already read.
 std::optional<Real> ConvertedValue(const ConversionState& state, Real number);
+/// ConvertedValue, but a temperature with all its digits: the 7 decimals are
+/// the window's, and an answer written in text keeps every digit as any other
+/// category's does ("0 F to C" is -17.7777777777778 C, as other converters say).
+std::optional<Real> ConvertedValueInFull(const ConversionState& state, Real number);
 
 /// One unit line of the listing: three blanks, the label filled with blanks
 /// to 40 characters, a blank and the value, which so starts in column 45.

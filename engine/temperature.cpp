@@ -96,6 +96,63 @@ std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code)
 
 namespace {
 
+// A scale against Celsius: celsius = (value - zero) x size, each scale's
+// own zero and degree as defined, so that no step goes through a constant
+// that is not the scales' definition.
+struct CelsiusForm {
+    Real zero;
+    Real size_numerator;
+    Real size_denominator;
+};
+
+CelsiusForm CelsiusFormOf(Real code) {
+    if (code == 0) return {0, 1, 1};
+    if (code == 1) return {kFahrenheitOffset, 1, kScaleRatio};
+    if (code == 2) return {491.67L, 1, kScaleRatio};  // 273.15 C in Rankine degrees
+    if (code == 3) return {0, kReaumurRatio, 1};
+    return {kCelsiusZero, 1, 1};
+}
+
+// Rounded to 17 significant digits of the largest number it was made from:
+// the digits below are only the steps' rounding, the noise the window's 7
+// decimals remove (32 F is 0 C, not 1E-18 C), and no digit left is untrue.
+Real Settled(Real result, Real made_from) {
+    if (!IsFinite(result) || made_from == 0) return result;
+    Real quantum = 1;
+    while (quantum * 10 <= made_from) quantum *= 10;
+    while (quantum > made_from) quantum /= 10;
+    quantum /= 100000000000000000.0L;  // 10^17
+    return Round(result / quantum) * quantum;
+}
+
+Real Larger(Real a, Real b) { return Fabs(a) > Fabs(b) ? Fabs(a) : Fabs(b); }
+
+Real InFull(Real value, Real from_code, Real to_code) {
+    if (from_code == kGasMarkCode) return InFull(GasMarkToFahrenheit(value), 1, to_code);
+    if (to_code == kGasMarkCode) return FahrenheitToGasMark(InFull(value, from_code, 1));
+    const CelsiusForm from = CelsiusFormOf(from_code);
+    const CelsiusForm to = CelsiusFormOf(to_code);
+    // The subtraction first: a value near the scale's zero loses nothing.
+    const Real celsius = (value - from.zero) * from.size_numerator / from.size_denominator;
+    const Real in_degrees = celsius * to.size_denominator / to.size_numerator;
+    const Real result = in_degrees + to.zero;
+    return Settled(result, Larger(Larger(value, from.zero), Larger(in_degrees, to.zero)));
+}
+
+}  // namespace
+
+std::optional<Real> convert_temp_in_full(Real value, Real from_code, Real to_code) {
+    const Real zero = AbsoluteZeroIn(from_code);
+    if (value < zero) return std::nullopt;
+    // Absolute zero is the same in every scale, whatever the steps round.
+    const Real to_zero = AbsoluteZeroIn(to_code);
+    if (value == zero) return to_zero;
+    const Real x = InFull(value, from_code, to_code);
+    return x < to_zero ? to_zero : x;
+}
+
+namespace {
+
 // A scale as kelvin = (value + zero) x size: the size of its degree in kelvin
 // as a fraction, and its absolute zero, in its own degrees, with the sign turned.
 struct Scale {

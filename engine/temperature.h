@@ -42,6 +42,11 @@ std::string convert_temp(Real value, Real from_code, Real to_code);
 /// below absolute zero.
 std::optional<Real> convert_temp_value(Real value, Real from_code, Real to_code);
 
+/// `value` in the scale `from_code` in the scale `to_code` with all its digits,
+/// as an answer in text writes a temperature (convert_temp's 7 decimals are
+/// the window's); nothing below absolute zero.
+std::optional<Real> convert_temp_in_full(Real value, Real from_code, Real to_code);
+
 /// A difference of `value` degrees of the scale `from_code` in degrees of
 /// `to_code`: the ratio of the two degrees' sizes alone, with no zero point and
 /// so no absolute zero ("a rise of 10 C" is 18 F), rounded to 7 decimals as

@@ -175,8 +175,10 @@ void CheckQuery(std::string_view text, const query::Query& q) {
         s.with_listing = false;
         const std::optional<Conversion> c = Convert(s);
         if (!c) Fail("read number the engine does not read", text);
-        if (a.text != c->answer) Fail("answer differs from the engine's", text);
-        const std::optional<Real> v = ConvertedValue(s);
+        // A temperature's answer keeps its digits; the window's line has 7 decimals.
+        if (s.category_id != kTemperature && a.text != c->answer)
+            Fail("answer differs from the engine's", text);
+        const std::optional<Real> v = ConvertedValueInFull(s, q.from.front().number);
         if (a.refused != !v) Fail("refusal differs from the engine's", text);
         if (v && !Same(a.value, *v)) Fail("value differs from the engine's", text);
     }

@@ -762,13 +762,20 @@ Answer AnswerQuery(const Query& q, const ConversionState& s) {
     Answer a;
     // The reader read the number from the same text the engine would read.
     Conversion c = Convert(s, q.from[0].number);
-    const std::optional<Real> v = ConvertedValue(s, q.from[0].number);
+    const std::optional<Real> v = ConvertedValueInFull(s, q.from[0].number);
     a.text = std::move(c.answer);
     a.listing = std::move(c.listing);
     a.refused = !v;
     a.value = v.value_or(std::numeric_limits<Real>::quiet_NaN());
     a.value_text = format_significant(a.value);
     if (v) a.result_text = std::move(c.result);
+    if (v && s.category_id == kTemperature) {
+        // The engine's line is the window's, at 7 decimals; the answer keeps
+        // every digit (the listing stays the window's).
+        a.result_text = format_general(*v);
+        a.text = format_general(q.from[0].number) + " " + s.input.name + " = " + a.result_text +
+                 " " + s.output.name;
+    }
     a.rows = std::move(c.rows);
     return a;
 }
@@ -817,7 +824,8 @@ Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
         return a;
     }
     for (const Quantity& x : q.from) {
-        const std::optional<Real> v = ConvertedValue(StateFor(q, x, q.to.back(), o));
+        const std::optional<Real> v =
+            ConvertedValueInFull(StateFor(q, x, q.to.back(), o), x.number);
         if (!v) {
             a.refused = true;
             a.text = kBelowAbsoluteZeroAnswer;

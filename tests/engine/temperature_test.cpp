@@ -192,3 +192,50 @@ TEST(TemperatureDifference, ScalesByTheDegreesAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// An answer in text keeps a temperature's digits: what the steps' rounding
+// leaves below them is gone, an exact answer stays exact, and absolute zero is
+// the same in every scale.
+TEST(ConvertTempInFull, KeepsEveryTrueDigitAndNoNoise) {
+    // clang-format off
+    const TempCase cases[] = {
+        {0,            F,  C,  "-17.7777777777778"},
+        {1,            F,  C,  "-17.2222222222222"},
+        {33.3333L,     F,  C,  "0.740722222222222"},
+        {32,           F,  C,  "0"},                  // not the steps' 1E-18
+        {32.0000001L,  F,  C,  "5.55555556E-8"},      // only the digits the input holds
+        {100,          C,  F,  "212"},
+        {-40,          C,  F,  "-40"},
+        {98.6L,        F,  C,  "37"},
+        {0,            K,  C,  "-273.15"},
+        {-273.15L,     C,  K,  "0"},
+        {-459.67L,     F,  R,  "0"},
+        {-459.67L,     F,  C,  "-273.15"},
+        {0,            K,  R,  "0"},
+        {300,          K,  F,  "80.33"},
+        {1,            R,  K,  "0.555555555555556"},
+        {20,           C,  Re, "16"},
+        {80,           Re, F,  "212"},
+        {4,            GM, C,  "176.666666666667"},
+        {180,          C,  GM, "4.24"},
+        {1e-10L,       C,  F,  "32.00000000018"},
+        {-273.1499999L, C, K,  "1E-7"},
+        {1e30L,        C,  F,  "1.8E30"},
+    };
+    // clang-format on
+    for (const TempCase& c : cases) {
+        const std::optional<Real> v = convert_temp_in_full(c.value, c.from, c.to);
+        ASSERT_TRUE(v.has_value()) << c.value;
+        EXPECT_EQ(format_general(*v), c.shown)
+            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+    }
+    EXPECT_FALSE(convert_temp_in_full(-459.68L, F, C).has_value());
+    EXPECT_FALSE(convert_temp_in_full(-0.001L, K, F).has_value());
+    EXPECT_FALSE(convert_temp_in_full(-218.53L, Re, K).has_value());
+    // The window's line is unchanged: 7 decimals.
+    EXPECT_EQ(convert_temp(0, F, C), "-17.7777778");
+}
+
+}  // namespace

@@ -86,7 +86,7 @@ const EngineCase kEngineCases[] = {
     {"fraction",       "1/2 cup flour to g",            16, 712, 702, "0.5", 0.528L,"0.5 cup = 62.459294436 gram"},
     {"mixed_number",   "1 1/2 cups sugar in grams",     16, 712, 702, "1.5", 0.81L, "1.5 cup = 287.4547073475 gram"},
     {"vulgar_sign",    "1\u00bd cups sugar to g",       16, 712, 702, "1.5", 0.81L, "1.5 cup = 287.4547073475 gram"},
-    {"neg_mixed",      "-1 1/2 F to C",                 5,  363, 362, "-1.5", 1,    "-1.5 degrees Fahrenheit = -18.6111111 degrees Celsius"},
+    {"neg_mixed",      "-1 1/2 F to C",                 5,  363, 362, "-1.5", 1,    "-1.5 degrees Fahrenheit = -18.6111111111111 degrees Celsius"},
     {"question",       "how many grams in a cup of flour?", 16, 712, 702, "1", 0.528L, "1 cup = 124.918588872 gram"},
     {"question_cu_in", "how many cu in in a gallon",    3,  225, 249, "1",   1,     "1 gallon = 231 cubic inch"},
     {"question_mark",  "1 mile = ? km",                 2,  106, 97,  "1",   1,     "1 mile = 1.609344 kilometer"},
@@ -95,7 +95,7 @@ const EngineCase kEngineCases[] = {
     {"ton",            "1 ton to kg",                   1,  14,  5,   "1",   1,     "1 ton short, US = 907.18474 kilogram"},
     {"country",        "1 US gallon to UK gallon",      3,  225, 243, "1",   1,     "1 gallon = 0.832674184628989 gallon"},
     {"square_words",   "1 square mile to square km",    4,  315, 305, "1",   1,     "1 square mile = 2.589988110336 square kilometer"},
-    {"degrees_f",      "100 degrees F to C",            5,  363, 362, "100", 1,     "100 degrees Fahrenheit = 37.7777778 degrees Celsius"},
+    {"degrees_f",      "100 degrees F to C",            5,  363, 362, "100", 1,     "100 degrees Fahrenheit = 37.7777777777778 degrees Celsius"},
     {"byte_rate",      "1 Mbps to MBps",                20, 616, 729, "1",   1,     "1 megabit per second = 0.125 megabyte per second"},
     {"cubic_short",    "2 cu m to l",                   3,  212, 218, "2",   1,     "2 cubic meter = 2000 liter"},
 };
@@ -123,10 +123,12 @@ TEST_P(EngineTextTest, AnswerIsTheEnginesAnswerInEveryFormat) {
             o.format_line = format;
             o.decimals = precision;
             const query::Answer a = query::AnswerQuery(q, o);
-            EXPECT_EQ(a.text, Convert(s)->answer) << format << "/" << precision;
+            // A temperature's answer keeps its digits; the window's line has 7 decimals.
+            if (s.category_id != kTemperature)
+                EXPECT_EQ(a.text, Convert(s)->answer) << format << "/" << precision;
             if (format == kFormatAuto) {
                 EXPECT_EQ(a.text, c.answer);
-                EXPECT_EQ(a.value, *ConvertedValue(s));
+                EXPECT_EQ(a.value, *ConvertedValueInFull(s, q.from[0].number));
             }
         }
     }
@@ -1096,7 +1098,7 @@ TEST_F(QueryTest, GradIsTheDegreeForAGermanReader) {
          "200 degrees Celsius = 392 degrees Fahrenheit"},
         {"en_US.UTF-8", "100 grad in deg", "100 grade = 90 degree"},
         {"en_GB.UTF-8", "100 Grad Fahrenheit in C",
-         "100 degrees Fahrenheit = 37.7777778 degrees Celsius"},
+         "100 degrees Fahrenheit = 37.7777777777778 degrees Celsius"},
     };
     for (const auto& c : cases) {
         LocaleVariables::Lang(c.lang);
