@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "engine/format.h"
 
@@ -16,6 +18,14 @@ struct TempCase {
     Real from, to;
     const char* shown;
 };
+
+// Each case's number as `convert` writes it from (value, from, to).
+template <std::size_t N, typename Convert>
+void ExpectShown(const TempCase (&cases)[N], Convert convert) {
+    for (const TempCase& c : cases)
+        EXPECT_EQ(convert(c), c.shown)
+            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+}
 
 TEST(ConvertTemp, KnownTemperatures) {
     // clang-format off
@@ -37,9 +47,7 @@ TEST(ConvertTemp, KnownTemperatures) {
         {300,     K,  9,  "300"},  // an unknown code is kelvin
     };
     // clang-format on
-    for (const TempCase& c : cases)
-        EXPECT_EQ(convert_temp(c.value, c.from, c.to), c.shown)
-            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+    ExpectShown(cases, [](const TempCase& c) { return convert_temp(c.value, c.from, c.to); });
 }
 
 TEST(ConvertTemp, BelowAbsoluteZeroInEveryScale) {
@@ -80,9 +88,7 @@ TEST(ConvertTemp, GasMarkFollowsItsTableBetweenAndBeyondTheMarks) {
         {4, GM, GM, "4"}, {0, K, GM, "-6.5967"},
     };
     // clang-format on
-    for (const TempCase& c : cases)
-        EXPECT_EQ(convert_temp(c.value, c.from, c.to), c.shown)
-            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+    ExpectShown(cases, [](const TempCase& c) { return convert_temp(c.value, c.from, c.to); });
     // Each direction inverts the other on every piece.
     for (int step = -60; step <= 120; ++step) {
         const Real mark = static_cast<Real>(step) / 10;
@@ -186,14 +192,10 @@ TEST(TemperatureDifference, ScalesByTheDegreesAlone) {
         {1e4932L, C, F,  "Infinity"},
     };
     // clang-format on
-    for (const TempCase& c : cases)
-        EXPECT_EQ(format_general(temperature_difference(c.value, c.from, c.to)), c.shown)
-            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
+    ExpectShown(cases, [](const TempCase& c) {
+        return format_general(temperature_difference(c.value, c.from, c.to));
+    });
 }
-
-}  // namespace
-
-namespace {
 
 // An answer in text keeps a temperature's digits: what the steps' rounding
 // leaves below them is gone, an exact answer stays exact, and absolute zero is
@@ -225,12 +227,10 @@ TEST(ConvertTempInFull, KeepsEveryTrueDigitAndNoNoise) {
         {1e30L,        C,  F,  "1.8E30"},
     };
     // clang-format on
-    for (const TempCase& c : cases) {
+    ExpectShown(cases, [](const TempCase& c) {
         const std::optional<Real> v = convert_temp_in_full(c.value, c.from, c.to);
-        ASSERT_TRUE(v.has_value()) << c.value;
-        EXPECT_EQ(format_general(*v), c.shown)
-            << c.value << " from " << static_cast<int>(c.from) << " to " << static_cast<int>(c.to);
-    }
+        return v ? format_general(*v) : std::string("refused");
+    });
     EXPECT_FALSE(convert_temp_in_full(-459.68L, F, C).has_value());
     EXPECT_FALSE(convert_temp_in_full(-0.001L, K, F).has_value());
     EXPECT_FALSE(convert_temp_in_full(-218.53L, Re, K).has_value());
