@@ -10,33 +10,9 @@ namespace {
 
 // The copy forms as texts of the shown conversion. Each is the engine's form,
 // so the window adds nothing of its own to a copy.
-std::optional<std::string> AnswerText(const ConversionState& shown) {
-    const std::optional<Conversion> c = Convert(shown);
-    if (!c) return std::nullopt;
-    return c->answer;
-}
-
-// The listing's first line ("10 mile = ") ends in the blank before the
-// values; a copy carries no trailing blanks.
-std::optional<std::string> ListingText(const ConversionState& shown) {
-    const std::optional<Conversion> c = Convert(shown);
-    if (!c) return std::nullopt;
-    std::string text;
-    for (std::string line : PlainListing(c->listing, c->rows)) {
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        text += line + "\n";
-    }
-    return text;
-}
-
-std::optional<std::string> TableText(const ConversionState& shown) {
-    return ListingTable(ListingRows(shown));
-}
-
-std::optional<std::string> MarkdownText(const ConversionState& shown) {
-    const std::optional<Conversion> c = Convert(shown);
-    if (!c || c->listing.empty()) return std::nullopt;
-    return ListingMarkdown(c->listing.front(), ListingRows(shown));
+template <CopyForm kForm>
+std::optional<std::string> Copied(const ConversionState& shown) {
+    return CopyText(shown, kForm);
 }
 
 using F = T_mainForm;
@@ -76,23 +52,23 @@ const std::array kTable{
     WindowCommand{"Ctrl+Shift+C",   "Copy answer",              kWindowAndAnswer,
                   "copy the answer",
                   "copy the answer line",
-                  nullptr, AnswerText},
+                  nullptr, Copied<CopyForm::kAnswer>},
     WindowCommand{"Ctrl+Shift+N",   "Copy value",               kWindowAndAnswer,
                   "copy the value alone",
                   "copy the value alone, as formatted",
-                  nullptr, ResultText},
+                  nullptr, Copied<CopyForm::kValue>},
     WindowCommand{"Ctrl+Shift+L",   "Copy listing",             kWindowAndAnswer,
                   "copy the listing",
                   "copy the listing",
-                  nullptr, ListingText},
+                  nullptr, Copied<CopyForm::kListing>},
     WindowCommand{"Ctrl+Shift+T",   "Copy listing as table",    kWindowAndAnswer,
                   "copy the listing as a table",
                   "copy the listing as a table (tab-separated: unit, symbol, value, system)",
-                  nullptr, TableText},
+                  nullptr, Copied<CopyForm::kTable>},
     WindowCommand{"Ctrl+Shift+M",   "Copy listing as Markdown", kWindowAndAnswer,
                   "copy the listing as Markdown",
                   "copy the listing as a Markdown table",
-                  nullptr, MarkdownText},
+                  nullptr, Copied<CopyForm::kMarkdown>},
 };
 // clang-format on
 

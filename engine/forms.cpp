@@ -70,6 +70,33 @@ std::optional<std::string> ResultText(const ConversionState& state) {
     return c->result;
 }
 
+std::optional<std::string> CopyText(const ConversionState& state, CopyForm form) {
+    if (form == CopyForm::kValue) return ResultText(state);
+    const std::optional<Conversion> c = Convert(state);
+    if (!c) return std::nullopt;
+    switch (form) {
+        case CopyForm::kTable:
+            return ListingTable(ListingRows(state));
+        case CopyForm::kAnswer:
+            return c->answer;
+        case CopyForm::kListing: {
+            // The listing's first line ("10 mile = ") ends in the blank before
+            // the values; a copy carries no trailing blanks.
+            std::string text;
+            for (std::string line : PlainListing(c->listing, c->rows)) {
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                text += line + "\n";
+            }
+            return text;
+        }
+        case CopyForm::kMarkdown:
+            if (c->listing.empty()) return std::nullopt;
+            return ListingMarkdown(c->listing.front(), ListingRows(state));
+        default:
+            return std::nullopt;
+    }
+}
+
 namespace {
 
 // Unicode's subscript and superscript forms of the characters that have one.

@@ -58,6 +58,16 @@ std::string ListingTable(const std::vector<ListingRow>& rows);
 /// A Markdown table under its caption ("10 mile =", the listing's first line).
 std::string ListingMarkdown(const std::string& caption, const std::vector<ListingRow>& rows);
 
+/// The forms a conversion is copied in, as the window's menus and the web
+/// page offer them; the numbers are the web page's.
+enum class CopyForm : int { kAnswer = 0, kValue, kListing, kTable, kMarkdown };
+
+/// The conversion as `form` copies it: the answer line, the value alone, the
+/// listing as plain text without trailing blanks (a label's markup as
+/// PlainListing writes it), or its rows as TSV or Markdown. Nothing when the
+/// number text is no number, or a listing form has no listing.
+std::optional<std::string> CopyText(const ConversionState& state, CopyForm form);
+
 /// What stands behind the answer line, one line each: the ratio both ways at 18
 /// significant digits ("1 mile [british & us] = 1.609344 kilometer [metric]"),
 /// for reciprocal units the constant product, for temperatures the formula both

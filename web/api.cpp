@@ -39,8 +39,6 @@ std::vector<std::string> SplitArgs(const char* joined) {
     return args;
 }
 
-enum CopyForm : int { kAnswer = 0, kValue, kListing, kTable, kMarkdown };
-
 // The conversion the exact options name, with its number, as the command
 // line reads them; nothing when they do not read.
 std::optional<ConversionState> StateOf(const std::vector<std::string>& args) {
@@ -59,34 +57,6 @@ std::optional<ConversionState> StateOf(const std::vector<std::string>& args) {
         return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
-    }
-}
-
-// The window's copy forms: the answer line, the value alone, the listing
-// without its trailing blanks, and the listing's rows as TSV or Markdown.
-std::optional<std::string> CopyText(const ConversionState& state, int form) {
-    const std::optional<Conversion> c = Convert(state);
-    if (!c) return std::nullopt;
-    switch (form) {
-        case kAnswer:
-            return c->answer;
-        case kValue:
-            return ResultText(state);
-        case kListing: {
-            std::string text;
-            for (std::string line : c->listing) {
-                while (!line.empty() && line.back() == ' ') line.pop_back();
-                text += line + "\n";
-            }
-            return text;
-        }
-        case kTable:
-            return ListingTable(ListingRows(state));
-        case kMarkdown:
-            if (c->listing.empty()) return std::nullopt;
-            return ListingMarkdown(c->listing.front(), ListingRows(state));
-        default:
-            return std::nullopt;
     }
 }
 
@@ -116,7 +86,10 @@ EMSCRIPTEN_KEEPALIVE int quorvel_copy(const char* joined_args, int form) {
     err_text.clear();
     const std::optional<ConversionState> state = StateOf(SplitArgs(joined_args));
     if (!state) return 0;
-    const std::optional<std::string> text = CopyText(*state, form);
+    const std::optional<std::string> text =
+        form >= 0 && form <= static_cast<int>(CopyForm::kMarkdown)
+            ? CopyText(*state, static_cast<CopyForm>(form))
+            : std::nullopt;
     if (!text) return 0;
     out_text = *text;
     return 1;

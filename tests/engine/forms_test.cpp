@@ -234,6 +234,26 @@ TEST_F(FormsTest, PlainListingWritesSymbolsAsUnicodeInTheValueColumn) {
     }
 }
 
+// Every copy form is the engine's, for the window and the web page alike: the
+// listing copied without markup or trailing blanks, nothing for no number.
+TEST_F(FormsTest, CopyFormsOfOneConversion) {
+    const ConversionState s = State("2", kAcceleration, "Free fall on Earth [free fall]",
+                                    "Free fall on Earth [free fall]");
+    const std::optional<std::string> listing = CopyText(s, CopyForm::kListing);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->find('<'), std::string::npos);
+    EXPECT_NE(listing->find("Free fall on Earth(g\u2099)"), std::string::npos);
+    EXPECT_EQ(listing->find(" \n"), std::string::npos);
+    EXPECT_EQ(CopyText(s, CopyForm::kAnswer), Convert(s)->answer);
+    EXPECT_EQ(CopyText(s, CopyForm::kValue), ResultText(s));
+    EXPECT_EQ(CopyText(s, CopyForm::kTable), ListingTable(ListingRows(s)));
+    ConversionState none = s;
+    none.number_text = "abc";
+    for (CopyForm form : {CopyForm::kAnswer, CopyForm::kValue, CopyForm::kListing, CopyForm::kTable,
+                          CopyForm::kMarkdown})
+        EXPECT_FALSE(CopyText(none, form)) << static_cast<int>(form);
+}
+
 TEST_F(FormsTest, TableAndMarkdown) {
     const std::vector<ListingRow> rows = {{"Metric", "kilometer", "km", "16.09344"},
                                           {"Odd", "pipe | name", "", "1E-5"},
