@@ -8,19 +8,14 @@
 
 #include "catalogue/data_unit.h"
 #include "reader/query.h"
+#include "tests/query/us_reader.h"
 
 namespace {
 
 using query::Query;
 using query::QueryError;
 
-class DifferenceTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        LoadCatalogue();
-        query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
-    }
-};
+class DifferenceTest : public UsReaderTest {};
 
 struct Case {
     const char* text;

@@ -8,6 +8,7 @@
 
 #include "catalogue/data_unit.h"
 #include "reader/query.h"
+#include "tests/query/us_reader.h"
 
 namespace {
 
@@ -15,13 +16,7 @@ using query::ErrorKind;
 using query::Query;
 using query::QueryError;
 
-class FractionTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        LoadCatalogue();
-        query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
-    }
-};
+class FractionTest : public UsReaderTest {};
 
 struct Case {
     const char* text;

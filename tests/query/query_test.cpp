@@ -6,6 +6,7 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/format.h"
 #include "reader/sides.h"
 #include "tests/query/locale_variables.h"
+#include "tests/query/us_reader.h"
 
 namespace {
 
@@ -23,12 +25,10 @@ using query::ErrorKind;
 using query::Query;
 using query::QueryError;
 
-class QueryTest : public testing::Test {
+class QueryTest : public UsReaderTest {
 protected:
     static void SetUpTestSuite() {
-        LoadCatalogue();
-        // The readings below are the U.S. ones, whatever the machine's locale.
-        query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
+        UsReaderTest::SetUpTestSuite();
         for (const T_unit& u : Units) by_id_[u.id] = u;
     }
 
@@ -1026,6 +1026,23 @@ std::string AnswerOrError(const char* text) {
     return query::AnswerQuery(q).text;
 }
 
+// A query read under a locale, and its answer or error as AnswerOrError writes it.
+struct LocaleCase {
+    const char* lang;
+    const char* text;
+    const char* answer;
+};
+
+// Each case under its own locale; the caller's LocaleVariables puts the
+// variables back.
+template <std::size_t N>
+void ExpectAnswersUnderTheirLocales(const LocaleCase (&cases)[N]) {
+    for (const LocaleCase& c : cases) {
+        LocaleVariables::Lang(c.lang);
+        EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.lang << ": " << c.text;
+    }
+}
+
 // Under a locale that writes a decimal comma, a comma is the decimal one and a
 // dot before exactly three digits groups them ("1.000 m" is a thousand
 // metres, and the note says so); a dot before one or two digits stays a
@@ -1033,11 +1050,7 @@ std::string AnswerOrError(const char* text) {
 // keep theirs.
 TEST_F(QueryTest, GermanNumbersUnderADecimalCommaLocale) {
     const LocaleVariables locale;
-    const struct {
-        const char* lang;
-        const char* text;
-        const char* answer;
-    } cases[] = {
+    const LocaleCase cases[] = {
         {"de_DE.UTF-8", "2,5 kg in lb", "2.5 kilogram = 5.51155655462194 pound"},
         {"de_DE.UTF-8", "-3,5 C in F", "-3.5 degrees Celsius = 25.7 degrees Fahrenheit"},
         {"de_DE.UTF-8", "1.000 m in km", "1000 meter = 1 kilometer"},
@@ -1058,10 +1071,7 @@ TEST_F(QueryTest, GermanNumbersUnderADecimalCommaLocale) {
         {"en_US.UTF-8", "1,000 m in km", "1000 meter = 1 kilometer"},
         {"en_GB.UTF-8", "1,5 m in ft", "error: not a number: \"1,5\""},
     };
-    for (const auto& c : cases) {
-        LocaleVariables::Lang(c.lang);
-        EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.lang << ": " << c.text;
-    }
+    ExpectAnswersUnderTheirLocales(cases);
     LocaleVariables::Lang("de_DE.UTF-8");
     const Query q = Read("1.500 kcal in kJ");
     EXPECT_TRUE(q.NeedsNote());
@@ -1079,11 +1089,7 @@ TEST_F(QueryTest, GermanNumbersUnderADecimalCommaLocale) {
 // In English "grad" stays the gradian; "Grad Celsius" is Celsius anywhere.
 TEST_F(QueryTest, GradIsTheDegreeForAGermanReader) {
     const LocaleVariables locale;
-    const struct {
-        const char* lang;
-        const char* text;
-        const char* answer;
-    } cases[] = {
+    const LocaleCase cases[] = {
         {"de_DE.UTF-8", "180 Grad in rad", "180 degree = 3.14159265358979 radian"},
         {"de_AT.UTF-8", "1 rad in Grad", "1 radian = 57.2957795130823 degree"},
         {"de_CH.UTF-8", "100 gon in Grad", "100 grade = 90 degree"},
@@ -1100,10 +1106,7 @@ TEST_F(QueryTest, GradIsTheDegreeForAGermanReader) {
         {"en_GB.UTF-8", "100 Grad Fahrenheit in C",
          "100 degrees Fahrenheit = 37.7777777777778 degrees Celsius"},
     };
-    for (const auto& c : cases) {
-        LocaleVariables::Lang(c.lang);
-        EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.lang << ": " << c.text;
-    }
+    ExpectAnswersUnderTheirLocales(cases);
 }
 
 // A word left out must leave the query's meaning whole: never "in" read as
