@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "cli/quorvel_cli.h"
+#include "engine/format.h"
 #include "engine/number_text.h"
 
 namespace cli {
@@ -52,7 +53,8 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
     // differs from an earlier one only there reuses that reading.
     struct Reading {
         query::Query query;
-        std::string word;  // the leading number as the reading's texts hold it
+        std::string word;   // the leading number as typed, as the query's text holds it
+        std::string shown;  // the same number as the note writes it ("1e3" is "1000")
         /// The engine state of a simple query, for answers that need nothing else.
         std::optional<ConversionState> state;
         /// With --json: the record's fields that follow from the reading.
@@ -121,9 +123,11 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         query::Query& q = r.query;
         q.from[0].number_text = word;
         q.from[0].number = *lead;
+        std::string shown = format_general(*lead);
         q.text.replace(0, r.word.size(), word);
-        q.read_as.replace(9, r.word.size(), word);
+        q.read_as.replace(9, r.shown.size(), shown);
         r.word = word;
+        r.shown = std::move(shown);
         if (r.state) r.state->number_text = word;
         answer(q, r.fields, r.state ? &*r.state : nullptr);
         return true;
@@ -148,9 +152,10 @@ int RunBatch(const Options& o, const Settings& s, Context& ctx, std::istream& in
         // start with it, so that they can be rewritten for the next one.
         const std::string first(word);
         if (!key.empty() && readings.size() < 4096 && !q.from.empty() && !q.by_its_number &&
-            q.from[0].number_text == first && q.text.starts_with(first + " ") &&
-            q.read_as.starts_with("read as: " + first + " ")) {
-            Reading r{std::move(q), first, std::nullopt, {}};
+            q.from[0].number_text == first && q.text.starts_with(first + " ")) {
+            std::string shown = format_general(q.from[0].number);
+            if (!q.read_as.starts_with("read as: " + shown + " ")) return;
+            Reading r{std::move(q), first, std::move(shown), std::nullopt, {}};
             if (s.json) r.fields = records::AnswerReading(r.query);
             if (r.query.IsSimple()) r.state = query::StateOf(r.query, AnswerOptionsOf(s, s.all));
             readings.insert_or_assign(key, std::move(r));

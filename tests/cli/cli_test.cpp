@@ -639,6 +639,35 @@ TEST(CliQuery, BatchReusesAReadingOnlyForTheSameWords) {
         << o.out;
 }
 
+// A reused reading writes each line's record as a one-off query would: the
+// note holds the number as the reader writes it ("1e3" is 1000, "79.315000"
+// is 79.315), whatever the line before it held, and a temperature keeps its digits.
+TEST(CliQuery, ABatchRecordIsTheOneOffRecordOfItsLine) {
+    const std::vector<std::string> lines = {
+        "5 lb to kg",       "79.315000 lb to kg", "1e3 lb to kg", "0.50 lb to kg", "-2 lb to kg",
+        "1.125000 ft to m", "7 ft to m",          "0 F to C",     "1.50 F to C",   "-40.0 F to C"};
+    std::string input;
+    for (const std::string& l : lines) input += l + "\n";
+    for (const bool json : {true, false}) {
+        const std::vector<std::string> args = json ? std::vector<std::string>{"--batch", "--json"}
+                                                   : std::vector<std::string>{"--batch"};
+        const std::string out = Cli(args, input).out;
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::size_t end = out.find('\n', at);
+            ASSERT_NE(end, std::string::npos) << lines[n];
+            std::string got = out.substr(at, end + 1 - at);
+            at = end + 1;
+            const std::string line_field = "\"line\":" + std::to_string(n + 1) + ",";
+            if (json) got.replace(got.find(line_field), line_field.size(), "\"line\":null,");
+            EXPECT_EQ(got, Cli(json ? std::vector<std::string>{"--json", lines[n]}
+                                    : std::vector<std::string>{lines[n]})
+                               .out)
+                << lines[n];
+        }
+    }
+}
+
 // --system takes the names people give a system.
 TEST(CliQuery, TheSystemOptionTakesEveryNameOfASystem) {
     const std::pair<const char*, const char*> cases[] = {
