@@ -5,6 +5,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "engine/format.h"
 
@@ -31,6 +34,32 @@ TEST(ReadNumber, AcceptsTheDocumentedShapes) {
         EXPECT_EQ(*got, c.value) << '"' << c.text << '"';
     }
     EXPECT_TRUE(SignBit(*ReadNumber("-.")));
+}
+
+// An everyday number is read by its digits and one division; the same digits
+// written with an exponent take the full reading. Both must round the same
+// value to the same Real, for every count of digits and decimals.
+TEST(ReadNumber, AnEverydayNumberReadsAsItsFullReadingDoes) {
+    std::mt19937_64 random(20261219);
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + static_cast<int>(random() % 21);  // 20 and 21 take the full reading
+        const int decimals = static_cast<int>(random() % 30);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d) mantissa += static_cast<char>('0' + random() % 10);
+        if (random() % 4 == 0) mantissa.insert(0, "000");
+        std::string with_point = mantissa;
+        if (decimals > 0) {
+            while (static_cast<int>(with_point.size()) <= decimals) with_point.insert(0, "0");
+            with_point.insert(with_point.size() - static_cast<std::size_t>(decimals), ".");
+        }
+        const std::string sign = random() % 2 ? "-" : "";
+        const std::optional<Real> everyday = ReadNumber(sign + with_point);
+        const std::optional<Real> full =
+            ReadNumber(sign + mantissa + "e-" + std::to_string(decimals));
+        ASSERT_TRUE(everyday && full) << with_point;
+        ASSERT_EQ(*everyday, *full) << sign + with_point;
+        ASSERT_EQ(SignBit(*everyday), SignBit(*full)) << sign + with_point;
+    }
 }
 
 TEST(ReadNumber, RefusesEverythingElse) {
