@@ -109,6 +109,11 @@ void TFinder::Search(const std::string& text) {
             options.format_line = form_.FormatALComboBox->ItemIndex();
             options.decimals = form_.PrecisionALComboBox->ItemIndex();
             preview_answer_ = query::AnswerQuery(preview_, options).text;
+            // Return puts a simple query in the window: the preview is the
+            // window's own line, a temperature's 7 decimals included.
+            if (preview_.IsSimple())
+                if (const std::optional<Conversion> c = Convert(query::StateOf(preview_, options)))
+                    preview_answer_ = c->answer;
             rows_.push_back({Row::Type::kPreview, {}});
             // What the window cannot show (several quantities, mixed or
             // fractional output) Return copies instead.
