@@ -54,12 +54,31 @@ std::vector<std::string> Index::Nearest(std::string_view text, const ResolveOpti
     return out;
 }
 
+namespace {
+
+// Words of English and German one slip from a unit's name, which people type
+// around a quantity or instead of one ("10 shoes in kg", "chair", "Wagen"):
+// never a misspelt unit.
+// clang-format off
+constexpr std::string_view kNoSlips[] = {
+    "areas", "batch", "beans", "carbs", "chair", "chips", "cubic", "decides", "foods", "found",
+    "grads", "grapes", "grass", "hairs", "kinds", "match", "means", "medium", "milks", "mince",
+    "minus", "paint", "pills", "pipes", "pools", "quarter", "quarters", "races", "rains", "roofs",
+    "rooms", "round", "shoes", "short", "smile", "sound", "space", "squared", "stack", "table",
+    "tables", "tanks", "there", "trade", "train", "woods", "words", "glas", "haus", "kanne",
+    "ofen", "wagen",
+};
+// clang-format on
+
+}  // namespace
+
 std::vector<NearKey> Index::OneEditKeys(std::string_view word) {
     EnsureBase();
     Fold(word, exact_, folded_);
     const std::string q = folded_;
     std::vector<NearKey> out;
-    if (q.empty()) return out;
+    if (q.empty() || std::find(std::begin(kNoSlips), std::end(kNoSlips), q) != std::end(kNoSlips))
+        return out;
     bool own = false;
     ForFolded(q, [&](const Key& k) { own = own || entries_[k.entry].kind == Kind::kUnit; });
     if (own) return out;

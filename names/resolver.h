@@ -246,7 +246,9 @@ struct NearKey {
 /// The unit names, symbols, plurals and aliases of one word that lie one edit
 /// (optimal string alignment: a letter inserted, deleted or replaced, two
 /// neighbours swapped) from `word` after folding, each folded key once, in
-/// index order; none for a word that is itself a key of a unit. For the
+/// index order; none for a word that is itself a key of a unit, or an
+/// everyday word of English or German one slip from one ("chair", "shoes",
+/// "Wagen": a short list in names/index_resolve.cpp). For the
 /// reader's taking of a misspelt unit (reader/query.cpp), which decides
 /// whether one of them is meant. Builds the run-time index.
 std::vector<NearKey> UnitKeysOneEditFrom(std::string_view word);

@@ -737,7 +737,15 @@ std::vector<TypoWord> MisspeltWords(std::string_view text) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                static_cast<unsigned char>(c) >= 0x80;
     };
-    for (std::size_t i = 0; i < text.size();) {
+    // No unit is written before its number: a word there ("chair 10 km to
+    // miles") would become a quantity of its own. A question names its target
+    // first ("how many ounzes in 2 cups").
+    std::size_t i = 0;
+    const std::string lower_text = AsciiLowered(text);
+    if (!lower_text.starts_with("how many ") && !lower_text.starts_with("wie viel") &&
+        !lower_text.starts_with("wieviel"))
+        i = std::min(text.size(), text.find_first_of("0123456789"));
+    while (i < text.size()) {
         if (!letter(text[i])) {
             ++i;
             continue;
@@ -792,6 +800,16 @@ bool SameMeaning(const Query& a, const Query& b) {
            a.through_density == b.through_density && a.difference == b.difference;
 }
 
+bool ReadsAsAUnitOf(std::string_view key, const Query& q) {
+    std::vector<int> units = q.to;
+    for (const Quantity& x : q.from) units.push_back(x.unit);
+    for (const Candidate& c : ExactUnits(key))
+        if (std::find(units.begin(), units.end(), c.index) != units.end() &&
+            SystemTier(c.subcategory_id) == 0)
+            return true;
+    return false;
+}
+
 std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view substance) {
     std::vector<TypoWord> words = MisspeltWords(text);
     // Three words at most: a text of more slips than that is not a query to guess at.
@@ -829,7 +847,13 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
         }
         typed.append(text.substr(from));
         ReadResult r = ReadAsked(typed, substance);
-        if (Query* q = std::get_if<Query>(&r)) {
+        Query* q = std::get_if<Query>(&r);
+        // Each key taken must be one of the reading's units, and of a common
+        // system: a slip never names a substance ("rains" as "rais" would
+        // start "raisins") nor a historical unit ("pools" as the Russian pood).
+        for (std::size_t w = 0; q != nullptr && w < words.size(); ++w)
+            if (choice[w] != 0 && !ReadsAsAUnitOf(words[w].keys[choice[w] - 1].key, *q)) q = nullptr;
+        if (q != nullptr) {
             t.query = std::move(*q);
             read.push_back(std::move(t));
         }
