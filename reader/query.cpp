@@ -721,10 +721,11 @@ ReadResult ReadAsked(std::string_view text, std::string_view substance) {
 // one edit from it (UnitKeysOneEditFrom) are tried in its place. Of the
 // readings that then convert, those with the fewest words changed count;
 // they must all mean one thing (the same units and substance: "inchs" as
-// "inch" or "inches"), or else those of them whose every edit is a swap of
-// two neighbours, where all the letters were typed ("miels" is "miles"
-// rather than "mils"). Anything else stays the refusal it was, with its
-// suggestions. The note names each word taken.
+// "inch" or "inches"), or else those of them with the fewest edits other
+// than a swap of two neighbours, where all the letters were typed ("miels"
+// is "miles" rather than "mils"). Each key taken must name one of the
+// reading's units, of a common system. Anything else stays the refusal it
+// was, with its suggestions. The note names each word taken.
 struct TypoWord {
     std::size_t at = 0, size = 0;
     std::vector<NearKey> keys;
@@ -800,13 +801,16 @@ bool SameMeaning(const Query& a, const Query& b) {
            a.through_density == b.through_density && a.difference == b.difference;
 }
 
+// The reading may have taken a namesake of another system ("Tassen" as the
+// U.S. cup): the unit's name is what the key must name.
 bool ReadsAsAUnitOf(std::string_view key, const Query& q) {
     std::vector<int> units = q.to;
     for (const Quantity& x : q.from) units.push_back(x.unit);
-    for (const Candidate& c : ExactUnits(key))
-        if (std::find(units.begin(), units.end(), c.index) != units.end() &&
-            SystemTier(c.subcategory_id) == 0)
-            return true;
+    const std::vector<Candidate> named = ExactUnits(key);
+    for (const int u : units)
+        if (SystemTier(UnitAt(u).subcategory_id) == 0)
+            for (const Candidate& c : named)
+                if (UnitAt(c.index).name == UnitAt(u).name) return true;
     return false;
 }
 
@@ -817,7 +821,7 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
     struct Taken {
         Query query;
         std::size_t changed = 0;
-        bool swaps = true;
+        std::size_t not_swaps = 0;
         std::string note;
     };
     std::vector<Taken> read;
@@ -842,7 +846,7 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
             const NearKey& key = words[w].keys[choice[w] - 1];
             typed.append(key.key);
             ++t.changed;
-            t.swaps = t.swaps && key.swap;
+            t.not_swaps += key.swap ? 0 : 1;
             t.note += (t.note.empty() ? "; read " : ", ") + Quoted(word) + " as " + Quoted(key.key);
         }
         typed.append(text.substr(from));
@@ -867,8 +871,10 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
                            [&](const Taken& t) { return SameMeaning(t.query, read.front().query); });
     };
     if (!one_meaning()) {
-        std::erase_if(read, [](const Taken& t) { return !t.swaps; });
-        if (read.empty() || !one_meaning()) return std::nullopt;
+        std::size_t fewest_other = read.front().not_swaps;
+        for (const Taken& t : read) fewest_other = std::min(fewest_other, t.not_swaps);
+        std::erase_if(read, [&](const Taken& t) { return t.not_swaps != fewest_other; });
+        if (!one_meaning()) return std::nullopt;
     }
     Query q = std::move(read.front().query);
     q.read_as += read.front().note;
