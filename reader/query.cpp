@@ -856,7 +856,8 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
         // system: a slip never names a substance ("rains" as "rais" would
         // start "raisins") nor a historical unit ("pools" as the Russian pood).
         for (std::size_t w = 0; q != nullptr && w < words.size(); ++w)
-            if (choice[w] != 0 && !ReadsAsAUnitOf(words[w].keys[choice[w] - 1].key, *q)) q = nullptr;
+            if (choice[w] != 0 && !ReadsAsAUnitOf(words[w].keys[choice[w] - 1].key, *q))
+                q = nullptr;
         if (q != nullptr) {
             t.query = std::move(*q);
             read.push_back(std::move(t));
@@ -867,8 +868,9 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
     for (const Taken& t : read) fewest = std::min(fewest, t.changed);
     std::erase_if(read, [&](const Taken& t) { return t.changed != fewest; });
     const auto one_meaning = [&] {
-        return std::all_of(read.begin(), read.end(),
-                           [&](const Taken& t) { return SameMeaning(t.query, read.front().query); });
+        return std::all_of(read.begin(), read.end(), [&](const Taken& t) {
+            return SameMeaning(t.query, read.front().query);
+        });
     };
     if (!one_meaning()) {
         std::size_t fewest_other = read.front().not_swaps;

@@ -1186,20 +1186,21 @@ TEST_F(QueryTest, AMisspeltUnitIsTakenOnlyWhereItsMeaningIsPlain) {
     for (const Taken& t : taken) {
         const Query q = Read(t.typed);
         EXPECT_EQ(query::AnswerQuery(q).text, t.answer) << t.typed;
-        EXPECT_TRUE(q.read_as.ends_with(std::string("; ") + t.note)) << t.typed << ": " << q.read_as;
+        EXPECT_TRUE(q.read_as.ends_with(std::string("; ") + t.note))
+            << t.typed << ": " << q.read_as;
         EXPECT_TRUE(q.NeedsNote()) << t.typed;
         EXPECT_EQ(q.text, t.typed);
     }
     for (const char* refused : {
-             "10 tones to kg",        // tonnes or tons
-             "500 gams to ounces",    // grams or gals
-             "2 cups suger to grams", // may be sugar
-             "2 cups rains to grams", // "rais" would start raisins
+             "10 tones to kg",          // tonnes or tons
+             "500 gams to ounces",      // grams or gals
+             "2 cups suger to grams",   // may be sugar
+             "2 cups rains to grams",   // "rais" would start raisins
              "100 kilometers to mles",  // four letters
-             "chair 10 km to miles",  // before the number
-             "10 shoes in kg",        // an everyday word
-             "1 chair to cm",         // an everyday word, one slip from the chain
-             "10 pools in kg",        // the Russian pood is no common unit
+             "chair 10 km to miles",    // before the number
+             "10 shoes in kg",          // an everyday word
+             "1 chair to cm",           // an everyday word, one slip from the chain
+             "10 pools in kg",          // the Russian pood is no common unit
          }) {
         const query::ReadResult r = query::ReadQuery(refused);
         EXPECT_TRUE(std::holds_alternative<QueryError>(r))
