@@ -334,6 +334,8 @@ const char* const rows[] = {
     "249;bu.cubic-inch;cubic inch;in3;3;26;0.000016387064;0;1;249;0",
     // Added after the first edition. The cubic mile, (5280 ft)^3
     "797;bu.cubic-mile;cubic mile;mi3;3;26;4168181825.440579584;0;1;797;0",
+    // Added after the first edition. The cord of firewood, a stack 4 ft x 4 ft x 8 ft: 128 ft3
+    "832;bu.cord;cord;;3;26;3.624556363776;0;1;832;0",
     // U.S. kitchen: cup = 1/16 gal = 8 fl oz; tablespoon = 1/2 fl oz; teaspoon = 1/3 tablespoon
     "250;cku.cup;cup;;3;27;0.0002365882365;0;1;250;0",
     "251;cku.tablespoon;tablespoon;;3;27;0.00001478676478125;0;1;251;0",

@@ -120,6 +120,8 @@ public:
     void Resolve(std::string_view text, const ResolveOptions& options, std::vector<Candidate>& out);
     /// Names in scope within a small edit distance of the whole text, nearest first.
     std::vector<std::string> Nearest(std::string_view text, const ResolveOptions& scope);
+    /// UnitKeysOneEditFrom of names/resolver.h.
+    std::vector<NearKey> OneEditKeys(std::string_view word);
     void ResolveBuilt(std::string_view text, const ResolveOptions& o, std::vector<Candidate>& out);
     void Rank(const ResolveOptions& o, std::vector<Candidate>& out);
 

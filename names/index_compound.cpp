@@ -12,6 +12,13 @@
 
 namespace query::detail {
 
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kGermanTimes[] = {
+    {"second", "Sekunde"}, {"minute", "Minute"}, {"hour", "Stunde"}, {"day", "Tag"}};
+
+}  // namespace
+
 void Index::AddCompoundKeys() {
     // The keys each unit has so far, by entry: keys_of[first[e] .. first[e + 1]).
     std::vector<std::uint32_t> first(Units.size() + 1, 0), keys_of;
@@ -148,6 +155,11 @@ void Index::AddCompoundKeys() {
         // After "per", the denominator as the name writes it ("per hour", not "per h").
         if (&meaning(name_b) == b)
             for (const std::string_view x : ra.longs) add(x, " per ", name_b, id);
+        // German writes a rate with "pro" and its time in German: "Meilen pro
+        // Stunde", "Meter pro Sekunde".
+        for (const auto& [english, german] : kGermanTimes)
+            if (name_b == english)
+                for (const std::string_view x : ra.longs) add(x, " pro ", german, id);
     }
     // A form that could be read as another unit, or that two units of
     // different names would both claim, is left out.

@@ -54,6 +54,65 @@ std::vector<std::string> Index::Nearest(std::string_view text, const ResolveOpti
     return out;
 }
 
+namespace {
+
+// Words of English and German one slip from a unit's name, which people type
+// around a quantity or instead of one ("10 shoes in kg", "chair", "Wagen"):
+// never a misspelt unit.
+// clang-format off
+constexpr std::string_view kNoSlips[] = {
+    "areas", "batch", "beans", "carbs", "chair", "chips", "cubic", "decides", "foods", "found",
+    "grads", "grapes", "grass", "hairs", "kinds", "match", "means", "medium", "milks", "mince",
+    "minus", "paint", "pills", "pipes", "pools", "quarter", "quarters", "races", "rains", "roofs",
+    "rooms", "round", "shoes", "short", "smile", "sound", "space", "squared", "stack", "table",
+    "tables", "tanks", "there", "trade", "train", "woods", "words", "glas", "haus", "kanne",
+    "ofen", "wagen",
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<NearKey> Index::OneEditKeys(std::string_view word) {
+    EnsureBase();
+    Fold(word, exact_, folded_);
+    const std::string q = folded_;
+    std::vector<NearKey> out;
+    if (q.empty() || std::find(std::begin(kNoSlips), std::end(kNoSlips), q) != std::end(kNoSlips))
+        return out;
+    bool own = false;
+    ForFolded(q, [&](const Key& k) { own = own || entries_[k.entry].kind == Kind::kUnit; });
+    if (own) return out;
+    const std::uint32_t letters = LettersOf(q);
+    std::vector<std::string_view> seen;
+    for (const Key& k : keys_) {
+        if (k.kind != Match::kAlias && k.kind != Match::kName && k.kind != Match::kSymbol &&
+            k.kind != Match::kPlural)
+            continue;
+        if (entries_[k.entry].kind != Kind::kUnit) continue;
+        const std::string_view f = k.folded;
+        // One word of letters: a key of several words or with digits and
+        // signs ("sq ft", "m3", "km/h") is no slip of one word.
+        const std::size_t apart = f.size() > q.size() ? f.size() - q.size() : q.size() - f.size();
+        if (apart > 1 || Bits(letters ^ LettersOf(f)) > 2) continue;
+        if (!std::all_of(f.begin(), f.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+            }))
+            continue;
+        if (EditDistance(q, f, 1) != 1) continue;
+        if (std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+        seen.push_back(f);
+        bool swap = false;
+        if (f.size() == q.size()) {
+            std::size_t i = 0;
+            while (q[i] == f[i]) ++i;
+            swap = i + 1 < q.size() && q[i] == f[i + 1] && q[i + 1] == f[i] &&
+                   q.substr(i + 2) == f.substr(i + 2);
+        }
+        out.push_back({k.exact, swap});
+    }
+    return out;
+}
+
 void Index::ResolveBuilt(std::string_view text, const ResolveOptions& o,
                          std::vector<Candidate>& out) {
     EnsureBase();

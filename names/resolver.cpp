@@ -140,6 +140,10 @@ std::vector<std::string> ClosestForms(std::string_view text, const ResolveOption
     return out;
 }
 
+std::vector<NearKey> UnitKeysOneEditFrom(std::string_view word) {
+    return Index::Get().OneEditKeys(word);
+}
+
 std::string UnknownMessage(std::string_view what, std::string_view typed,
                            const std::vector<std::string>& suggestions) {
     std::string message = "unknown ";

@@ -236,6 +236,23 @@ std::vector<std::string> ClosestForms(std::string_view text, unsigned kinds, int
 /// subcategory; at most scope.max_results forms.
 std::vector<std::string> ClosestForms(std::string_view text, const ResolveOptions& scope);
 
+/// A unit key one edit away from a typed word.
+struct NearKey {
+    /// The key as the index holds it, case kept ("miles", "inches", "Meilen").
+    std::string_view key;
+    /// The edit swaps two neighbouring letters: every letter was typed.
+    bool swap = false;
+};
+/// The unit names, symbols, plurals and aliases of one word that lie one edit
+/// (optimal string alignment: a letter inserted, deleted or replaced, two
+/// neighbours swapped) from `word` after folding, each folded key once, in
+/// index order; none for a word that is itself a key of a unit, or an
+/// everyday word of English or German one slip from one ("chair", "shoes",
+/// "Wagen": a short list in names/index_resolve.cpp). For the
+/// reader's taking of a misspelt unit (reader/query.cpp), which decides
+/// whether one of them is meant. Builds the run-time index.
+std::vector<NearKey> UnitKeysOneEditFrom(std::string_view word);
+
 /// The one wording of a name that was refused, for the query reader and the
 /// command line alike: `unknown unit "mlie"; did you mean "mile [british &
 /// us]", "mile [russian]" or "mile [greek]"?`, or just `unknown unit "x"`

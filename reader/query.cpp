@@ -17,6 +17,7 @@
 #include "engine/forms.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "names/folding.h"
 #include "reader/reading.h"
 #include "reader/sides.h"
 #include "reader/words.h"
@@ -95,7 +96,11 @@ const char* const kHowNamesRead =
     "kilocalorie and cal the calorie; otherwise any case reads (KM, Km, km).\n"
     "A mass against a volume without a substance uses water.\n"
     "When a word had other readings, the \"read as:\" note on standard error\n"
-    "names the one taken, the rule that chose it and the others.\n";
+    "names the one taken, the rule that chose it and the others.\n"
+    "A word of five letters or more that names nothing, one slip (a letter\n"
+    "more, less or changed, two swapped) from one unit that fits the query,\n"
+    "is read as that unit, and the note says so (\"100 km to miels\"); where\n"
+    "two units would fit, or it may be a substance, it is refused.\n";
 
 namespace {
 
@@ -707,10 +712,186 @@ ReadResult ReadAsked(std::string_view text, std::string_view substance) {
     return r;
 }
 
+// TYPOS TAKEN. A query that does not read may hold a misspelt unit ("100
+// km to miels"). A word is taken for a unit only where the meaning is plain:
+// it has five letters or more (a shorter word is too near too many), names
+// nothing (no unit, substance, category or word the reader knows) and may
+// be no substance either (none of their words starts with it or lies one
+// edit from it: a density is never changed by a guess); and the unit keys
+// one edit from it (UnitKeysOneEditFrom) are tried in its place. Of the
+// readings that then convert, those with the fewest words changed count;
+// they must all mean one thing (the same units and substance: "inchs" as
+// "inch" or "inches"), or else those of them with the fewest edits other
+// than a swap of two neighbours, where all the letters were typed ("miels"
+// is "miles" rather than "mils"). Each key taken must name one of the
+// reading's units, of a common system. Anything else stays the refusal it
+// was, with its suggestions. The note names each word taken.
+struct TypoWord {
+    std::size_t at = 0, size = 0;
+    std::vector<NearKey> keys;
+};
+
+// The words of letters that may be misspelt units, each with its near keys.
+std::vector<TypoWord> MisspeltWords(std::string_view text) {
+    std::vector<TypoWord> out;
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
+    // No unit is written before its number: a word there ("chair 10 km to
+    // miles") would become a quantity of its own. A question names its target
+    // first ("how many ounzes in 2 cups").
+    std::size_t i = 0;
+    const std::string lower_text = AsciiLowered(text);
+    if (!lower_text.starts_with("how many ") && !lower_text.starts_with("wie viel") &&
+        !lower_text.starts_with("wieviel"))
+        i = std::min(text.size(), text.find_first_of("0123456789"));
+    while (i < text.size()) {
+        if (!letter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::size_t letters = 0;
+        for (; i < text.size() && letter(text[i]); ++i)
+            letters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (letters < 5) continue;
+        const std::string_view word = text.substr(start, i - start);
+        if (IsKnownWord(AsciiLowered(word))) continue;
+        ResolveOptions o;
+        o.kinds = kAllKinds;
+        o.worst = Match::kKey;
+        o.ranked = false;
+        if (!Resolve(word, o).empty()) continue;
+        o.kinds = kSubstances;
+        o.worst = Match::kTypo;
+        // A word of a substance's name that is a unit's ("gravel, dry 1/4 to 2
+        // inch") says nothing of the substance.
+        const std::string lower = AsciiLowered(word);
+        bool substance = false;
+        for (const Candidate& c : Resolve(word, o)) {
+            const std::string name = AsciiLowered(c.text);
+            for (std::size_t at = 0; at < name.size() && !substance;) {
+                while (at < name.size() && !letter(name[at])) ++at;
+                std::size_t end = at;
+                while (end < name.size() && letter(name[end])) ++end;
+                const std::string_view part = std::string_view(name).substr(at, end - at);
+                substance = !part.empty() &&
+                            (part.starts_with(lower) || EditDistance(lower, part, 1) <= 1) &&
+                            ExactUnits(part).empty();
+                at = end;
+            }
+            if (substance) break;
+        }
+        if (substance) continue;
+        TypoWord w{start, i - start, UnitKeysOneEditFrom(word)};
+        if (!w.keys.empty()) out.push_back(std::move(w));
+    }
+    return out;
+}
+
+bool SameMeaning(const Query& a, const Query& b) {
+    const auto units = [](const Query& q) {
+        std::vector<int> u;
+        for (const Quantity& x : q.from) u.push_back(x.unit);
+        return u;
+    };
+    return a.category_id == b.category_id && units(a) == units(b) && a.to == b.to &&
+           a.substance_table == b.substance_table && a.substance == b.substance &&
+           a.through_density == b.through_density && a.difference == b.difference;
+}
+
+// The reading may have taken a namesake of another system ("Tassen" as the
+// U.S. cup): the unit's name is what the key must name.
+bool ReadsAsAUnitOf(std::string_view key, const Query& q) {
+    std::vector<int> units = q.to;
+    for (const Quantity& x : q.from) units.push_back(x.unit);
+    const std::vector<Candidate> named = ExactUnits(key);
+    for (const int u : units)
+        if (SystemTier(UnitAt(u).subcategory_id) == 0)
+            for (const Candidate& c : named)
+                if (UnitAt(c.index).name == UnitAt(u).name) return true;
+    return false;
+}
+
+std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view substance) {
+    std::vector<TypoWord> words = MisspeltWords(text);
+    // Three words at most: a text of more slips than that is not a query to guess at.
+    if (words.empty() || words.size() > 3) return std::nullopt;
+    struct Taken {
+        Query query;
+        std::size_t changed = 0;
+        std::size_t not_swaps = 0;
+        std::string note;
+    };
+    std::vector<Taken> read;
+    // Each word as typed (choice 0) or as one of its keys.
+    std::vector<std::size_t> choice(words.size(), 0);
+    const UntoldErrors untold;
+    for (;;) {
+        std::size_t k = 0;
+        while (k < words.size() && ++choice[k] > words[k].keys.size()) choice[k++] = 0;
+        if (k == words.size()) break;
+        std::string typed;
+        Taken t;
+        std::size_t from = 0;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            typed.append(text.substr(from, words[w].at - from));
+            from = words[w].at + words[w].size;
+            const std::string_view word = text.substr(words[w].at, words[w].size);
+            if (choice[w] == 0) {
+                typed.append(word);
+                continue;
+            }
+            const NearKey& key = words[w].keys[choice[w] - 1];
+            typed.append(key.key);
+            ++t.changed;
+            t.not_swaps += key.swap ? 0 : 1;
+            t.note += (t.note.empty() ? "; read " : ", ") + Quoted(word) + " as " + Quoted(key.key);
+        }
+        typed.append(text.substr(from));
+        ReadResult r = ReadAsked(typed, substance);
+        Query* q = std::get_if<Query>(&r);
+        // Each key taken must be one of the reading's units, and of a common
+        // system: a slip never names a substance ("rains" as "rais" would
+        // start "raisins") nor a historical unit ("pools" as the Russian pood).
+        for (std::size_t w = 0; q != nullptr && w < words.size(); ++w)
+            if (choice[w] != 0 && !ReadsAsAUnitOf(words[w].keys[choice[w] - 1].key, *q))
+                q = nullptr;
+        if (q != nullptr) {
+            t.query = std::move(*q);
+            read.push_back(std::move(t));
+        }
+    }
+    if (read.empty()) return std::nullopt;
+    std::size_t fewest = read.front().changed;
+    for (const Taken& t : read) fewest = std::min(fewest, t.changed);
+    std::erase_if(read, [&](const Taken& t) { return t.changed != fewest; });
+    const auto one_meaning = [&] {
+        return std::all_of(read.begin(), read.end(), [&](const Taken& t) {
+            return SameMeaning(t.query, read.front().query);
+        });
+    };
+    if (!one_meaning()) {
+        std::size_t fewest_other = read.front().not_swaps;
+        for (const Taken& t : read) fewest_other = std::min(fewest_other, t.not_swaps);
+        std::erase_if(read, [&](const Taken& t) { return t.not_swaps != fewest_other; });
+        if (!one_meaning()) return std::nullopt;
+    }
+    Query q = std::move(read.front().query);
+    q.read_as += read.front().note;
+    q.ambiguous = true;
+    const std::vector<Token> tokens = Tokenize(Plain(text));
+    q.text = Join(tokens, 0, tokens.size());
+    return q;
+}
+
 }  // namespace
 
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     ReadResult r = ReadAsked(text, substance);
+    if (const auto* e = std::get_if<QueryError>(&r); e != nullptr && e->kind != ErrorKind::kEmpty)
+        if (std::optional<Query> taken = ReadTyposTaken(text, substance)) r = *std::move(taken);
     // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
     // of decimal points would take it for one.
     if (auto* q = std::get_if<Query>(&r))

@@ -549,6 +549,8 @@ bool IsStrayWord(std::string_view word, bool after_of) {
     return after_of ? !EndsAnOfUnit(lower) : !MayBeAUnit(lower);
 }
 
+bool IsKnownWord(std::string_view lower) { return IsAroundWord(lower) || IsKindWord(lower); }
+
 bool IsLeadingStrayWord(const std::vector<Token>& t, std::size_t at, std::size_t first) {
     const std::string lower = AsciiLowered(t[at].text);
     if (IsStrayWord(lower, false) || IsKindWord(lower)) return true;

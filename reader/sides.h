@@ -81,6 +81,10 @@ void NoteDifference(Query& q, std::string_view word);
 /// Whether a word standing apart from the numbers and units ("body", "wind",
 /// "how") may be left out of the reading: see the rule in reader/sides.cpp.
 bool IsStrayWord(std::string_view word, bool after_of);
+/// Whether a word in lower case is one the reader knows for itself, never a
+/// unit misspelt: a stop word ("about", "please") or a word that says what is
+/// measured ("speed", "weight").
+bool IsKnownWord(std::string_view lower);
 /// Whether word `at` of the words before the first number (`first`) may be
 /// left out: a stray word, or one that says what is measured ("speed of 60
 /// mph", "room temperature 21 C"): see the rule in query/sides.cpp.

@@ -767,6 +767,15 @@ std::string HyphenatedMixedNumber(std::string out) {
     return out;
 }
 
+// GNU units writes a fraction with a bar, "1|2 cup", as its "/" binds tighter
+// than a product: between digits alone the bar is the fraction's slash.
+std::string FractionBar(std::string out) {
+    for (std::size_t at = out.find('|'); at != std::string::npos; at = out.find('|', at + 1))
+        if (at > 0 && IsDigit(out[at - 1]) && at + 1 < out.size() && IsDigit(out[at + 1]))
+            out[at] = '/';
+    return out;
+}
+
 std::string LeadingMinus(std::string out) {
     if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))
         out.replace(0, 6, "-");
@@ -934,6 +943,8 @@ constexpr RewriteStep kPlainSteps[] = {
     {"hands", "a horse's height in hands and inches", Hands},
     // "1-1/2 cups" -> "1 1/2 cups"
     {"hyphenated mixed number", "a recipe's mixed number with a hyphen", HyphenatedMixedNumber},
+    // "1|2 cup to tbsp" -> "1/2 cup to tbsp"
+    {"fraction bar", "GNU units' 1|2 for a fraction", FractionBar},
     // "minus 10 C to F" -> "-10 C to F"
     {"leading minus", "minus before the first number", LeadingMinus},
     // "gas mark 4 to C" -> "4 gas mark to C"

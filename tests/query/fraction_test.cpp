@@ -142,7 +142,7 @@ const struct {
     {"1 in to 1/16 in to the nearest 1/8", ErrorKind::kSyntax, "two steps asked: \"to the nearest 1/8\" and one before the unit"},
     {"1 pint of milk to lb as a fraction", ErrorKind::kSyntax, "a mixed or fractional output takes units of one category; convert to one unit"},
     // What is wrong is in the rest of the query, not in the words that ask.
-    {"1.375 inchs to fraction",    ErrorKind::kUnknownUnit, "unknown unit \"inchs\"; did you mean \"inch [british & us]\", \"inch [russian]\" or \"cubic inch [british & u.s.]\"?"},
+    {"1.375 incj to fraction",     ErrorKind::kUnknownUnit, "unknown unit \"incj\"; did you mean \"inch [british & us]\", \"inch [russian]\" or \"cubic inch [british & u.s.]\"?"},
 };
 // clang-format on
 

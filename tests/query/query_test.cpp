@@ -1121,7 +1121,7 @@ TEST_F(QueryTest, NoWordLeftOutChangesTheMeaning) {
         const char* answer;
     } cases[] = {
         {"100 km in Wibble", "error: unknown unit \"Wibble\""},
-        {"5 ft in furlongz", "error: unknown unit \"furlongz\"; did you mean"},
+        {"5 ft in furlongzz", "error: unknown unit \"furlongzz\"; did you mean"},
         {"10 m/s wind in km/h", "10 meter per second = 36 kilometer per hour"},  // still left out
         {"10 K Unterschied in F", "a difference of 10 kelvin = 18 degrees Fahrenheit"},
         {"10 C differenz to F", "a difference of 10 degrees Celsius = 18 degrees Fahrenheit"},
@@ -1166,3 +1166,58 @@ TEST(SystemFromEnvironmentTest, ABritishOrIrishTerritoryReadsBritish) {
 }
 
 }  // namespace
+
+// A misspelt unit is taken where one unit one slip away fits the query, and
+// the note names the word taken; where two fit, where the word may be a
+// substance, where it is short, stands before the number or is an everyday
+// word, the refusal stays, with its suggestions.
+TEST_F(QueryTest, AMisspeltUnitIsTakenOnlyWhereItsMeaningIsPlain) {
+    struct Taken {
+        const char* typed;
+        const char* answer;
+        const char* note;
+    };
+    const Taken taken[] = {
+        {"100 kilometers to miels", "100 kilometer = 62.1371192237334 mile",
+         "read \"miels\" as \"miles\""},
+        {"20 centimetres in inchs", "20 centimeter = 7.8740157480315 inch",
+         "read \"inchs\" as \"inch\""},
+        {"10 poinds to kg", "10 pound = 4.5359237 kilogram", "read \"poinds\" as \"pounds\""},
+        {"10 kilomters to miels", "10 kilometer = 6.21371192237334 mile",
+         "read \"kilomters\" as \"kilometers\", \"miels\" as \"miles\""},
+        {"how many centimters in a foot", "1 foot = 30.48 centimeter",
+         "read \"centimters\" as \"centimeters\""},
+    };
+    for (const Taken& t : taken) {
+        const Query q = Read(t.typed);
+        EXPECT_EQ(query::AnswerQuery(q).text, t.answer) << t.typed;
+        EXPECT_TRUE(q.read_as.ends_with(std::string("; ") + t.note))
+            << t.typed << ": " << q.read_as;
+        EXPECT_TRUE(q.NeedsNote()) << t.typed;
+        EXPECT_EQ(q.text, t.typed);
+    }
+    for (const char* refused : {
+             "10 tones to kg",          // tonnes or tons
+             "500 gams to ounces",      // grams or gals
+             "2 cups suger to grams",   // may be sugar
+             "2 cups rains to grams",   // "rais" would start raisins
+             "100 kilometers to mles",  // four letters
+             "chair 10 km to miles",    // before the number
+             "10 shoes in kg",          // an everyday word
+             "1 chair to cm",           // an everyday word, one slip from the chain
+             "10 pools in kg",          // the Russian pood is no common unit
+         }) {
+        const query::ReadResult r = query::ReadQuery(refused);
+        EXPECT_TRUE(std::holds_alternative<QueryError>(r))
+            << refused << " read as " << std::get<Query>(r).read_as;
+    }
+    // The refusal keeps its suggestions.
+    const query::ReadResult r = query::ReadQuery("10 tones to kg");
+    ASSERT_TRUE(std::holds_alternative<QueryError>(r));
+    EXPECT_EQ(std::get<QueryError>(r).kind, ErrorKind::kUnknownUnit);
+}
+
+TEST_F(QueryTest, TheCordAndTheFractionBarRead) {
+    EXPECT_EQ(AnswerText("1 cord of wood in cubic feet"), "1 cord = 128 cubic foot");
+    EXPECT_EQ(AnswerText("1|2 cup to tbsp"), "0.5 cup = 8 tablespoon");
+}

@@ -103,7 +103,7 @@ const RankCase kRankCases[] = {
     {"prefix_shortest", "kilom",               query::kAllKinds, 0, {"kilometer [metric]", "kilometer per hour [metric]"}, Match::kPrefix},
     {"words_any_order", "granulated sugar",    query::kAllKinds, 0, {"sugar, granulated", "sugar, granulated"},  Match::kWords},
     {"typo_category",   "lenght",              query::kAllKinds, 0, {"Distance and Length"},                     Match::kTypo},
-    {"typo_unit",       "fahrenheight",        query::kAllKinds, 0, {"degrees Fahrenheit [scale]"},              Match::kTypo},
+    {"typo_unit",       "fahrenheiht",         query::kAllKinds, 0, {"degrees Fahrenheit [scale]"},              Match::kTypo},
     // other kinds
     {"category",        "cooking",             query::kAllKinds, 0, {"Cooking"},                                 Match::kName},
     {"subcategory",     "Troy",                query::kAllKinds, 0, {"Troy"},                                    Match::kName},
@@ -285,6 +285,24 @@ const FormCase kFormCases[] = {
     {"lb in",   {}},  // "5 lb in kg" converts pounds
     {"N m",     {{"newton meter [metric]", kTorque}}},
     {"N·m",     {{"newton meter [metric]", kTorque}}},
+    // German compounds and rates with "pro"
+    {"Quadratfuß",            {{"square foot [british & us]", kArea}}},
+    {"Quadratzoll",           {{"square inch [british & us]", kArea}}},
+    {"Quadratmeilen",         {{"square mile [british & us]", kArea}}},
+    {"Kubikfuß",              {{"cubic foot [british & u.s.]", kVolume}, {"cubic foot [u.s. volume]", kByVolume}}},
+    {"Kubikzoll",             {{"cubic inch [british & u.s.]", kVolume}}},
+    {"Atmosphäre",            {{"physical atmosphere [atmosphere]", kPressure}}},
+    {"Atmosphären",           {{"physical atmosphere [atmosphere]", kPressure}}},
+    {"Meilen pro Stunde",     {{"mile per hour [british & us]", kSpeed}}},
+    {"km pro Stunde",         {{"kilometer per hour [metric]", kSpeed}}},
+    {"Meter pro Sekunde",     {{"meter per second [metric]", kSpeed}}},
+    {"Liter pro Minute",      {{"liter per minute [metric]", kFlow}}},
+    // Misspellings more than one slip from the name
+    {"farenheight",           {{"degrees Fahrenheit [scale]", kTemperature}}},
+    {"celcius",               {{"degrees Celsius [scale]", kTemperature}}},
+    {"milimetres",            {{"millimeter [metric]", kLength}}},
+    {"ounzes",                {{"ounce [u.s. & british]", kMass}, {"ounce [u.s. & british]", kCooking}, {"ounce [u.s. mass]", kByVolume}}},
+    {"cords",                 {{"cord [british & u.s.]", kVolume}}},
     // Case alone decides
     {"NM",      {{"sea mile [nautical]", kLength}}},
     {"nm",      {{"nanometer [metric]", kLength}}},
@@ -335,6 +353,25 @@ TEST(TypedFormsTest, TypedPluralsOfSymbolsReadAsTheSymbols) {
     // "gals" ranks the U.S. gallon first, as "gal" does, and is not Galileo's "Gal".
     EXPECT_EQ(Texts(Resolve("gals"), 1), std::vector<std::string>{"gallon [u.s. liquid]"});
     for (const auto& [line, category] : ExactReadings("gals")) EXPECT_NE(category, 7) << line;
+}
+
+// The keys one slip from a word, for the reader's taking of a misspelt unit.
+TEST(UnitKeysOneEditFromTest, NamesEveryKeyOneSlipAwayAndSaysWhichAreSwaps) {
+    LoadCatalogue();
+    const auto keys = [](std::string_view word) {
+        std::vector<std::string> out;
+        for (const query::NearKey& k : query::UnitKeysOneEditFrom(word))
+            out.push_back(std::string(k.key) + (k.swap ? " (swap)" : ""));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(keys("miels"), (std::vector<std::string>{"miles (swap)", "mils"}));
+    EXPECT_EQ(keys("inchs"), (std::vector<std::string>{"inch", "inches"}));
+    EXPECT_EQ(keys("tones"), (std::vector<std::string>{"stones", "tonnes", "tons"}));
+    // A key itself, and the everyday words one slip from a unit, have none.
+    EXPECT_TRUE(keys("miles").empty());
+    for (const char* word : {"chair", "shoes", "paint", "table", "Wagen", "there"})
+        EXPECT_TRUE(keys(word).empty()) << word;
 }
 
 TEST(ClosestFormsTest, SuggestWhatTheWordsResemble) {
