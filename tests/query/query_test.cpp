@@ -124,8 +124,9 @@ TEST_P(EngineTextTest, AnswerIsTheEnginesAnswerInEveryFormat) {
             o.decimals = precision;
             const query::Answer a = query::AnswerQuery(q, o);
             // A temperature's answer keeps its digits; the window's line has 7 decimals.
-            if (s.category_id != kTemperature)
+            if (s.category_id != kTemperature) {
                 EXPECT_EQ(a.text, Convert(s)->answer) << format << "/" << precision;
+            }
             if (format == kFormatAuto) {
                 EXPECT_EQ(a.text, c.answer);
                 EXPECT_EQ(a.value, *ConvertedValueInFull(s, q.from[0].number));
