@@ -138,9 +138,10 @@ bool NearAUnitOf(std::string_view lower, const std::vector<int>& categories) {
 
 bool JoinsTheUnitBefore(const NamedUnit& unit, std::string_view word) {
     const std::string lower = AsciiLowered(word);
+    // Read exactly with it, as one word or two ("5 m iles").
     for (const std::string& joined : {unit.typed + " " + lower, unit.typed + lower})
         for (const Candidate& c : Resolve(joined, UnitsOfEveryMatch()))
-            if (c.match != Match::kSubstring) return true;
+            if (c.match < Match::kPrefix) return true;
     for (const std::string_view variant : kVariantWords)
         if (NearWord(lower, variant)) return true;
     // A typo of a word of the unit's own list lines: "pound troyy", "ton shortt".
@@ -179,17 +180,34 @@ bool IsGermanKindWord(std::string_view lower) {
 //   quantity would change its number; elsewhere a unit without a number
 //   counts nothing ("55 gallon drum": "drum" is a typo of the dram, and
 //   "bottle" a word of "vine bottle", and neither is read as one);
+// - is not within one edit of the name, plural or symbol of a unit of the
+//   quantity's own categories, which a typo is still refused as, with its
+//   suggestions ("5 ft inchs"; the dram is a mass and the fluid dram's name
+//   is two words, so a gallon's "drum" is none);
 // and where a unit takes a density, when the words are no substance by any
 // match ("2 cups flour" keeps its flour, "2 cups flor" its suggestion).
 // The reader leaves them out only where the query then reads without a
 // density (combine.cpp), so they never become water.
-bool AreNounsAfterQuantity(const Side& from) {
-    if (from.quantities.empty() || from.units.empty() || from.substance_words.empty()) return false;
+bool AreNounsAfterQuantity(const Side& from, const Side& to) {
+    // After "of" the words are what is measured, by the rule of reader/sides.cpp.
+    if (from.quantities.empty() || from.units.empty() || from.substance_words.empty() ||
+        from.substance_of)
+        return false;
     const std::vector<std::string> words = SplitString(" ", from.substance_words, 0);
     if (words.size() > 3) return false;
     const NamedUnit& unit = from.units.back();
+    // The categories the query may be read in: the quantity's that a target
+    // holds ("30 c hot in f" is a temperature, so "hot" is no misspelt shot).
+    std::vector<int> categories = CategoriesOf(unit);
+    std::erase_if(categories, [&](int c) {
+        return std::none_of(to.units.begin(), to.units.end(),
+                            [&](const NamedUnit& u) { return Holds(u, c); });
+    });
+    if (categories.empty()) categories = CategoriesOf(unit);
     for (const std::string& w : words)
-        if (!MayStandApart(w, {}) || JoinsTheUnitBefore(unit, w)) return false;
+        if (!MayStandApart(w, {}) || JoinsTheUnitBefore(unit, w) ||
+            NearAUnitOf(AsciiLowered(w), categories))
+            return false;
     bool density = false;
     for (const NamedUnit& u : from.units) density = density || TakesADensity(u);
     return !density || !MayBeASubstance(from.substance_words);

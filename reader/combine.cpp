@@ -633,7 +633,7 @@ void NamePhrase(const std::vector<Token>& t, std::size_t at, std::size_t n, cons
 // quantity (reader/around.cpp), where the query then reads, without a density.
 ReadResult WithoutNounsAfter(Side from, Side to, const std::string& text,
                              std::vector<std::string> ignored) {
-    if (!AreNounsAfterQuantity(from)) return QueryError{};
+    if (!AreNounsAfterQuantity(from, to)) return QueryError{};
     for (const std::string& w : SplitString(" ", from.substance_words, 0)) ignored.push_back(w);
     from.substance_words.clear();
     from.substance_of = false;

@@ -125,7 +125,7 @@ bool JoinsTheUnitBefore(const NamedUnit& unit, std::string_view word);
 /// The words a side holds as its substance, after its last quantity
 /// ("45 lb plate", "2 TB hard drive"), when they read as nouns that say what
 /// the quantity is of: see the rule in reader/around.cpp.
-bool AreNounsAfterQuantity(const Side& from);
+bool AreNounsAfterQuantity(const Side& from, const Side& to);
 /// How many tokens from `first` (a number) make a phrase before the quantity
 /// that is no quantity ("3 bed house" of "3 bed house 1000 sq ft", "1 horse
 /// is" of "a horse is 16 hands"); 0 when none.

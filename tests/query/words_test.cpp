@@ -121,7 +121,7 @@ constexpr StepCase kStepCases[] = {
     {"and an article", "", "1 day and an hour in minutes", "1 day and 1 hour in minutes"},
     {"named angles and parts", "", "a right angle in gradians", "90 degree in gradians"},
     {"named angles and parts", "", "a full turn to rad", "360 degree to rad"},
-    {"named angles and parts", "", "half as a percent", "1/2 as percent"},
+    {"named angles and parts", "", "half as a percent", "1/2 to percent"},
     {"named angles and parts", "", "0.125 as a percentage", "0.125 to percent"},
     {"named angles and parts", "", "half a cup to ml", "half a cup to ml"},
     {"named angles and parts", "", "3 percent as a percent", "3 percent to percent"},
