@@ -205,7 +205,8 @@ bool AreNounsAfterQuantity(const Side& from, const Side& to) {
     });
     if (categories.empty()) categories = CategoriesOf(unit);
     for (const std::string& w : words)
-        if (!MayStandApart(w, {}) || JoinsTheUnitBefore(unit, w) ||
+        if (!MayStandApart(w, {}) ||
+            (!IsAroundWord(AsciiLowered(w)) && JoinsTheUnitBefore(unit, w)) ||
             NearAUnitOf(AsciiLowered(w), categories))
             return false;
     bool density = false;
@@ -239,8 +240,23 @@ std::size_t PhraseBeforeQuantity(const std::vector<Token>& t, std::size_t first)
             return 0;
         noun = true;
     }
-    if (!noun) return 0;
+    if (!noun || IsAroundWord(AsciiLowered(t[first + 1].text))) return 0;
     return k - first;
+}
+
+// A WORD BEFORE THE FIRST NUMBER that the rule of reader/sides.cpp keeps
+// ("the room is 12 ft": "room" is a typo of the rood), let go where the query
+// does not read as typed, when it may stand apart from the quantity's own
+// categories, as a phrase's words do.
+bool MayLeadTheQuantity(const std::vector<Token>& t, std::size_t at, std::size_t number) {
+    const std::size_t phrase = PhraseBeforeQuantity(t, number);
+    NamedUnit unit;
+    const std::size_t from = number + (phrase == 0 ? 1 : phrase + 1);
+    if (from >= t.size() || UnitSpan(t, from, t.size(), unit) == 0) return false;
+    const std::vector<int> categories = CategoriesOf(unit);
+    const std::string lower = AsciiLowered(t[at].text);
+    return MayStandApart(t[at].text, categories) && !NearAUnitOf(lower, categories) &&
+           (!TakesADensity(unit) || !MayBeASubstance(t[at].text));
 }
 
 // BARE DEGREES. "350 degrees in celsius" is an oven's 350 F, "180 degrees to

@@ -638,7 +638,9 @@ ReadResult WithoutNounsAfter(Side from, Side to, const std::string& text,
     from.substance_words.clear();
     from.substance_of = false;
     ReadResult r = Combine(std::move(from), std::move(to), text, {}, ignored);
-    if (const Query* q = std::get_if<Query>(&r); q == nullptr || q->through_density)
+    // Never a density taken for want of the words left out ("1 cup flower").
+    if (const Query* q = std::get_if<Query>(&r);
+        q == nullptr || q->through_density || UsesDensity(q->category_id))
         return QueryError{};
     return r;
 }
@@ -677,7 +679,7 @@ ReadResult ReadSides(const std::vector<Token>& t, std::string text,
                               t[first].kind != TokenKind::kFraction))
         first = 0;
     for (std::size_t k = 0; k < first; ++k) {
-        if (!IsLeadingStrayWord(t, k, first)) {
+        if (!IsLeadingStrayWord(t, k, first) && !(phrase && MayLeadTheQuantity(t, k, first))) {
             first = 0;
             leading.clear();
             break;
@@ -688,7 +690,7 @@ ReadResult ReadSides(const std::vector<Token>& t, std::string text,
         return NotANumber(t[first].text);
     if (phrase) {
         const std::size_t n = PhraseBeforeQuantity(t, first);
-        if (n == 0) return QueryError{};
+        if (n == 0 && leading.empty()) return QueryError{};
         NamePhrase(t, first, n, text, leading);
         first += n;
     }

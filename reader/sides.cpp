@@ -611,8 +611,9 @@ void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored)
         // "5 m iles": a word that joins the unit before it is no word around it.
         const bool stray = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
             return (speed && AsciiLowered(w) == "pace") ||
-                   (IsStrayWord(w, s->substance_of) && (s->units.empty() || s->substance_of ||
-                                                        !JoinsTheUnitBefore(s->units.back(), w)));
+                   (IsStrayWord(w, s->substance_of) &&
+                    (s->units.empty() || s->substance_of || IsAroundWord(AsciiLowered(w)) ||
+                     !JoinsTheUnitBefore(s->units.back(), w)));
         });
         if (!stray) continue;
         ignored.insert(ignored.end(), words.begin(), words.end());

@@ -130,6 +130,9 @@ bool AreNounsAfterQuantity(const Side& from, const Side& to);
 /// that is no quantity ("3 bed house" of "3 bed house 1000 sq ft", "1 horse
 /// is" of "a horse is 16 hands"); 0 when none.
 std::size_t PhraseBeforeQuantity(const std::vector<Token>& t, std::size_t first);
+/// Whether word `at` before the first number (`number`) may be let go where
+/// the query does not read as typed: see the rule in reader/around.cpp.
+bool MayLeadTheQuantity(const std::vector<Token>& t, std::size_t at, std::size_t number);
 /// "350 degrees in celsius": a bare degree beside a temperature target taken
 /// on the other scale; the note's part that says so, or nothing. A refusal
 /// where the target is a scale of neither kind.
