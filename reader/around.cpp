@@ -84,7 +84,9 @@ std::vector<int> CategoriesOf(const NamedUnit& u) {
 
 // The words common to both rules: no word that changes the meaning, no system
 // word, no unit read exactly, no misspelt unit of the quantity's categories.
-bool MayStandApart(const std::string& word, const std::vector<int>& categories) {
+bool MayStandApart(std::string word, const std::vector<int>& categories) {
+    // "the room is 4 m wide, how many feet": a comma closes the phrase.
+    if (word.size() > 1 && word.back() == ',') word.pop_back();
     const std::string lower = AsciiLowered(word);
     if (ChangesTheMeaning(lower) || AsksForDifference(lower) || IsAmong(lower, kJoiningWords))
         return false;
@@ -185,9 +187,10 @@ bool IsGermanKindWord(std::string_view lower) {
 //   suggestions ("5 ft inchs"; the dram is a mass and the fluid dram's name
 //   is two words, so a gallon's "drum" is none);
 // and where a unit takes a density, when the words are no substance by any
-// match ("2 cups flour" keeps its flour, "2 cups flor" its suggestion).
-// The reader leaves them out only where the query then reads without a
-// density (combine.cpp), so they never become water.
+// match but a substring ("2 t sugar" stays a teaspoon or a tonne, "2 cups
+// flor" keeps its suggestion). The reader leaves them out only where the
+// query does not read with them and then reads without a density
+// (combine.cpp): "2 cups flour" keeps its flour, "1 cup flower" is never water.
 bool AreNounsAfterQuantity(const Side& from, const Side& to) {
     // After "of" the words are what is measured, by the rule of reader/sides.cpp.
     if (from.quantities.empty() || from.units.empty() || from.substance_words.empty() ||
@@ -209,6 +212,8 @@ bool AreNounsAfterQuantity(const Side& from, const Side& to) {
             (!IsAroundWord(AsciiLowered(w)) && JoinsTheUnitBefore(unit, w)) ||
             NearAUnitOf(AsciiLowered(w), categories))
             return false;
+    // "2 t sugar": a substance may change how the units read (a teaspoon,
+    // not a tonne), so where a unit takes a density it is never left out.
     bool density = false;
     for (const NamedUnit& u : from.units) density = density || TakesADensity(u);
     return !density || !MayBeASubstance(from.substance_words);
@@ -269,8 +274,9 @@ bool MayLeadTheQuantity(const std::vector<Token>& t, std::size_t at, std::size_t
 std::variant<std::string, QueryError> TakeBareDegrees(Side& from, const Side& to) {
     if (from.units.size() != 1 || to.units.size() != 1) return std::string();
     NamedUnit& u = from.units[0];
-    if (!IsAmong(AsciiLowered(u.typed), kBareDegrees) || Holds(u, kTemperature) ||
-        !Holds(u, kCircularMeasure))
+    std::string typed = AsciiLowered(u.typed);
+    if (typed.size() > 1 && (typed.back() == ',' || typed.back() == '.')) typed.pop_back();
+    if (!IsAmong(typed, kBareDegrees) || Holds(u, kTemperature) || !Holds(u, kCircularMeasure))
         return std::string();
     const NamedUnit& target = to.units[0];
     if (Holds(target, kCircularMeasure) || !Holds(target, kTemperature)) return std::string();
