@@ -436,6 +436,10 @@ const std::vector<AliasRow>& AliasRows() {
 
         // Energy and power
         {"kWh",         U, "kilowatt hour [common]"},
+        // A British bill's "unit" of electricity is the Board of Trade unit, a kWh.
+        {"unit of electricity", U, "kilowatt hour [common]"},
+        {"units of electricity", U, "kilowatt hour [common]"},
+        {"Board of Trade unit", U, "kilowatt hour [common]"},
         {"Wh",          U, "watt hour [common]"},
         {"MWh",         U, "megawatt hour [common]"},
         {"GWh",         U, "gigawatt hour [common]"},

@@ -512,6 +512,9 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     if (std::optional<QueryError> e = TakeSubstance(from, to, given_substance)) return *e;
     const std::string& substance_words = from.substance_words;
 
+    std::variant<std::string, QueryError> degrees = TakeBareDegrees(from, to);
+    if (auto* e = std::get_if<QueryError>(&degrees)) return *e;
+
     Context ctx;
     ctx.reader = Reader().system;
     ctx.from_words = from.units.size();
@@ -599,6 +602,10 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     TakeDensity(q, readings.front().substance, needs_density);
     if (std::optional<QueryError> e = SumThroughDensity(q)) return *e;
     WriteNote(q, readings, substance_words, substance_ignored, ctx);
+    if (const std::string& note = std::get<std::string>(degrees); !note.empty()) {
+        q.ambiguous = true;
+        q.read_as += "; " + note;
+    }
     if (!ignored.empty()) {
         q.ambiguous = true;
         q.read_as += "; ignored: ";
@@ -607,6 +614,42 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     return q;
 }
 
+namespace {
+
+// The words of a phrase before the quantity, for the note: the "1" that "a"
+// became is named as typed ("a football pitch of").
+void NamePhrase(const std::vector<Token>& t, std::size_t at, std::size_t n, const std::string& text,
+                std::vector<std::string>& leading) {
+    for (std::size_t k = at; k < at + n; ++k) {
+        const std::string lower = AsciiLowered(text.substr(0, 3));
+        if (k == 0 && t[k].text == "1" && (lower == "an " || lower.starts_with("a ")))
+            leading.push_back(text.substr(0, lower == "an " ? 2 : 1));
+        else
+            leading.push_back(t[k].text);
+    }
+}
+
+// "45 lb plate in kg": the side's substance words left out as nouns after the
+// quantity (reader/around.cpp), where the query then reads, without a density.
+ReadResult WithoutNounsAfter(Side from, Side to, const std::string& text,
+                             std::vector<std::string> ignored) {
+    if (!AreNounsAfterQuantity(from, to)) return QueryError{};
+    for (const std::string& w : SplitString(" ", from.substance_words, 0)) ignored.push_back(w);
+    from.substance_words.clear();
+    from.substance_of = false;
+    ReadResult r = Combine(std::move(from), std::move(to), text, {}, ignored);
+    // Never a density taken for want of the words left out ("1 cup flower").
+    if (const Query* q = std::get_if<Query>(&r);
+        q == nullptr || q->through_density || UsesDensity(q->category_id))
+        return QueryError{};
+    return r;
+}
+
+ReadResult ReadSides(const std::vector<Token>& t, std::string text,
+                     std::string_view given_substance, bool phrase);
+
+}  // namespace
+
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                       std::string_view given_substance) {
     if (t.empty()) return QueryError{ErrorKind::kEmpty, "empty query", {}};
@@ -614,6 +657,19 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     if (t.size() > kMaxWords)
         return QueryError{
             ErrorKind::kSyntax, "a query of more than " + std::to_string(kMaxWords) + " words", {}};
+    ReadResult r = ReadSides(t, text, given_substance, false);
+    if (std::holds_alternative<Query>(r)) return r;
+    // "3 bed house 1000 sq ft in m2": a phrase before the quantity, only where
+    // the query does not read as typed.
+    UntoldErrors untold;
+    ReadResult again = ReadSides(t, std::move(text), given_substance, true);
+    return std::holds_alternative<Query>(again) ? again : r;
+}
+
+namespace {
+
+ReadResult ReadSides(const std::vector<Token>& t, std::string text,
+                     std::string_view given_substance, bool phrase) {
     // Stray words before the first number ("body temperature 37 c in f") are
     // left out, by the rule in reader/sides.cpp.
     std::size_t first = 0;
@@ -623,7 +679,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                               t[first].kind != TokenKind::kFraction))
         first = 0;
     for (std::size_t k = 0; k < first; ++k) {
-        if (!IsLeadingStrayWord(t, k, first)) {
+        if (!IsLeadingStrayWord(t, k, first) && !(phrase && MayLeadTheQuantity(t, k, first))) {
             first = 0;
             leading.clear();
             break;
@@ -632,10 +688,24 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     }
     if (t[first].kind != TokenKind::kNumber && t[first].kind != TokenKind::kFraction)
         return NotANumber(t[first].text);
+    if (phrase) {
+        const std::size_t n = PhraseBeforeQuantity(t, first);
+        if (n == 0 && leading.empty()) return QueryError{};
+        NamePhrase(t, first, n, text, leading);
+        first += n;
+    }
     auto attempt = [&](std::size_t from_end, std::size_t to_begin) -> ReadResult {
         SideResult from = ReadFrom(t, first, from_end);
-        if (auto* e = std::get_if<QueryError>(&from)) return *e;
         SideResult to = ReadTo(t, to_begin, t.size());
+        // "0.25 as a percent": a number alone counts plain units of one.
+        if (std::holds_alternative<QueryError>(from) && std::holds_alternative<Side>(to) &&
+            CountsPlainUnits(t, first, from_end, std::get<Side>(to))) {
+            std::vector<Token> counted(t.begin() + static_cast<std::ptrdiff_t>(first),
+                                       t.begin() + static_cast<std::ptrdiff_t>(from_end));
+            counted.push_back({"unit", TokenKind::kWord});
+            from = ReadFrom(counted, 0, counted.size());
+        }
+        if (auto* e = std::get_if<QueryError>(&from)) return *e;
         if (auto* e = std::get_if<QueryError>(&to)) return *e;
         std::vector<std::string> ignored;
         TakeLeadingWords(leading, std::get<Side>(from), std::get<Side>(to), ignored);
@@ -654,8 +724,15 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                 for (const Side* s : {&std::get<Side>(from), &std::get<Side>(to)})
                     for (const NamedUnit& u : s->units)
                         if (Holds(u, kTemperature)) return UnknownUnit(w);
-        return Combine(std::get<Side>(std::move(from)), std::get<Side>(std::move(to)), text,
-                       given_substance, ignored);
+        ReadResult r =
+            Combine(std::get<Side>(from), std::get<Side>(to), text, given_substance, ignored);
+        if (std::holds_alternative<QueryError>(r) && given_substance.empty()) {
+            UntoldErrors untold;
+            ReadResult without = WithoutNounsAfter(std::get<Side>(std::move(from)),
+                                                   std::get<Side>(std::move(to)), text, ignored);
+            if (std::holds_alternative<Query>(without)) return without;
+        }
+        return r;
     };
     // The error to report: the first one found, unless it only says that a
     // separator was taken for the wrong one ("unexpected "to"").
@@ -697,5 +774,7 @@ ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
     if (auto* e = std::get_if<QueryError>(&from)) return *e;
     return QueryError{ErrorKind::kNoTarget, "nothing to convert to (add \"to UNIT\")", {}};
 }
+
+}  // namespace
 
 }  // namespace query::detail

@@ -446,6 +446,10 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     if (asked == 0) return std::nullopt;
     const std::string rest = text.substr(asked);
     const std::string rest_lower = lower.substr(asked);
+    // "wie viel sind 10 Meilen in km", "how many is 5 ft in cm": nothing is
+    // asked before the verb, and the rest is a plain query.
+    for (const std::string_view verb : {"sind ", "ist ", "is ", "are "})
+        if (rest_lower.starts_with(verb)) return std::nullopt;
     std::optional<ReadResult> first;
     std::optional<UntoldErrors> untold;  // once the error to tell is kept
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;

@@ -462,12 +462,15 @@ constexpr std::string_view kKindWords[] = {
     "power", "force",       "time",     "duration", "frequency", "torque", "acceleration", "size",
 };
 
+}  // namespace
+
 bool IsKindWord(std::string_view lower) {
     return std::find(std::begin(kKindWords), std::end(kKindWords), lower) != std::end(kKindWords);
 }
 
 bool IsAroundWord(std::string_view lower) {
-    return std::find(std::begin(kStopWords), std::end(kStopWords), lower) != std::end(kStopWords);
+    return std::find(std::begin(kStopWords), std::end(kStopWords), lower) != std::end(kStopWords) ||
+           IsGermanAroundWord(lower);
 }
 
 // A unit named "... of ..." whose words after "of" the word starts, or is a
@@ -535,8 +538,6 @@ bool TakesADensity(const NamedUnit& u) {
     return false;
 }
 
-}  // namespace
-
 bool IsStrayWord(std::string_view word, bool after_of) {
     const std::string lower = AsciiLowered(word);
     // Left out, "per" or "Unterschied" would leave a number the person did not mean.
@@ -553,7 +554,7 @@ bool IsKnownWord(std::string_view lower) { return IsAroundWord(lower) || IsKindW
 
 bool IsLeadingStrayWord(const std::vector<Token>& t, std::size_t at, std::size_t first) {
     const std::string lower = AsciiLowered(t[at].text);
-    if (IsStrayWord(lower, false) || IsKindWord(lower)) return true;
+    if (IsStrayWord(lower, false) || IsKindWord(lower) || IsGermanKindWord(lower)) return true;
     if (lower == "of") return at > 0 && IsKindWord(AsciiLowered(t[at - 1].text));
     const bool letters = !lower.empty() && std::all_of(lower.begin(), lower.end(),
                                                        [](char c) { return c >= 'a' && c <= 'z'; });
@@ -609,8 +610,12 @@ void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored)
             speed =
                 speed || std::any_of(u.readings.begin(), u.readings.end(),
                                      [](const Candidate& c) { return c.category_id == kSpeed; });
+        // "5 m iles": a word that joins the unit before it is no word around it.
         const bool stray = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-            return (speed && AsciiLowered(w) == "pace") || IsStrayWord(w, s->substance_of);
+            return (speed && AsciiLowered(w) == "pace") ||
+                   (IsStrayWord(w, s->substance_of) &&
+                    (s->units.empty() || s->substance_of || IsAroundWord(AsciiLowered(w)) ||
+                     !JoinsTheUnitBefore(s->units.back(), w)));
         });
         if (!stray) continue;
         ignored.insert(ignored.end(), words.begin(), words.end());

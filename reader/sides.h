@@ -99,6 +99,53 @@ void TakeLeadingWords(std::vector<std::string> leading, Side& from, const Side& 
 /// the side to `ignored`.
 void LeaveOutStrayWords(Side& from, Side& to, std::vector<std::string>& ignored);
 
+/// The longest run of words from `at` (at most six, not past `end`) that the
+/// resolver reads as a unit exactly, its readings in `named`; 0 when none.
+std::size_t UnitSpan(const std::vector<Token>& t, std::size_t at, std::size_t end,
+                     NamedUnit& named);
+/// A word of the short list of articles, pronouns and fillers ("the", "my", "how").
+bool IsAroundWord(std::string_view lower);
+/// A word that says what is measured ("speed", "weight").
+bool IsKindWord(std::string_view lower);
+/// A unit named "... of ..." ends with a word that `lower` starts, or is a typo of.
+bool EndsAnOfUnit(std::string_view lower);
+/// The resolver reads a unit by the word as a prefix, a word or a typo.
+bool MayBeAUnit(std::string_view lower);
+/// Each of the words is a whole word of one substance's name.
+bool NamesASubstance(const std::string& words);
+/// A reading of the unit is a mass or a volume, or of a category with a density.
+bool TakesADensity(const NamedUnit& u);
+
+// WORDS AROUND A QUANTITY, beyond those above (reader/around.cpp).
+
+/// German articles, pronouns and question words ("mein", "wie", "sind").
+bool IsGermanAroundWord(std::string_view lower);
+/// A German word that says what is measured, alone or as the end of a
+/// compound ("Temperatur", "Körpertemperatur").
+bool IsGermanKindWord(std::string_view lower);
+/// The word names a unit together with the unit before it ("5 m iles", "pound
+/// troyy", "gallon imperiall"), or may be a system word misspelt.
+bool JoinsTheUnitBefore(const NamedUnit& unit, std::string_view word);
+/// The words a side holds as its substance, after its last quantity
+/// ("45 lb plate", "2 TB hard drive"), when they read as nouns that say what
+/// the quantity is of: see the rule in reader/around.cpp.
+bool AreNounsAfterQuantity(const Side& from, const Side& to);
+/// How many tokens from `first` (a number) make a phrase before the quantity
+/// that is no quantity ("3 bed house" of "3 bed house 1000 sq ft", "1 horse
+/// is" of "a horse is 16 hands"); 0 when none.
+std::size_t PhraseBeforeQuantity(const std::vector<Token>& t, std::size_t first);
+/// Whether word `at` before the first number (`number`) may be let go where
+/// the query does not read as typed: see the rule in reader/around.cpp.
+bool MayLeadTheQuantity(const std::vector<Token>& t, std::size_t at, std::size_t number);
+/// "350 degrees in celsius": a bare degree beside a temperature target taken
+/// on the other scale; the note's part that says so, or nothing. A refusal
+/// where the target is a scale of neither kind.
+std::variant<std::string, QueryError> TakeBareDegrees(Side& from, const Side& to);
+/// "0.25 as a percent", "1/4 to percent": a number alone before a target of
+/// Fractions and Percent counts plain units of one.
+bool CountsPlainUnits(const std::vector<Token>& t, std::size_t begin, std::size_t end,
+                      const Side& to);
+
 /// Every split of the tokens into the two sides, each combined into one reading.
 ReadResult ReadTokens(const std::vector<Token>& t, std::string text,
                       std::string_view given_substance);

@@ -903,6 +903,48 @@ std::string AndAnArticle(std::string out) {
     return out;
 }
 
+// A named angle or a part alone, as people ask for them in degrees or as a
+// percent: "a right angle in gradians", "half as a percent". A part alone
+// is a number only before the word that asks for its target, so "half a
+// cup" stays the leading part's; "as a percent" asks for percent.
+std::string NamedAnglesAndParts(std::string out) {
+    static constexpr std::pair<std::string_view, std::string_view> kLeading[] = {
+        {"a right angle ", "90 degree "},
+        {"right angle ", "90 degree "},
+        {"a straight angle ", "180 degree "},
+        {"a full circle ", "360 degree "},
+        {"a full turn ", "360 degree "},
+        {"a full rotation ", "360 degree "},
+        {"half to ", "1/2 to "},
+        {"half as ", "1/2 as "},
+        {"half in ", "1/2 in "},
+        {"a third to ", "1/3 to "},
+        {"a third as ", "1/3 as "},
+        {"a third in ", "1/3 in "},
+        {"two thirds to ", "2/3 to "},
+        {"two thirds as ", "2/3 as "},
+        {"two thirds in ", "2/3 in "},
+        {"three quarters to ", "3/4 to "},
+        {"three quarters as ", "3/4 as "},
+        {"three quarters in ", "3/4 in "},
+    };
+    for (const auto& [words, plain] : kLeading)
+        if (AsciiLowered(out.substr(0, words.size())) == words) {
+            out.replace(0, words.size(), plain);
+            break;
+        }
+    for (const std::string_view ask :
+         {" as a percentage", " as a percent", " as percentage", " to a percentage",
+          " to a percent", " to percentage", " in percentage", " into a percentage"}) {
+        const std::size_t at = AsciiLowered(out).find(ask);
+        if (at != std::string::npos && at + ask.size() == out.size()) {
+            out.replace(at, ask.size(), " to percent");
+            break;
+        }
+    }
+    return out;
+}
+
 // Every step of Plain, in order. The comment of each row is one text it
 // rewrites and what it becomes.
 constexpr RewriteStep kPlainSteps[] = {
@@ -950,6 +992,10 @@ constexpr RewriteStep kPlainSteps[] = {
     // "gas mark 4 to C" -> "4 gas mark to C"
     {"gas mark first", "an oven's setting written scale first", GasMarkFirst},
     // "half a cup to ml" -> "1/2 cup to ml"
+    // "a right angle in gradians" -> "90 degree in gradians"; "half as a percent" -> "1/2 to
+    // percent"
+    {"named angles and parts", "a right angle, a full turn; half, a third alone; as a percent",
+     NamedAnglesAndParts},
     {"leading part", "half a, a quarter, three quarters of a ... first", LeadingPart},
     // "two miles to km" -> "2 miles to km"
     {"leading number word", "a number spelt out first", LeadingNumberWord},

@@ -1110,6 +1110,26 @@ TEST_F(QueryTest, GradIsTheDegreeForAGermanReader) {
     ExpectAnswersUnderTheirLocales(cases);
 }
 
+// A noun after a quantity is left out, but never a misspelt unit of the
+// target's kind where the quantity does not fit the target: "20 degrees
+// kelvinn" is 20 K, never a bare 20 degrees taken as Fahrenheit.
+TEST_F(QueryTest, ANounLeftOutIsNeverAMisspeltUnit) {
+    const struct {
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"20 degrees kelvinn to celsius", "20 kelvin = -253.15 degrees Celsius"},
+        {"40 degrees celsiuss to fahrenheit", "40 degrees Celsius = 104 degrees Fahrenheit"},
+        {"55 gallon drum in liters", "55 gallon = 208.19764812 liter"},
+        {"45 lb plate in kg", "45 pound = 20.41165665 kilogram"},
+        {"30 c hot in f", "30 degrees Celsius = 86 degrees Fahrenheit"},
+        {"350 degrees in celsius", "350 degrees Fahrenheit = 176.666666666667 degrees Celsius"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerOrError(c.text), c.answer) << c.text;
+    const Query q = Read("40 degrees celsiuss to fahrenheit");
+    EXPECT_EQ(q.read_as.find("ignored"), std::string::npos) << q.read_as;
+}
+
 // A word left out must leave the query's meaning whole: never "in" read as
 // the inch because the word after it was dropped, and never a word that asks
 // for a difference, a rate or a power. Such queries are refused, naming the
