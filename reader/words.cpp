@@ -727,7 +727,9 @@ std::string QuestionAfterQuantity(std::string out) {
     for (const std::string_view ask :
          {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
           " to how many ", " is how much in ", " is how much ", " weighs how many ",
-          " weigh how many ", " how many "}) {
+          " weigh how many ", " what is that in ", " what's that in ", " whats that in ",
+          " what is it in ", " what's it in ", " what is this in ", " how much is that in ",
+          " which is how many ", " how many "}) {
         const std::string low = AsciiLowered(out);
         const std::size_t at = low.find(ask);
         if (at == std::string::npos || at == 0) continue;

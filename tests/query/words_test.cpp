@@ -98,6 +98,8 @@ constexpr StepCase kStepCases[] = {
     {"leading ask", "", "what's 1 cup in ml", "1 cup in ml"},
     {"question after quantity", "", "500 ml is how many cups", "500 ml to cups"},
     {"question after quantity", "", "a pint weighs how many pounds", "a pint to pounds"},
+    {"question after quantity", "", "9 stone 2 what is that in kg", "9 stone 2 to kg"},
+    {"question after quantity", "", "85 degrees what's that in c", "85 degrees to c"},
     {"hands", "", "15.2 hands to cm", "15 hands 2 inches to cm"},
     {"hands", "", "15.5 hands to cm", "15.5 hands to cm"},
     {"hyphenated mixed number", "", "1-1/2 cups", "1 1/2 cups"},
