@@ -814,6 +814,23 @@ const std::vector<AliasRow>& AliasRows() {
         {"Prozent",     U, "percent [percentages]"},
         {"Promille",    U, "permille [percentages]"},
         {"St\xC3\xBC""ck",     U, "unit [quantity]"},
+        // A system named in German, and the rest of the German units people type
+        {"US-Gallone",  U, "gallon [u.s. liquid]"},
+        {"US-Gallonen", U, "gallon [u.s. liquid]"},
+        {"amerikanische Gallone", U, "gallon [u.s. liquid]"},
+        {"amerikanische Gallonen", U, "gallon [u.s. liquid]"},
+        {"britische Gallone", U, "gallon [british liquid & dry]"},
+        {"britische Gallonen", U, "gallon [british liquid & dry]"},
+        {"imperiale Gallone", U, "gallon [british liquid & dry]"},
+        {"US-Pint",     U, "pint [u.s. liquid]"},
+        {"britisches Pint", U, "pint [british liquid & dry]"},
+        {"\xC3\x85ngstr\xC3\xB6m", U, "angstrom [metric]"},
+        {"Angstr\xC3\xB6m", U, "angstrom [metric]"},
+        {"Bogenma\xC3\x9F", U, "radian [common]"},
+        {"Liter auf 100 km", U, "litres per 100 km [metric]"},
+        {"Liter pro 100 km", U, "litres per 100 km [metric]"},
+        {"l auf 100 km", U, "litres per 100 km [metric]"},
+        {"Liter auf 100 Kilometer", U, "litres per 100 km [metric]"},
 
         // Substances by their everyday names
         {"flour",       C, "flour, U.S. all-purpose"},

@@ -455,9 +455,10 @@ std::optional<ReadResult> ReadQuestion(const std::string& text, std::string_view
     for (std::size_t at = rest_lower.find(' '); at != std::string::npos;
          at = rest_lower.find(' ', at + 1)) {
         for (const std::string_view joint :
-             {" are there in ", " are in ", " is in ", " in ", " make ", " makes ", " to ", " is ",
-              " are ", " equals ", " equal ", " sind ", " ist ", " hat ", " haben ", " ergeben ",
-              " ergibt "}) {
+             {" are there in ", " are in ",  " is in ",      " in ",        " make ",
+              " makes ",        " to ",      " is ",         " are ",       " equals ",
+              " equal ",        " sind in ", " gibt es in ", " passen in ", " sind ",
+              " ist ",          " hat ",     " haben ",      " ergeben ",   " ergibt "}) {
             if (rest_lower.compare(at, joint.size(), joint) != 0) continue;
             const std::string target = rest.substr(0, at);
             const std::string source = Plain(rest.substr(at + joint.size()));

@@ -347,7 +347,7 @@ SideResult ReadTo(const std::vector<Token>& typed, std::size_t begin, std::size_
     while (i < end) {
         const std::string lower = AsciiLowered(t[i].text);
         if (!side.units.empty() &&
-            (lower == "and" || lower == "+" || lower == "," || lower == ";")) {
+            (lower == "and" || lower == "und" || lower == "+" || lower == "," || lower == ";")) {
             listed = lower == ";";
             ++i;
             if (listed && i == end)

@@ -867,11 +867,13 @@ std::string ThousandsWord(std::string out) {
 }
 
 std::string LeadingOne(std::string out) {
-    const std::string lower = AsciiLowered(out.substr(0, 4));
-    for (const std::string_view one : {"a", "an", "one"})
+    const std::string lower = AsciiLowered(out.substr(0, 7));
+    // German's articles too ("wie viele Teelöffel hat ein Esslöffel"): none is an English word.
+    for (const std::string_view one :
+         {"a", "an", "one", "ein", "eine", "einen", "einem", "einer", "eins"})
         if (StartsWithWord(lower, one)) {
             // "a 10 C rise", "a 1/2 cup": before a number the article is no number.
-            const bool article = one != "one" && one.size() + 1 < out.size() &&
+            const bool article = one != "one" && one != "eins" && one.size() + 1 < out.size() &&
                                  (IsDigit(out[one.size() + 1]) || out[one.size() + 1] == '.');
             out.replace(0, article ? one.size() + 1 : one.size(), article ? "" : "1");
             break;
@@ -1006,7 +1008,8 @@ constexpr RewriteStep kPlainSteps[] = {
     // "1 million seconds" -> "1000000 seconds"
     {"thousands word", "thousand, million, billion after the first number", ThousandsWord},
     // "a cup of flour" -> "1 cup of flour"; "a 10 C rise" -> "10 C rise"
-    {"leading one", "a, an or one first, the number 1 unless a number follows", LeadingOne},
+    {"leading one", "a, an, one or German ein first, the number 1 unless a number follows",
+     LeadingOne},
     // "1 hour and a half" -> "1 1/2 hour"
     {"unit and a half", "and a half after a number and its unit", UnitAndAHalf},
     // "1 day and an hour" -> "1 day and 1 hour"
@@ -1280,6 +1283,17 @@ bool MayAskForFraction(std::string_view text) {
 }  // namespace
 
 std::optional<FractionAsk> FractionAsked(std::string_view text) {
+    // German asks "1,375 Zoll als Bruch": the English words in their place.
+    std::string german;
+    for (const std::string_view ask : {" als Bruch", " als Bruchzahl",
+                                       " in Br\xC3\xBC"
+                                       "chen"})
+        if (text.size() > ask.size() &&
+            AsciiLowered(text.substr(text.size() - ask.size())) == AsciiLowered(ask)) {
+            german = std::string(text.substr(0, text.size() - ask.size())) + " as fraction";
+            text = german;
+            break;
+        }
     if (!MayAskForFraction(text)) return std::nullopt;
     std::vector<std::string> words, lower;
     for (std::size_t at = 0; (at = text.find_first_not_of(" \t\n\r", at)) != std::string::npos;) {
