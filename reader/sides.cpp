@@ -458,9 +458,35 @@ constexpr std::string_view kStopWords[] = {
 
 // What a quantity is, said before it: "speed of 60 mph", "weight 5 kg".
 constexpr std::string_view kKindWords[] = {
-    "speed", "velocity",    "distance", "length",   "height",    "width",  "depth",        "weight",
-    "mass",  "temperature", "temp",     "volume",   "capacity",  "area",   "pressure",     "energy",
-    "power", "force",       "time",     "duration", "frequency", "torque", "acceleration", "size",
+    "speed",
+    "velocity",
+    "distance",
+    "length",
+    "height",
+    "width",
+    "depth",
+    "weight",
+    "mass",
+    "temperature",
+    "temp",
+    "volume",
+    "capacity",
+    "area",
+    "pressure",
+    "energy",
+    "power",
+    "force",
+    "time",
+    "duration",
+    "frequency",
+    "torque",
+    "acceleration",
+    "size",
+    // what a temperature is of: "fan oven 180 C", "gas oven 200 C"
+    "oven",
+    "fridge",
+    "freezer",
+    "thermostat",
 };
 
 }  // namespace
@@ -557,10 +583,14 @@ bool IsLeadingStrayWord(const std::vector<Token>& t, std::size_t at, std::size_t
     const std::string lower = AsciiLowered(t[at].text);
     if (IsStrayWord(lower, false) || IsKindWord(lower) || IsGermanKindWord(lower)) return true;
     if (lower == "of") return at > 0 && IsKindWord(AsciiLowered(t[at - 1].text));
-    const bool letters = !lower.empty() && std::all_of(lower.begin(), lower.end(),
-                                                       [](char c) { return c >= 'a' && c <= 'z'; });
-    return letters && at + 1 < first && IsKindWord(AsciiLowered(t[at + 1].text)) &&
-           !NamesASubstance(lower);
+    const bool letters = !lower.empty() && std::all_of(lower.begin(), lower.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || c == '-';
+    });
+    if (!letters || at + 1 >= first) return false;
+    const std::string next = AsciiLowered(t[at + 1].text);
+    // An oven's kind is no substance: "gas oven 200 C", "fan-assisted oven".
+    if (next == "oven") return true;
+    return IsKindWord(next) && lower.find('-') == std::string::npos && !NamesASubstance(lower);
 }
 
 void TakeLeadingWords(std::vector<std::string> leading, Side& from, const Side& to,
