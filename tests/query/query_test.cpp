@@ -686,6 +686,15 @@ const RuleCase kRuleCases[] = {
     {"leading",    US, "sugar 200 g to cups",               1.04364267598, "substance: sugar"},
     {"leading",    US, "flour weight 200 g to cups",        1.60104274156, "substance: flour"},
     {"leading",    UK, "the 2 pints to ml",                 1136.5225,   "ignored: the"},
+    // a bare ounce of a liquid beside a volume is a fluid ounce; of a solid, a weight
+    {"poured",     US, "3 cups of milk to ounces",          24,          "\"ounces\" as fluid ounces: \"milk\" is a liquid"},
+    {"poured",     US, "8 oz of milk in cups",              1,           "\"oz\" as fluid ounces"},
+    {"poured",     US, "500 ml olive oil in oz",            16.9070113509215, "\"olive oil\" is a liquid"},
+    {"poured",     UK, "1 pint of water in ounces",         20,          "\"water\" is a liquid"},
+    {"poured",     US, "1 gallon of diesel in oz",          128,         "\"diesel\" is a liquid"},
+    {"poured",     US, "8 oz flour in cups",                1.81555192904389, "substance: flour"},
+    {"poured",     US, "1 cup butter in oz",                8.00324286948654, "substance: butter"},
+    {"poured",     US, "16 oz milk in grams",               453.59237,   ""},
 };
 // clang-format on
 
@@ -733,6 +742,8 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "25 nm to km"},        // a kilometre is as long as the rule asks
         {US, "25 C to kg"},         // Celsius more likely than a cup of water
         {US, "50 calories to kJ"},  // a snack's kilocalories or the small calorie?
+        {US, "1 cup honey in oz"},  // poured by the cup, sold by weight: either ounce
+        {US, "8 oz maple syrup in ml"},
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");
