@@ -679,6 +679,8 @@ const RuleCase kRuleCases[] = {
     {"groups",     US, "6\u202f561ft to m",                 1999.7928,   ""},
     {"groups",     US, "1 000 000 s to days",               11.5740740740741, ""},
     {"groups",     US, "5 ft 11 to cm",                     180.34,      ""},
+    {"groups",     UK, "3 metres 40 in feet",               11.1548556430446, "40 centimeter"},
+    {"groups",     US, "1 m 80 in ft",                      5.90551181102362, "80 centimeter"},
     {"groups",     US, "1 1/2 cups to ml",                  354.88235475, ""},
     {"leading",    US, "speed of 60 mph in km/h",           96.56064,    "ignored: speed, of"},
     {"leading",    US, "room temperature 21 C in F",        69.8,        "ignored: room, temperature"},
