@@ -88,12 +88,16 @@ std::optional<QueryError> ReadOuncesOfALiquid(std::vector<NamedUnit*> units,
     if (found.empty()) return std::nullopt;
     const Candidate& substance = found.front();
     const Pour pour = PourOf(substance);
-    if (pour == Pour::kSolid) return std::nullopt;
     for (NamedUnit* u : units) {
         if (!IsBareOunce(*u)) continue;
         const bool beside_a_volume = std::any_of(
             units.begin(), units.end(), [&](NamedUnit* w) { return w != u && OnlyAVolume(*w); });
         if (!beside_a_volume) continue;
+        if (pour == Pour::kSolid) {
+            // "1 cubic inch of steel in oz": a solid's ounce is its weight.
+            std::erase_if(u->readings, IsVolume);
+            continue;
+        }
         if (pour == Pour::kSyrup)
             return QueryError{ErrorKind::kIncompatible,
                               Quoted(u->typed) + " of " + Quoted(words) +

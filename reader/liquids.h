@@ -31,7 +31,8 @@ Pour PourOf(const Candidate& substance);
 /// A bare "ounce", "ounces" or "oz" (no system named, not "fl oz") of a
 /// poured substance, on either side, where another unit of the query is a
 /// volume: for a liquid its readings become the fluid ounces alone and `note`
-/// says why; for a syrup the query is refused. `found` is the substances the
+/// says why; for a solid, the weight ounces alone; for a syrup the query is
+/// refused. `found` is the substances the
 /// query's `words` name, best first; nothing happens without one.
 std::optional<QueryError> ReadOuncesOfALiquid(std::vector<NamedUnit*> units,
                                               const std::vector<Candidate>& found,
