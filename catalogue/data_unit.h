@@ -90,8 +90,8 @@ inline constexpr int kComputerStorage = 19;   // sizes in powers of 1024
 inline constexpr int kDataTransferRate = 20;  // the same sizes per time
 inline constexpr int kForce = 22;             // Mass and Weight lists two of its units as weights
 // Where water stands in each density table, preselected for its category.
-inline constexpr int kCookingWaterRow = 170;
-inline constexpr int kMaterialsWaterRow = 408;
+inline constexpr int kCookingWaterRow = 173;
+inline constexpr int kMaterialsWaterRow = 410;
 
 /// The category of the quantity a unit stands in for, where it is not its
 /// own, or 0: Mass and Weight lists the newton and the kilonewton as the

@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/forms.h"
 #include "engine/number_text.h"
+#include "reader/liquids.h"
 #include "reader/reading.h"
 #include "reader/sides.h"
 #include "reader/words.h"
@@ -548,6 +549,15 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
             ctx.food_calories = u.typed;
         }
     }
+    const std::vector<Candidate> found = SubstancesNamed(substance_words);
+    std::string poured;
+    {
+        std::vector<NamedUnit*> all;
+        for (NamedUnit& u : from.units) all.push_back(&u);
+        for (NamedUnit& u : to.units) all.push_back(&u);
+        if (std::optional<QueryError> e = ReadOuncesOfALiquid(all, found, substance_words, poured))
+            return *e;
+    }
     for (NamedUnit& u : from.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     for (NamedUnit& u : to.units) AddContextReadings(u, ctx.substance_named, ctx.precious);
     std::vector<const NamedUnit*> named;
@@ -556,7 +566,6 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     if (std::optional<QueryError> e = CheckNamedSystems(named)) return *e;
     if (std::optional<QueryError> e = SumOfTwoKinds(from)) return *e;
 
-    const std::vector<Candidate> found = SubstancesNamed(substance_words);
     std::variant<std::vector<Choice>, QueryError> ranked =
         Readings(named, substance_words, from.substance_of, found, ctx);
     if (auto* e = std::get_if<QueryError>(&ranked)) {
@@ -606,6 +615,7 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
         q.ambiguous = true;
         q.read_as += "; " + note;
     }
+    if (!poured.empty()) q.read_as += "; " + poured;
     if (!ignored.empty()) {
         q.ambiguous = true;
         q.read_as += "; ignored: ";

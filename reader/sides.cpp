@@ -182,11 +182,16 @@ QueryError NotANumber(const std::string& text) {
 }
 
 // The unit a bare last number counts in after this one, as people say
-// "5 ft 11", "6 foot 2", "10 st 4", "2 h 30"; nullptr for other units.
+// "5 ft 11", "6 foot 2", "10 st 4", "2 h 30", "1 m 80"; nullptr for other units.
 const char* UnitBelow(const NamedUnit& u) {
     static constexpr std::pair<const char*, const char*> kBelow[] = {
-        {"foot", "inch"},   {"pound", "ounce"},   {"stone", "pound"},
-        {"hour", "minute"}, {"minute", "second"},
+        {"foot", "inch"},
+        {"pound", "ounce"},
+        {"stone", "pound"},
+        {"hour", "minute"},
+        {"minute", "second"},
+        // "3 metres 40" is 3.40 m, as a height or a length is said
+        {"meter", "centimeter"},
     };
     if (u.readings.empty()) return nullptr;
     const std::string& name = UnitAt(u.readings.front().index).name;

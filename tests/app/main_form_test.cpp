@@ -78,7 +78,7 @@ TEST_F(MainFormTest, ShowSubcategoriesRebuildsTheSelectorAndKeepsTheNumber) {
         ToggleSubcategories();
         EXPECT_EQ(form_->CategoriesALComboBox->Count(), 23);
         EXPECT_EQ(form_->CategoriesALComboBox->ItemIndex(), 8);
-        EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
+        EXPECT_EQ(form_->DensityALComboBox->Count(), 419);
     }
     EXPECT_EQ(form_->NumberALEdit->Text(), "12");
     EXPECT_EQ(Answer(), "12 atomic mass unit = 1.32843125328E-24 baht (tical)");
@@ -114,7 +114,7 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
 
     ChooseCategory("Cooking");
     EXPECT_TRUE(form_->DensityALComboBox->Enabled());
-    EXPECT_EQ(form_->DensityALComboBox->Count(), 173);
+    EXPECT_EQ(form_->DensityALComboBox->Count(), 176);
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "water");
     EXPECT_EQ(form_->InputALListBox->Line(0), "cup [european]");
     EXPECT_EQ(form_->InputALListBox->Line(1), "cup [u.s. & british]");
@@ -122,12 +122,12 @@ TEST_F(MainFormTest, CategoryChangesResetTheNumberAndSwitchTheSubstances) {
     ClickUnit(form_->OutputALListBox, "gram [european]");
     EXPECT_EQ(Answer(), "1 cup = 240 gram");
     ChooseCategory("Weight to Volume");
-    EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
-    EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 408);
-    ChooseLine(Combo(form_->DensityALComboBox), 15);  // ammonia gas
+    EXPECT_EQ(form_->DensityALComboBox->Count(), 419);
+    EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 410);
+    ChooseLine(Combo(form_->DensityALComboBox), 16);  // ammonia gas
     ChooseCategory("Distance and Length");
     EXPECT_FALSE(form_->DensityALComboBox->Enabled());
-    EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
+    EXPECT_EQ(form_->DensityALComboBox->Count(), 419);
     EXPECT_EQ(CurrentLine(form_->DensityALComboBox), "ammonia gas");
 }
 
@@ -182,8 +182,8 @@ TEST_F(MainFormTest, EachWindowKeepsItsListsAndSubstances) {
     EXPECT_EQ(form_->InputALListBox->Line(0), "cup [european]");
 
     ToggleSubcategories();
-    EXPECT_EQ(form_->DensityALComboBox->Count(), 417);
-    EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 408);
+    EXPECT_EQ(form_->DensityALComboBox->Count(), 419);
+    EXPECT_EQ(form_->DensityALComboBox->ItemIndex(), 410);
     EXPECT_TRUE(g_error_reports.empty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(MainFormTest, SubstanceChangesTheMassVolumeLines) {
     ClickUnit(form_->InputALListBox, "kilogram [metric mass]");
     ClickUnit(form_->OutputALListBox, "liter [metric volume]");
     EXPECT_EQ(Answer(), "1 kilogram = 1 liter");
-    ChooseLine(Combo(form_->DensityALComboBox), 15);  // ammonia gas, 0.00077
+    ChooseLine(Combo(form_->DensityALComboBox), 16);  // ammonia gas, 0.00077
     EXPECT_EQ(Answer(), "1 kilogram = 1298.7012987013 liter");
 }
 

@@ -14,8 +14,8 @@ void ExpectTableSizes() {
     // Every row, once: the count follows the rows, wherever a unit is added.
     EXPECT_EQ(Units.size(), catalogue_rows::kUnitRows.size());
     EXPECT_EQ(SortedUnits.size(), catalogue_rows::kUnitRows.size());
-    EXPECT_EQ(Materials.size(), 417u);
-    EXPECT_EQ(CookingIngredients.size(), 173u);
+    EXPECT_EQ(Materials.size(), 419u);
+    EXPECT_EQ(CookingIngredients.size(), 176u);
 }
 
 bool SameSubstances(const std::vector<T_substance>& a, const std::vector<T_substance>& b) {

@@ -38,7 +38,7 @@ TEST_F(CommaLocaleTest, RowsStillReadWithADecimalPoint) {
     };
     EXPECT_EQ(factor_of("kilonewton"), 101.971621297792824257L);
     EXPECT_EQ(factor_of("atomic mass unit"), 1.6605390666e-27L);
-    EXPECT_EQ(Materials[409].density, 1.02198L);
+    EXPECT_EQ(Materials[411].density, 1.02198L);
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(Cli, Lists) {
         "carat [troy]\ndoite [troy]\ngrain [troy]\nmite [troy]\nounce [troy]\n"
         "pennyweight [troy]\npound [troy]\n");
     Outcome cooking = Cli({"--list", "substances", "--category", "Cooking"});
-    EXPECT_EQ(std::count(cooking.out.begin(), cooking.out.end(), '\n'), 173);
+    EXPECT_EQ(std::count(cooking.out.begin(), cooking.out.end(), '\n'), 176);
     Outcome materials = Cli({"--list", "substances", "--category", "Weight to Volume"});
-    EXPECT_EQ(std::count(materials.out.begin(), materials.out.end(), '\n'), 417);
+    EXPECT_EQ(std::count(materials.out.begin(), materials.out.end(), '\n'), 419);
     EXPECT_NE(materials.out.find("\nsteel - rolled \n"), std::string::npos);
     Outcome json = Cli({"--json", "--list", "substances", "--category", "Weight to Volume"});
     EXPECT_EQ(json.out.rfind("{\"type\":\"substance\",", 0), 0u) << json.out.substr(0, 200);
@@ -273,7 +273,7 @@ TEST(Cli, EachSubstanceGivesOneLinePerSubstanceInTableOrder) {
     Outcome o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to",
                      "gram [european]", "--each-substance", "1"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 173);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 176);
     EXPECT_EQ(o.out.substr(0, o.out.find('\n', o.out.find('\n') + 1) + 1),
               "allspice\t99.36705933\nalmonds, ground\t96.054824019\n");
     o = Cli({"--category", "Cooking", "--from", "cup [u.s. & british]", "--to", "gram [european]",
@@ -390,7 +390,7 @@ TEST(Cli, ListsForCompletions) {
     const std::string records = Cli({"--json", "--list", "units"}).out;
     EXPECT_EQ(times(records, "\"name\":\"" + ounce + "\""), 2u);
     Outcome substances = Cli({"--list", "substances"});
-    EXPECT_EQ(std::count(substances.out.begin(), substances.out.end(), '\n'), 173 + 417);
+    EXPECT_EQ(std::count(substances.out.begin(), substances.out.end(), '\n'), 176 + 419);
 }
 
 // Equal names sort apart, so a list line's twin may come anywhere after it:

@@ -87,10 +87,10 @@ expect(cold["difference"] is False and cold["refused"], str(cold))
 
 # One record per substance, in table order.
 each = run(["--each-substance", "1 cup to g"])
-expect(len(each) == 173 and all(r["type"] == "answer" for r in each), "each-substance")
+expect(len(each) == 176 and all(r["type"] == "answer" for r in each), "each-substance")
 expect(each[0]["substance"] == "allspice" and "allspice" in each[0]["read_as"], str(each[0]))
 each = run(["--each-substance", "--category", "Weight to Volume", "--from", "liter", "--to", "kg", "2"])
-expect(len(each) == 417, f"each-substance of materials: {len(each)}")
+expect(len(each) == 419, f"each-substance of materials: {len(each)}")
 
 # Names.
 for args in (["--find", "gallon"], ["--find", "sugar"], ["--find", "length"], ["--find", "troy"],

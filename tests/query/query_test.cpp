@@ -680,6 +680,8 @@ const RuleCase kRuleCases[] = {
     {"groups",     US, "6\u202f561ft to m",                 1999.7928,   ""},
     {"groups",     US, "1 000 000 s to days",               11.5740740740741, ""},
     {"groups",     US, "5 ft 11 to cm",                     180.34,      ""},
+    {"groups",     UK, "3 metres 40 in feet",               11.1548556430446, ""},
+    {"groups",     US, "1 m 80 in ft",                      5.90551181102362, ""},
     {"groups",     US, "1 1/2 cups to ml",                  354.88235475, ""},
     {"leading",    US, "speed of 60 mph in km/h",           96.56064,    "ignored: speed, of"},
     {"leading",    US, "room temperature 21 C in F",        69.8,        "ignored: room, temperature"},
@@ -687,6 +689,15 @@ const RuleCase kRuleCases[] = {
     {"leading",    US, "sugar 200 g to cups",               1.04364267598, "substance: sugar"},
     {"leading",    US, "flour weight 200 g to cups",        1.60104274156, "substance: flour"},
     {"leading",    UK, "the 2 pints to ml",                 1136.5225,   "ignored: the"},
+    // a bare ounce of a liquid beside a volume is a fluid ounce; of a solid, a weight
+    {"poured",     US, "3 cups of milk to ounces",          24,          "\"ounces\" as fluid ounces: \"milk\" is a liquid"},
+    {"poured",     US, "8 oz of milk in cups",              1,           "\"oz\" as fluid ounces"},
+    {"poured",     US, "500 ml olive oil in oz",            16.9070113509215, "\"olive oil\" is a liquid"},
+    {"poured",     UK, "1 pint of water in ounces",         20,          "\"water\" is a liquid"},
+    {"poured",     US, "1 gallon of diesel in oz",          128,         "\"diesel\" is a liquid"},
+    {"poured",     US, "8 oz flour in cups",                1.81555192904389, "substance: flour"},
+    {"poured",     US, "1 cup butter in oz",                8.00324286948654, "substance: butter"},
+    {"poured",     US, "16 oz milk in grams",               453.59237,   ""},
 };
 // clang-format on
 
@@ -734,6 +745,8 @@ TEST_F(QueryTest, RefusesRatherThanGuessingAVariant) {
         {US, "25 nm to km"},        // a kilometre is as long as the rule asks
         {US, "25 C to kg"},         // Celsius more likely than a cup of water
         {US, "50 calories to kJ"},  // a snack's kilocalories or the small calorie?
+        {US, "1 cup honey in oz"},  // poured by the cup, sold by weight: either ounce
+        {US, "8 oz maple syrup in ml"},
     };
     for (const auto& [system, text] : cases) {
         query::SetReaderSystem(system, "test");

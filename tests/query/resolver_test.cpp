@@ -108,6 +108,11 @@ const RankCase kRankCases[] = {
     {"category",        "cooking",             query::kAllKinds, 0, {"Cooking"},                                 Match::kName},
     {"subcategory",     "Troy",                query::kAllKinds, 0, {"Troy"},                                    Match::kName},
     {"substance_alias", "flour",               query::kSubstances, 0, {"flour, U.S. all-purpose", "flour, wheat"}, Match::kAlias},
+    // a short name before the longer names it starts or spells nearly
+    {"substance_ice",   "ice",                 query::kSubstances, 0, {"ice, solid"},                           Match::kAlias},
+    {"substance_cream", "cream",               query::kSubstances, 0, {"cream, heavy"},                         Match::kAlias},
+    {"substance_us",    "aluminum",            query::kSubstances, 0, {"aluminium"},                            Match::kAlias},
+    {"substance_de",    "Quecksilber",         query::kSubstances, 0, {"mercury"},                              Match::kAlias},
     // inside a category
     {"in_category",     "pound",               query::kUnitsOnly, kCooking, {"pound [u.s. & british]"},         Match::kName},
     {"density_last",    "gram",                query::kUnitsOnly, 0, {"gram [metric]", "gram [european]", "gram [metric mass]"}, Match::kName},
