@@ -83,6 +83,9 @@ const std::vector<AliasRow>& AliasRows() {
         {"cm/s2",       U, "Galileo [other]"},
         {"cm/s²",       U, "Galileo [other]"},
         {"g-force",     U, "Free fall on Earth [free fall]"},
+        {"g's",         U, "Free fall on Earth [free fall]"},
+        {"gees",        U, "Free fall on Earth [free fall]"},
+        {"g-forces",    U, "Free fall on Earth [free fall]"},
 
         // Mass: avoirdupois abbreviations (also the kitchen and density tables' pound and ounce)
         {"lbs",         U, "pound [u.s. & british]"},
@@ -629,6 +632,17 @@ const std::vector<AliasRow>& AliasRows() {
         {"bit/s",       U, "bit per second (baud) [basic]"},
         {"b/s",         U, "bit per second (baud) [basic]"},
         {"bits per second", U, "bit per second (baud) [basic]"},
+        // GNU units' names of the binary sizes and of rates by the byte
+        {"Kibyte",      U, "kilobyte [data storage]"},
+        {"Mibyte",      U, "megabyte [data storage]"},
+        {"Gibyte",      U, "gigabyte [data storage]"},
+        {"Tibyte",      U, "terabyte [data storage]"},
+        {"kbyte",       U, "kilobyte [decimal]"},
+        {"Mbyte",       U, "megabyte [decimal]"},
+        {"Gbyte",       U, "gigabyte [decimal]"},
+        {"kbyte/s",     U, "kilobyte per second [decimal byte-based]"},
+        {"Mbyte/s",     U, "megabyte per second [decimal byte-based]"},
+        {"Gbyte/s",     U, "gigabyte per second [decimal byte-based]"},
 
         // Gas mark, as recipes write it ("gas mark 4", "gas 4", "mark 4", "GM 4")
         {"gas",         U, "gas mark [scale]"},
