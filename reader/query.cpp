@@ -17,6 +17,7 @@
 #include "engine/forms.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "reader/dimensions.h"
 #include "reader/reading.h"
 #include "reader/sides.h"
 #include "reader/words.h"
@@ -711,6 +712,9 @@ ReadResult ReadAsked(std::string_view text, std::string_view substance) {
 
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     ReadResult r = ReadAsked(text, substance);
+    // "furlong/fortnight", "12 ft x 10 ft": units no row holds, by their dimensions.
+    if (std::holds_alternative<QueryError>(r) && substance.empty())
+        if (std::optional<ReadResult> compound = ReadDimensional(text)) r = *std::move(compound);
     // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
     // of decimal points would take it for one.
     if (auto* q = std::get_if<Query>(&r))
@@ -776,6 +780,16 @@ Answer AnswerQuery(const Query& q, const ConversionState& s) {
 Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     if (q.IsSimple()) return AnswerQuery(q, StateOf(q, o));
     Answer a;
+    if (q.compound && !q.from.empty()) {
+        const Query::Compound& c = *q.compound;
+        const Real si = q.from[0].number * c.from_si;
+        a.value = (c.inverse ? 1 / si : si) / c.to_si;
+        a.result_text = FormatValue(q.category_id, a.value, o);
+        a.text = format_general(q.from[0].number) + " " + c.from_text + " = " + a.result_text +
+                 " " + c.to_text;
+        a.value_text = format_significant(a.value);
+        return a;
+    }
     if (q.from.empty() || q.to.empty()) return a;
     if (q.difference) {
         // Temperatures never add up, so a difference is one quantity.
