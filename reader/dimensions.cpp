@@ -256,6 +256,9 @@ std::variant<int, Failure> UnitOfText(std::string_view text) {
         return !SizeOf(u) || QuantityCategoryOf(u) != 0;
     });
     if (c.empty()) return Failure{};
+    // "kN" is the kilonewton, "kn" the knot: where case tells units apart, it counts.
+    if (std::any_of(c.begin(), c.end(), [](const Candidate& x) { return x.exact_case; }))
+        std::erase_if(c, [](const Candidate& x) { return !x.exact_case; });
     if (std::any_of(c.begin(), c.end(),
                     [](const Candidate& x) { return !UsesDensity(x.category_id); }))
         std::erase_if(c, [](const Candidate& x) { return UsesDensity(x.category_id); });
@@ -361,7 +364,10 @@ bool ReadGroup(const std::vector<Piece>& w, std::size_t begin, std::size_t end, 
             int power = 1;
             if (std::holds_alternative<Failure>(u) && !std::get<Failure>(u)) {
                 const auto [base, p] = SplitPower(text);
-                if (p == 0) return false;
+                if (p == 0) {
+                    if (n == 1) return false;
+                    continue;
+                }
                 if (base.size() != text.size()) {
                     u = UnitOfText(base);
                     power = p;
@@ -600,9 +606,13 @@ std::optional<To> ReadToSide(const std::vector<Piece>& w, std::size_t begin, std
                              const Dimension& wanted, Failure& failure) {
     std::string text;
     bool words = true;
+    // As typed, the signs touching their units ("km/h", "ft*lbf/s"), for the rows of them.
     for (std::size_t k = begin; k < end; ++k) {
-        text += (k == begin ? "" : " ") + w[k].text;
-        words = words && (w[k].kind == Word::kText);
+        const bool sign = w[k].text == "/" || w[k].text == "*";
+        const bool after_sign = k > begin && (w[k - 1].text == "/" || w[k - 1].text == "*");
+        text += (k == begin || sign || after_sign ? "" : " ") + w[k].text;
+        words = words && (w[k].kind == Word::kText ||
+                          (sign && (w[k].kind == Word::kDivide || w[k].kind == Word::kTimes)));
     }
     if (begin == end) return std::nullopt;
     if (end == begin + 1 && w[begin].kind == Word::kUnit) {
@@ -663,8 +673,11 @@ std::string Described(const Dimension& d) {
 }
 
 // One split of the words into FROM and TO (`sep` == end: no target).
-std::optional<ReadResult> ReadSplit(const std::vector<Piece>& w, std::size_t sep,
-                                    Failure& failure) {
+std::optional<ReadResult> ReadSplit(std::vector<Piece> w, std::size_t sep, Failure& failure) {
+    // Another "in" than the one split at is an inch ("10 in x 12 in in liters").
+    for (std::size_t k = 0; k < w.size(); ++k)
+        if (k != sep && w[k].kind == Word::kSeparator && AsciiLowered(w[k].text) == "in")
+            w[k].kind = Word::kText;
     std::optional<From> from = ReadFromSide(w, 0, sep, failure);
     if (!from) return std::nullopt;
     const bool speed_of_light = std::any_of(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(sep),
@@ -786,6 +799,23 @@ std::string DimensionText(const Dimension& d) {
     if (up.empty() && down.empty()) return "a plain number";
     if (down.empty()) return up;
     return (up.empty() ? "1" : up) + "/" + down;
+}
+
+bool AsksAProduct(std::string_view text) {
+    // Cheap first: most texts have no such word at all.
+    const std::string lower = AsciiLowered(text);
+    if (lower.find(" x ") == std::string::npos && lower.find(" by ") == std::string::npos &&
+        lower.find("\xC3\x97") == std::string::npos)
+        return false;
+    const std::vector<Piece> w = Pieces(text);
+    for (std::size_t i = 2; i + 1 < w.size(); ++i)
+        if (w[i].kind == Word::kBy && w[i - 1].kind == Word::kText &&
+            w[i + 1].kind == Word::kNumber) {
+            std::size_t k = i - 1;
+            while (k > 0 && w[k].kind == Word::kText) --k;
+            if (w[k].kind == Word::kNumber) return true;
+        }
+    return false;
 }
 
 std::optional<ReadResult> ReadDimensional(std::string_view text) {

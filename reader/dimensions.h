@@ -59,4 +59,8 @@ std::string DimensionText(const Dimension& d);
 /// one ("kg m/s^2" in newtons).
 std::optional<ReadResult> ReadDimensional(std::string_view text);
 
+/// Whether the text multiplies quantities ("12 ft x 10 ft", "4 m by 3 m"),
+/// which the reader would otherwise add up as parts of one length.
+bool AsksAProduct(std::string_view text);
+
 }  // namespace query::detail

@@ -711,6 +711,9 @@ ReadResult ReadAsked(std::string_view text, std::string_view substance) {
 }  // namespace
 
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
+    // "12 ft x 10 ft in m" is an area, never 22 feet.
+    if (substance.empty() && AsksAProduct(text))
+        if (std::optional<ReadResult> product = ReadDimensional(text)) return *std::move(product);
     ReadResult r = ReadAsked(text, substance);
     // "furlong/fortnight", "12 ft x 10 ft": units no row holds, by their dimensions.
     if (std::holds_alternative<QueryError>(r) && substance.empty())
