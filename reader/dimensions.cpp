@@ -239,6 +239,9 @@ struct Expression {
     // Its words as typed, for the answer; its parts' list lines, for the note.
     std::string typed;
     std::string read;
+    // Written with a sign or a power ("km/h", "kg*m", "s^2", "per"), not only
+    // side by side ("kg m"): only such a text is refused for its dimension.
+    bool signed_ = false;
 };
 
 // Why a side does not read: nothing to say (the reader's error stands), or
@@ -250,6 +253,11 @@ using Failure = std::optional<QueryError>;
 // the density categories where another holds it, in the lowest tier, and
 // of the reader's system where readings differ in size.
 std::variant<int, Failure> UnitOfText(std::string_view text) {
+    // Words of a sentence, and "c" (Celsius, a cup, the speed of light), are
+    // no part of a compound.
+    const std::string lower = AsciiLowered(text);
+    for (const std::string_view word : {"a", "an", "the", "of", "c"})
+        if (lower == word) return Failure{};
     std::vector<Candidate> c = ExactUnits(text);
     std::erase_if(c, [](const Candidate& x) {
         const T_unit& u = UnitAt(x.index);
@@ -297,6 +305,12 @@ std::variant<int, Failure> UnitOfText(std::string_view text) {
     std::erase_if(mine,
                   [&](const Candidate& x) { return (SystemsOf(UnitAt(x.index)) & bit) == 0; });
     if (!mine.empty() && same(mine)) return mine.front().index;
+    // A liquid measure before a dry one, as a bare "barrel" is read.
+    if (mine.empty()) mine = c;
+    std::erase_if(mine, [](const Candidate& x) {
+        return (SubcategoryTraitsOf(x.subcategory_id) & kLiquidMeasure) == 0;
+    });
+    if (!mine.empty() && same(mine)) return mine.front().index;
     std::string lines;
     for (std::size_t i = 0; i < c.size() && i < 3; ++i)
         lines += (i == 0                                        ? ""
@@ -331,6 +345,21 @@ std::pair<std::string_view, int> SplitPower(std::string_view w) {
     const int p = w.back() - '0';
     if (!minus && p == 1) return {w, 1};
     return {w.substr(0, unit_end), minus ? -p : p};
+}
+
+// The words as typed, the signs touching their units ("km/h", "ft*lbf/s"),
+// for the rows of such names; false where other words are among them.
+bool AsTyped(const std::vector<Piece>& w, std::size_t begin, std::size_t end, std::string& text) {
+    bool words = true;
+    text.clear();
+    for (std::size_t k = begin; k < end; ++k) {
+        const bool sign = w[k].text == "/" || w[k].text == "*";
+        const bool after_sign = k > begin && (w[k - 1].text == "/" || w[k - 1].text == "*");
+        text += (k == begin || sign || after_sign ? "" : " ") + w[k].text;
+        words = words && (w[k].kind == Word::kText ||
+                          (sign && (w[k].kind == Word::kDivide || w[k].kind == Word::kTimes)));
+    }
+    return words;
 }
 
 // One group of units written side by side ("kg m", "N m", "square mile"),
@@ -433,7 +462,11 @@ std::optional<Expression> ReadExpression(const std::vector<Piece>& w, std::size_
         i = j;
     }
     if (e.parts.empty()) return std::nullopt;
+    for (std::size_t k = begin; k < end; ++k)
+        e.signed_ = e.signed_ || w[k].kind == Word::kDivide || w[k].kind == Word::kTimes ||
+                    w[k].kind == Word::kBy || w[k].text.find('^') != std::string::npos;
     for (const Part& p : e.parts) {
+        e.signed_ = e.signed_ || p.power != 1;
         const UnitSize s = *SizeOf(UnitAt(p.unit));
         e.size.dimension = Times(e.size.dimension, s.dimension, p.power);
         e.size.si *= Power(s.si, p.power);
@@ -467,10 +500,13 @@ struct From {
     Real rest = 1;
     Dimension dimension;
     bool compound = false;
+    bool signed_ = false;
     // The one catalogue unit of a FROM side that is one quantity of one unit.
     int single_unit = -1;
     std::string typed, read;
     std::vector<std::string> ignored;
+    // Quantities multiplied or divided ("1 mile / 8 min").
+    bool product = false;
     // Only a mass times a length ("kg m"): a torque as kilogram-force metres.
     bool mass_times_length = false;
 };
@@ -527,7 +563,16 @@ std::optional<From> ReadFromSide(const std::vector<Piece>& w, std::size_t begin,
         else if (j < end)
             return std::nullopt;
         Failure why;
-        std::optional<Expression> e = ReadExpression(w, i, j, why);
+        std::optional<Expression> e;
+        // A row's own name ("km/h") is that row, no compound.
+        if (std::string whole; AsTyped(w, i, j, whole) && j > i + 1)
+            if (const std::variant<int, Failure> u = UnitOfText(whole);
+                std::holds_alternative<int>(u)) {
+                const int unit = std::get<int>(u);
+                e = Expression{
+                    {{unit, 1}}, *SizeOf(UnitAt(unit)), whole, UnitListLine(UnitAt(unit))};
+            }
+        if (!e) e = ReadExpression(w, i, j, why);
         if (!e) {
             failure = std::move(why);
             return std::nullopt;
@@ -568,6 +613,7 @@ std::optional<From> ReadFromSide(const std::vector<Piece>& w, std::size_t begin,
             f.compound = true;
         }
         f.compound = f.compound || e->parts.size() > 1 || e->parts.front().power != 1 || clock;
+        f.signed_ = f.signed_ || e->signed_ || clock;
         if (quantities == 0 && e->parts.size() == 1 && e->parts.front().power == 1)
             f.single_unit = e->parts.front().unit;
         if (e->parts.size() == 2 && e->parts[0].power == 1 && e->parts[1].power == 1) {
@@ -586,6 +632,8 @@ std::optional<From> ReadFromSide(const std::vector<Piece>& w, std::size_t begin,
     }
     if (quantities == 0) return std::nullopt;
     if (quantities > 1) {
+        f.product = true;
+        f.signed_ = true;
         f.single_unit = -1;
         f.mass_times_length = false;
     }
@@ -600,20 +648,13 @@ struct To {
     UnitSize size;
     std::string typed, read;
     bool compound = false;
+    bool signed_ = false;
 };
 
 std::optional<To> ReadToSide(const std::vector<Piece>& w, std::size_t begin, std::size_t end,
                              const Dimension& wanted, Failure& failure) {
     std::string text;
-    bool words = true;
-    // As typed, the signs touching their units ("km/h", "ft*lbf/s"), for the rows of them.
-    for (std::size_t k = begin; k < end; ++k) {
-        const bool sign = w[k].text == "/" || w[k].text == "*";
-        const bool after_sign = k > begin && (w[k - 1].text == "/" || w[k - 1].text == "*");
-        text += (k == begin || sign || after_sign ? "" : " ") + w[k].text;
-        words = words && (w[k].kind == Word::kText ||
-                          (sign && (w[k].kind == Word::kDivide || w[k].kind == Word::kTimes)));
-    }
+    const bool words = AsTyped(w, begin, end, text);
     if (begin == end) return std::nullopt;
     if (end == begin + 1 && w[begin].kind == Word::kUnit) {
         const T_unit& u = UnitAt(w[begin].unit);
@@ -650,7 +691,7 @@ std::optional<To> ReadToSide(const std::vector<Piece>& w, std::size_t begin, std
         const T_unit& u = UnitAt(e->parts.front().unit);
         return To{e->parts.front().unit, e->size, u.name, UnitListLine(u), false};
     }
-    return To{-1, e->size, e->typed, e->read, true};
+    return To{-1, e->size, e->typed, e->read, true, e->signed_};
 }
 
 // The SI unit of a dimension, where a category has it as a row.
@@ -720,12 +761,15 @@ std::optional<ReadResult> ReadSplit(std::vector<Piece> w, std::size_t sep, Failu
         c.inverse = true;
         note += d.time > 0 ? "; a pace as a speed" : "; a speed as a pace";
     } else {
-        if (!from->compound && !to->compound && !speed_of_light) return std::nullopt;
-        failure = QueryError{ErrorKind::kIncompatible,
-                             Quoted(from->typed) + " (" + Described(d) + ") and " +
-                                 Quoted(to->typed) + " (" + Described(to->size.dimension) +
-                                 ") do not convert into each other",
-                             {}};
+        // Words side by side that are no such unit ("a day", "cup b s") keep
+        // the reader's own refusal.
+        if (!from->signed_ && !to->signed_ && !speed_of_light) return std::nullopt;
+        failure =
+            QueryError{ErrorKind::kIncompatible,
+                       Quoted(from->product ? from->number_text + " " + from->typed : from->typed) +
+                           " (" + Described(d) + ") and " + Quoted(to->typed) + " (" +
+                           Described(to->size.dimension) + ") do not convert into each other",
+                       {}};
         return std::nullopt;
     }
     if (from_category == kTorque && to_category == kEnergy)
@@ -743,7 +787,13 @@ std::optional<ReadResult> ReadSplit(std::vector<Piece> w, std::size_t sep, Failu
         for (std::size_t k = 0; k < from->ignored.size(); ++k)
             note += (k == 0 ? " " : ", ") + from->ignored[k];
     }
-    q.category_id = to_category != 0 ? to_category : CategoryOfDimension(to->size.dimension);
+    // A pace is kept with the speeds.
+    q.category_id = to_category != 0 ? to_category
+                    : to->size.dimension == Dimension{-1, 0, 1}
+                        ? kSpeed
+                        : CategoryOfDimension(to->size.dimension);
+    // "5:30 per km" is minutes and seconds by its colon: "6 per km" is no pace.
+    q.by_its_number = from->clock;
     Quantity x;
     x.number_text = from->number_text;
     x.number = from->number;
@@ -828,7 +878,9 @@ std::optional<ReadResult> ReadDimensional(std::string_view text) {
             AsciiLowered(w[1].text) == "is")
             w.erase(w.begin(), w.begin() + 2);
     }
-    for (std::size_t i = 0; i + 2 < w.size(); ++i)
+    // (With a number of its own, "speed of sound 343 m/s", the number is the speed.)
+    const bool digits = std::any_of(text.begin(), text.end(), IsDigit);
+    for (std::size_t i = 0; i + 2 < w.size() && !digits; ++i)
         if (AsciiLowered(w[i].text) == "speed" && AsciiLowered(w[i + 1].text) == "of" &&
             AsciiLowered(w[i + 2].text) == "sound")
             return ReadResult(QueryError{

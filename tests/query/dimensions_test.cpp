@@ -130,7 +130,7 @@ const ReadingCase kReadings[] = {
     {"a 12 ft by 10 ft room in square metres",  "12 ft x 10 ft = 11.1483648 square meter",             "ignored: room"},
     {"3 m x 4 m x 2 m in ft^3",                 "3 m x 4 m x 2 m = 847.552001315726 cubic foot",       "length³"},
     {"1 N m to J",                              "1 N m = 1 joule",                                     "torque read as energy"},
-    {"1 N·m to J",                              "1 N * m = 1 joule",                                   "read as energy"},
+    {"1 N·m to J",                              "1 N*m = 1 joule",                                   "read as energy"},
     {"1 kg m in Nm",                            "1 kg m = 9.80665 newton meter",                       "kilogram-force meter"},
     {"5:30 per km to min per mile",             "5.5 min per km = 8.851392 min per mile",              "5:30 as minutes and seconds"},
     {"5:00 /km to km/h",                        "5 min/km = 12 kilometer per hour",                    "a pace as a speed"},
@@ -166,7 +166,7 @@ struct RefusalCase {
 // clang-format off
 const RefusalCase kRefusals[] = {
     {"1 furlong/kg to m/s",       "\"furlong/kg\" (length/mass) and \"meter per second\" (length/time, Speed) do not convert"},
-    {"1 kg m to lb",              "(mass·length) and \"pound\" (mass, Mass and Weight)"},
+    {"1 kg*m to lb",              "(mass·length) and \"pound\" (mass, Mass and Weight)"},
     {"12 ft x 10 ft in m",        "(length², Area) and \"meter\" (length, Distance and Length)"},
     {"1 mile / 8 min to km",      "(length/time, Speed) and \"kilometer\""},
     {"1 W/m^2 to W",              "(mass/time³)"},
