@@ -852,11 +852,16 @@ std::string DimensionText(const Dimension& d) {
 }
 
 bool AsksAProduct(std::string_view text) {
-    // Cheap first: most texts have no such word at all.
-    const std::string lower = AsciiLowered(text);
-    if (lower.find(" x ") == std::string::npos && lower.find(" by ") == std::string::npos &&
-        lower.find("\xC3\x97") == std::string::npos)
-        return false;
+    // Cheap first, as every query asks: most texts have no such word at all.
+    bool joint = text.find("\xC3\x97") != std::string_view::npos;
+    for (std::size_t i = 0; !joint && i + 2 < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        const char a = AsciiLower(text[i + 1]);
+        joint = (a == 'x' && text[i + 2] == ' ') ||
+                (a == 'b' && i + 3 < text.size() && AsciiLower(text[i + 2]) == 'y' &&
+                 text[i + 3] == ' ');
+    }
+    if (!joint) return false;
     const std::vector<Piece> w = Pieces(text);
     for (std::size_t i = 2; i + 1 < w.size(); ++i)
         if (w[i].kind == Word::kBy && w[i - 1].kind == Word::kText &&
