@@ -451,7 +451,9 @@ std::optional<Expression> ReadExpression(const std::vector<Piece>& w, std::size_
             if (i == begin && w[i].kind != Word::kDivide) return std::nullopt;
             sign = w[i].kind == Word::kDivide ? -1 : 1;
             ++i;
-            if (i == end) return std::nullopt;
+            if (i == end || w[i].kind == Word::kDivide || w[i].kind == Word::kTimes ||
+                w[i].kind == Word::kBy)
+                return std::nullopt;
             continue;
         }
         std::size_t j = i;
@@ -698,8 +700,9 @@ std::optional<To> ReadToSide(const std::vector<Piece>& w, std::size_t begin, std
 std::optional<To> SiUnitOf(const Dimension& d) {
     const int category = CategoryOfDimension(d);
     if (category == 0) return std::nullopt;
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        const T_unit& u = Units[i];
+    const std::vector<T_unit>& units = UnitTable();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const T_unit& u = units[i];
         if (u.category_id == category && u.factor == 1 && u.reciprocal == 0)
             return To{static_cast<int>(i), *SizeOf(u), u.name, UnitListLine(u), false};
     }
@@ -723,6 +726,8 @@ std::optional<ReadResult> ReadSplit(std::vector<Piece> w, std::size_t sep, Failu
     if (!from) return std::nullopt;
     const bool speed_of_light = std::any_of(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(sep),
                                             [](const Piece& p) { return p.kind == Word::kUnit; });
+    // Without a target, only what is written as a compound ("kg m/s^2", not "km in").
+    if (sep == w.size() && !from->signed_ && !speed_of_light) return std::nullopt;
     std::optional<To> to = sep == w.size()
                                ? SiUnitOf(from->dimension)
                                : ReadToSide(w, sep + 1, w.size(), from->dimension, failure);
@@ -863,11 +868,15 @@ bool AsksAProduct(std::string_view text) {
     }
     if (!joint) return false;
     const std::vector<Piece> w = Pieces(text);
+    // A unit's word, "in" (an inch) included.
+    auto word = [&](std::size_t k) {
+        return w[k].kind == Word::kText ||
+               (w[k].kind == Word::kSeparator && AsciiLowered(w[k].text) == "in");
+    };
     for (std::size_t i = 2; i + 1 < w.size(); ++i)
-        if (w[i].kind == Word::kBy && w[i - 1].kind == Word::kText &&
-            w[i + 1].kind == Word::kNumber) {
+        if (w[i].kind == Word::kBy && word(i - 1) && w[i + 1].kind == Word::kNumber) {
             std::size_t k = i - 1;
-            while (k > 0 && w[k].kind == Word::kText) --k;
+            while (k > 0 && word(k)) --k;
             if (w[k].kind == Word::kNumber) return true;
         }
     return false;
@@ -902,8 +911,10 @@ std::optional<ReadResult> ReadDimensional(std::string_view text) {
         if (std::optional<ReadResult> r = ReadSplit(w, sep, why)) return r;
         if (why && !failure) failure = std::move(why);
     }
-    if (std::none_of(w.begin(), w.end(),
-                     [](const Piece& p) { return p.kind == Word::kSeparator; })) {
+    // No target: every "in" is an inch ("1 ft x 2 in").
+    if (std::all_of(w.begin(), w.end(), [](const Piece& p) {
+            return p.kind != Word::kSeparator || AsciiLowered(p.text) == "in";
+        })) {
         Failure why;
         if (std::optional<ReadResult> r = ReadSplit(w, w.size(), why)) return r;
         if (why && !failure) failure = std::move(why);
