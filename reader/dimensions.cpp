@@ -21,6 +21,7 @@
 #include "names/resolver.h"
 #include "reader/reading.h"
 #include "reader/sides.h"
+#include "reader/words.h"
 
 namespace query::detail {
 
@@ -192,7 +193,10 @@ std::vector<Piece> Pieces(std::string_view text) {
             while (end < word.size() && !IsLetter(word[end]) &&
                    static_cast<unsigned char>(word[end]) < 0x80)
                 ++end;
-            const std::optional<Real> n = ReadNumber(std::string_view(word).substr(0, end));
+            // "1,5" under a decimal comma, "1,000" under a decimal point, as the reader reads them.
+            std::string digits = word.substr(0, end);
+            if (digits.find_first_of(",.") != std::string::npos) digits = Plain(digits);
+            const std::optional<Real> n = ReadNumber(digits);
             if (n) {
                 out.push_back({word.substr(0, end), Word::kNumber, *n});
                 if (end < word.size()) out.push_back({word.substr(end)});
@@ -248,10 +252,21 @@ struct Expression {
 // a refusal of its own.
 using Failure = std::optional<QueryError>;
 
-// The reading of a unit's text inside a compound: the best exact one that
-// has a dimension (a force for "N", not Mass and Weight's weight), outside
-// the density categories where another holds it, in the lowest tier, and
-// of the reader's system where readings differ in size.
+// The row of a dimension's SI unit (its category's unit of factor 1), or -1.
+int SiRow(const Dimension& d) {
+    const int category = CategoryOfDimension(d);
+    if (category == 0) return -1;
+    const std::vector<T_unit>& units = UnitTable();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i].category_id == category && units[i].factor == 1 && units[i].reciprocal == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The reading of a unit's text inside a compound: an exact one that has a
+// dimension (a force for "N", not Mass and Weight's weight), outside the
+// density categories where another holds it; where readings differ in size,
+// the reader's own reading of the word alone, else a refusal.
 std::variant<int, Failure> UnitOfText(std::string_view text) {
     // Words of a sentence, and "c" (Celsius, a cup, the speed of light), are
     // no part of a compound.
@@ -278,14 +293,6 @@ std::variant<int, Failure> UnitOfText(std::string_view text) {
     };
     if (std::any_of(c.begin(), c.end(), base))
         std::erase_if(c, [&](const Candidate& x) { return !base(x); });
-    const Match best =
-        std::min_element(c.begin(), c.end(), [](const Candidate& x, const Candidate& y) {
-            return x.match < y.match;
-        })->match;
-    std::erase_if(c, [&](const Candidate& x) { return x.match != best; });
-    int tier = 2;
-    for (const Candidate& x : c) tier = std::min(tier, SystemTier(x.subcategory_id));
-    std::erase_if(c, [&](const Candidate& x) { return SystemTier(x.subcategory_id) != tier; });
     auto same = [&](const std::vector<Candidate>& v) {
         const UnitSize first = *SizeOf(UnitAt(v.front().index));
         return std::all_of(v.begin(), v.end(), [&](const Candidate& x) {
@@ -293,34 +300,49 @@ std::variant<int, Failure> UnitOfText(std::string_view text) {
             return s.dimension == first.dimension && s.si == first.si;
         });
     };
-    if (same(c)) return c.front().index;
-    // A time where it may be one ("min").
-    std::vector<Candidate> times = c;
-    std::erase_if(times, [](const Candidate& x) { return x.category_id != kTime; });
-    if (!times.empty() && same(times)) return times.front().index;
-    std::vector<Candidate> mine = c;
-    const unsigned bit = Reader().system == MeasureSystem::kUS   ? kUSSystem
-                         : Reader().system == MeasureSystem::kUK ? kBritishSystem
-                                                                 : kMetricSystem;
-    std::erase_if(mine,
-                  [&](const Candidate& x) { return (SystemsOf(UnitAt(x.index)) & bit) == 0; });
-    if (!mine.empty() && same(mine)) return mine.front().index;
-    // A liquid measure before a dry one, as a bare "barrel" is read.
-    if (mine.empty()) mine = c;
-    std::erase_if(mine, [](const Candidate& x) {
-        return (SubcategoryTraitsOf(x.subcategory_id) & kLiquidMeasure) == 0;
+    // A unit of one system ("tons", "pint") is the reader's question.
+    const bool of_a_system = std::any_of(c.begin(), c.end(), [](const Candidate& x) {
+        return SystemsOf(UnitAt(x.index)) != kEverySystem;
     });
-    if (!mine.empty() && same(mine)) return mine.front().index;
+    if (same(c) && !of_a_system) return c.front().index;
+    // "barrels per day" counts oil barrels more often than any system's
+    // barrel: no system decides it.
+    const bool barrel = std::any_of(c.begin(), c.end(), [](const Candidate& x) {
+        return UnitAt(x.index).name.starts_with("barrel");
+    });
+    // Which pint, ton or mile: the one the reader takes for the word alone
+    // (its system, its conventions, its tiers), asked of the reader itself.
+    static thread_local bool asking = false;
+    const int si = SiRow(SizeOf(UnitAt(c.front().index))->dimension);
+    if (!barrel && !asking && si >= 0) {
+        asking = true;
+        const UntoldErrors untold;
+        const ReadResult alone =
+            ReadQuery("1 " + std::string(text) + " to " + UnitListLine(UnitAt(si)));
+        asking = false;
+        if (const auto* q = std::get_if<Query>(&alone);
+            q && q->from.size() == 1 && !q->compound && q->from[0].unit >= 0) {
+            const std::optional<UnitSize> size = SizeOf(UnitAt(q->from[0].unit));
+            if (size && size->dimension == SizeOf(UnitAt(c.front().index))->dimension)
+                return q->from[0].unit;
+        } else if (const auto* e = std::get_if<QueryError>(&alone);
+                   e && e->message.starts_with(Quoted(text))) {
+            // "cups" for a British reader: why the word alone does not read.
+            return Failure{*e};
+        }
+    }
+    if (same(c)) return c.front().index;
     std::string lines;
     for (std::size_t i = 0; i < c.size() && i < 3; ++i)
         lines += (i == 0                                        ? ""
                   : i + 1 == std::min<std::size_t>(c.size(), 3) ? " or "
                                                                 : ", ") +
                  Quoted(c[i].text);
-    return Failure{QueryError{
-        ErrorKind::kIncompatible,
-        Quoted(text) + " in a compound unit could be " + lines + ", of different sizes: name one",
-        {}}};
+    return Failure{QueryError{ErrorKind::kIncompatible,
+                              Quoted(text) + " in a compound unit could be " + lines +
+                                  ", of different sizes: name one" +
+                                  (barrel ? " (the oil barrel of 42 U.S. gallons is bbl)" : ""),
+                              {}}};
 }
 
 bool IsExponentText(std::string_view t) {
@@ -698,15 +720,10 @@ std::optional<To> ReadToSide(const std::vector<Piece>& w, std::size_t begin, std
 
 // The SI unit of a dimension, where a category has it as a row.
 std::optional<To> SiUnitOf(const Dimension& d) {
-    const int category = CategoryOfDimension(d);
-    if (category == 0) return std::nullopt;
-    const std::vector<T_unit>& units = UnitTable();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const T_unit& u = units[i];
-        if (u.category_id == category && u.factor == 1 && u.reciprocal == 0)
-            return To{static_cast<int>(i), *SizeOf(u), u.name, UnitListLine(u), false};
-    }
-    return std::nullopt;
+    const int row = SiRow(d);
+    if (row < 0) return std::nullopt;
+    const T_unit& u = UnitAt(row);
+    return To{row, *SizeOf(u), u.name, UnitListLine(u), false};
 }
 
 std::string Described(const Dimension& d) {
@@ -919,7 +936,13 @@ std::optional<ReadResult> ReadDimensional(std::string_view text) {
         if (std::optional<ReadResult> r = ReadSplit(w, w.size(), why)) return r;
         if (why && !failure) failure = std::move(why);
     }
-    if (failure) return ReadResult(*std::move(failure));
+    // A refusal of its own only for a text written as a compound: words side
+    // by side ("1 cup to ml", "barrel of oil equivalent") keep the reader's.
+    const bool written = std::any_of(w.begin(), w.end(), [](const Piece& p) {
+        return p.kind == Word::kDivide || p.kind == Word::kTimes || p.kind == Word::kBy ||
+               p.text.find('^') != std::string::npos;
+    });
+    if (failure && written) return ReadResult(*std::move(failure));
     return std::nullopt;
 }
 

@@ -712,11 +712,11 @@ ReadResult ReadAsked(std::string_view text, std::string_view substance) {
 
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
     // "12 ft x 10 ft in m" is an area, never 22 feet.
-    if (substance.empty() && AsksAProduct(text))
-        if (std::optional<ReadResult> product = ReadDimensional(text)) return *std::move(product);
-    ReadResult r = ReadAsked(text, substance);
+    std::optional<ReadResult> product;
+    if (substance.empty() && AsksAProduct(text)) product = ReadDimensional(text);
+    ReadResult r = product ? *std::move(product) : ReadAsked(text, substance);
     // "furlong/fortnight", "12 ft x 10 ft": units no row holds, by their dimensions.
-    if (std::holds_alternative<QueryError>(r) && substance.empty())
+    if (!product && std::holds_alternative<QueryError>(r) && substance.empty())
         if (std::optional<ReadResult> compound = ReadDimensional(text)) r = *std::move(compound);
     // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
     // of decimal points would take it for one.

@@ -12,6 +12,7 @@
 #include "catalogue/data_unit.h"
 #include "engine/number_text.h"
 #include "reader/query.h"
+#include "tests/query/locale_variables.h"
 
 namespace {
 
@@ -160,6 +161,36 @@ TEST_F(DimensionsTest, TheAnswerFollowsTheFirstNumberAsABatchRewritesIt) {
     EXPECT_EQ(query::AnswerQuery(q).value_text, "12.07008");
 }
 
+// The numbers of a compound read as the reader's numbers do: a decimal
+// comma under German, digits grouped under English; a product of lengths is
+// never their sum, whatever the locale; a British reader's pint is the
+// British one.
+TEST_F(DimensionsTest, NumbersOfACompoundReadAsTheLocaleWritesThem) {
+    const LocaleVariables locale;
+    const struct {
+        const char* lang;
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"de_DE.UTF-8", "1,5 m x 2 m", "1.5 m x 2 m = 3 square meter"},
+        {"de_DE.UTF-8", "2,5 furlong/fortnight to mm/h",
+         "2.5 furlong/fortnight = 1496.78571428571 mm/h"},
+        {"de_DE.UTF-8", "1.500 m x 2 m in m2", "1500 m x 2 m = 3000 square meter"},
+        {"en_US.UTF-8", "1,000 ft x 2 ft in m2", "1000 ft x 2 ft = 185.80608 square meter"},
+        // A unit of one system is the reader's for the word alone.
+        {"en_US.UTF-8", "1 pint/h to L/h", "1 pint/h = 0.473176473 liter per hour"},
+        {"en_GB.UTF-8", "1 pint/h to L/h", "1 pint/h = 0.56826125 liter per hour"},
+        {"en_GB.UTF-8", "3 tons/h to kg/s", "3 tons/h = 0.846705757333333 kilogram per second"},
+    };
+    for (const auto& c : cases) {
+        LocaleVariables::Lang(c.lang);
+        const query::ReadResult r = query::ReadQuery(c.text);
+        const auto* q = std::get_if<query::Query>(&r);
+        ASSERT_NE(q, nullptr) << c.lang << ": " << std::get<query::QueryError>(r).message;
+        EXPECT_EQ(query::AnswerQuery(*q).text, c.answer) << c.lang;
+    }
+}
+
 struct RefusalCase {
     const char* text;
     const char* message;  // a part of it
@@ -173,6 +204,7 @@ const RefusalCase kRefusals[] = {
     {"1 mile / 8 min to km",      "(length/time, Speed) and \"kilometer\""},
     {"1 W/m^2 to W",              "(mass/time³)"},
     {"the speed of sound in mph", "the speed of sound has no one value"},
+    {"1000 barrels per day in m3/day", "the oil barrel of 42 U.S. gallons is bbl"},
     {"1 ft * * m to m2",          "do not convert"},
     {"100 km in Wibble",          "unknown unit \"Wibble\""},
     {"c in mph",                  "not a number"},
