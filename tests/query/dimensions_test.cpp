@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "catalogue/data_unit.h"
@@ -184,11 +185,16 @@ TEST_F(DimensionsTest, NumbersOfACompoundReadAsTheLocaleWritesThem) {
     };
     for (const auto& c : cases) {
         LocaleVariables::Lang(c.lang);
+        // The suite pins the reader's system; a British locale's is set as the locale would.
+        const bool british = std::string_view(c.lang).starts_with("en_GB");
+        query::SetReaderSystem(british ? query::MeasureSystem::kUK : query::MeasureSystem::kUS,
+                               british ? "British units" : "U.S. units, the default");
         const query::ReadResult r = query::ReadQuery(c.text);
         const auto* q = std::get_if<query::Query>(&r);
         ASSERT_NE(q, nullptr) << c.lang << ": " << std::get<query::QueryError>(r).message;
         EXPECT_EQ(query::AnswerQuery(*q).text, c.answer) << c.lang;
     }
+    query::SetReaderSystem(query::MeasureSystem::kUS, "U.S. units, the default");
 }
 
 struct RefusalCase {
