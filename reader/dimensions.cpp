@@ -101,6 +101,8 @@ struct Piece {
     bool clock = false;
     // kUnit: a unit named by a phrase ("speed of light").
     int unit = -1;
+    // "barrels" per a time, read as the oil barrel.
+    bool oil = false;
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -204,6 +206,19 @@ std::vector<Piece> Pieces(std::string_view text) {
             }
         }
         out.push_back(std::move(p));
+    }
+    // "1000 barrels per day": a barrel counted per a time is oil's (bbl).
+    for (std::size_t i = 0; i + 2 < out.size(); ++i) {
+        const std::string lower = AsciiLowered(out[i].text);
+        if ((lower != "barrel" && lower != "barrels") || out[i + 1].kind != Word::kDivide ||
+            out[i + 2].kind != Word::kText)
+            continue;
+        const std::vector<Candidate> per = ExactUnits(out[i + 2].text);
+        if (std::any_of(per.begin(), per.end(),
+                        [](const Candidate& c) { return c.category_id == kTime; })) {
+            out[i].text = "bbl";
+            out[i].oil = true;
+        }
     }
     // "speed of light", "the speed of light", "light speed": c, as its row.
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -804,6 +819,8 @@ std::optional<ReadResult> ReadSplit(std::vector<Piece> w, std::size_t sep, Failu
     else if (to_category == kTorque && d == Dimension{2, 1, -2} && from->compound && note.empty())
         note += "; read as torque";
     if (from->clock) note += "; " + from->number_text + " as minutes and seconds";
+    if (std::any_of(w.begin(), w.end(), [](const Piece& p) { return p.oil; }))
+        note += "; barrels per a time as oil barrels (bbl, 42 U.S. gallons)";
     if (!from->ignored.empty()) {
         note += "; ignored:";
         for (std::size_t k = 0; k < from->ignored.size(); ++k)

@@ -139,6 +139,7 @@ const ReadingCase kReadings[] = {
     {"5:30 per km to min per mile",             "5.5 min per km = 8.851392 min per mile",              "5:30 as minutes and seconds"},
     {"5:00 /km to km/h",                        "5 min/km = 12 kilometer per hour",                    "a pace as a speed"},
     {"speed of light in km/s",                  "1 speed of light = 299792.458 kilometer per second",                  "speed of light in vacuum"},
+    {"1000 barrels per day in m3/day",          "1000 bbl per day = 158.987294928 cubic meter per day", "as oil barrels"},
     {"0.5 speed of light in km/s",              "0.5 speed of light = 149896.229 kilometer per second",                ""},
 };
 // clang-format on
@@ -210,7 +211,7 @@ const RefusalCase kRefusals[] = {
     {"1 mile / 8 min to km",      "(length/time, Speed) and \"kilometer\""},
     {"1 W/m^2 to W",              "(mass/time³)"},
     {"the speed of sound in mph", "the speed of sound has no one value"},
-    {"1000 barrels per day in m3/day", "the oil barrel of 42 U.S. gallons is bbl"},
+    {"3 barrels * 2 m to m^4",    "the oil barrel of 42 U.S. gallons is bbl"},
     {"1 ft * * m to m2",          "do not convert"},
     {"100 km in Wibble",          "unknown unit \"Wibble\""},
     {"c in mph",                  "not a number"},
