@@ -18,6 +18,7 @@
 #include "engine/number_text.h"
 #include "engine/temperature.h"
 #include "names/folding.h"
+#include "reader/dimensions.h"
 #include "reader/reading.h"
 #include "reader/sides.h"
 #include "reader/words.h"
@@ -894,7 +895,14 @@ std::optional<Query> ReadTyposTaken(std::string_view text, std::string_view subs
 }  // namespace
 
 ReadResult ReadQuery(std::string_view text, std::string_view substance) {
-    ReadResult r = ReadAsked(text, substance);
+    // "12 ft x 10 ft in m" is an area, never 22 feet.
+    std::optional<ReadResult> product;
+    if (substance.empty() && AsksAProduct(text)) product = ReadDimensional(text);
+    ReadResult r = product ? *std::move(product) : ReadAsked(text, substance);
+    // "furlong/fortnight", "12 ft x 10 ft": units no row holds, by their dimensions.
+    if (!product && std::holds_alternative<QueryError>(r) && substance.empty())
+        if (std::optional<ReadResult> compound = ReadDimensional(text)) r = *std::move(compound);
+    // "100 kilometers to miels": a misspelt unit, where one plainly fits.
     if (const auto* e = std::get_if<QueryError>(&r); e != nullptr && e->kind != ErrorKind::kEmpty)
         if (std::optional<Query> taken = ReadTyposTaken(text, substance)) r = *std::move(taken);
     // "1.000 m" under a decimal comma: a thousand, and said so, as a reader
@@ -969,6 +977,16 @@ Answer AnswerQuery(const Query& q, const ConversionState& s) {
 Answer AnswerQuery(const Query& q, const AnswerOptions& o) {
     if (q.IsSimple()) return AnswerQuery(q, StateOf(q, o));
     Answer a;
+    if (q.compound && !q.from.empty()) {
+        const Query::Compound& c = *q.compound;
+        const Real si = q.from[0].number * c.from_si;
+        a.value = (c.inverse ? 1 / si : si) / c.to_si;
+        a.result_text = FormatValue(q.category_id, a.value, o);
+        a.text = format_general(q.from[0].number) + " " + c.from_text + " = " + a.result_text +
+                 " " + c.to_text;
+        a.value_text = format_significant(a.value);
+        return a;
+    }
     if (q.from.empty() || q.to.empty()) return a;
     if (q.difference) {
         // Temperatures never add up, so a difference is one quantity.

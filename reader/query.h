@@ -129,6 +129,20 @@ struct Query {
     /// alone, never refused below absolute zero; never simple, as the window
     /// shows temperatures only.
     bool difference = false;
+    /// Units the catalogue has no row for, read by their dimensions
+    /// ("furlong/fortnight", "12 ft x 10 ft", "5:30 per km"): from[0].number
+    /// times from_si is the quantity in SI base units (from[0].unit is -1
+    /// where the FROM side is no one row), and the answer is it over to_si;
+    /// `inverse` turns a pace into a speed or back. `from_text` and `to_text`
+    /// write the two sides in the answer. Never simple.
+    struct Compound {
+        Real from_si = 1;
+        Real to_si = 1;
+        bool inverse = false;
+        std::string from_text;
+        std::string to_text;
+    };
+    std::optional<Compound> compound;
     /// The reading rests on the number typed ("2000 calories" are food
     /// Calories, "50 calories" either): never reused for another number.
     bool by_its_number = false;
@@ -151,7 +165,7 @@ struct Query {
     /// One quantity, one output unit, no fraction: the window could show it.
     bool IsSimple() const {
         return from.size() == 1 && to.size() == 1 && !HasFraction() && !through_density &&
-               !difference;
+               !difference && !compound;
     }
 };
 

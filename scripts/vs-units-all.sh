@@ -18,7 +18,8 @@ for f in tests/query/everyday/*.tsv; do
   case "$name" in
     *_de) locales="de_DE.UTF-8" ;;
     *_gb | british | fresh_british) locales="en_GB.UTF-8" ;;
-    *_us | more | fresh | force_frequency | fractions | lists_sums) locales="en_US.UTF-8" ;;
+    *_us | more | fresh | force_frequency | fractions | lists_sums | substances_named) locales="en_US.UTF-8" ;;
+    words_around) locales="en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8" ;;
     *) locales="en_US.UTF-8 en_GB.UTF-8" ;;  # written for both readers
   esac
   for l in $locales; do runs+=("$f $l"); done

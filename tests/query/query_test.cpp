@@ -355,7 +355,7 @@ const ErrorCase kErrorCases[] = {
     {"sum_weighed",    "1 cup + 2 tbsp to g",    ErrorKind::kNoSubstance,  "a sum of \"cup [u.s. & british]\" (a volume) to \"gram [european]\" (a mass) takes a substance's density: name the substance"},
     {"sum_substances", "2 cups flour + 1 cup sugar to g", ErrorKind::kSyntax, "two substances: \"flour\" and \"sugar\""},
     {"no_number",      "room temperature in f",  ErrorKind::kNotANumber,   "no number: \"room temperature\" names no quantity; write one, as \"NUMBER UNIT in f\""},
-    {"no_number_named", "speed of light in km/s", ErrorKind::kNotANumber,  "no number: \"speed of light\" names no quantity; write one, as \"NUMBER UNIT in km/s\""},
+    {"speed_of_sound", "speed of sound in km/h", ErrorKind::kIncompatible, "the speed of sound has no one value: it depends on what it travels through and how warm that is (about 343 m/s in air at 20 C, 1481 m/s in water); write it as a number (\"343 m/s to mph\") or name \"mach\" for the catalogue's 331.46 m/s"},
     {"which_chocolate", "1 cup of chocolate in grams", ErrorKind::kUnknownSubstance, "substance \"chocolate\" could be \"chocolate chips\" or \"chocolate, grated\" or \"chocolate, melted\" (and others) in Cooking; name one of them"},
 };
 // clang-format on
