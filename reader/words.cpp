@@ -376,6 +376,20 @@ std::string RunnersForms(std::string out) {
             km = *ReadNumber("21.0975");
         }
         if (start > 0 && lower[start - 1] != ' ' && lower[start - 1] != '-') continue;
+        // "the 26.2 mile marathon": a distance already given names the race,
+        // which is then only a word around it, never a second distance.
+        if (start >= 2) {
+            const std::size_t space = lower.rfind(' ', start - 2);
+            const std::size_t from = space == std::string::npos ? 0 : space + 1;
+            const std::string_view before = std::string_view(lower).substr(from, start - 1 - from);
+            if (!before.empty() && !ReadNumber(before) && !IsFraction(before) && from >= 2) {
+                const std::size_t space2 = lower.rfind(' ', from - 2);
+                const std::size_t from2 = space2 == std::string::npos ? 0 : space2 + 1;
+                const std::string_view number =
+                    std::string_view(lower).substr(from2, from - 1 - from2);
+                if (ReadNumber(number) || IsFraction(number)) continue;
+            }
+        }
         // The number before it, if any, counts the races.
         std::size_t number = start;
         if (start >= 2) {

@@ -138,6 +138,7 @@ constexpr StepCase kStepCases[] = {
     {"runners forms", "", "8 minute mile to km/h", "8 min/mile to km/h"},
     {"runners forms", "", "2 marathons in miles", "84.39 km in miles"},
     {"runners forms", "", "1/2 marathon in km", "21.0975 km in km"},
+    {"runners forms", "", "the 26.2 mile marathon in km", "the 26.2 mile marathon in km"},
 };
 
 TEST(WordsTest, EachStepOfPlainRewritesItsForm) {
