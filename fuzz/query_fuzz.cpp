@@ -107,6 +107,13 @@ void CheckSubstanceNamed(std::string_view text, const query::Query& q) {
 }
 
 void CheckQuery(std::string_view text, const query::Query& q) {
+    if (q.compound) {
+        // Units no row holds: no unit of the catalogue to hold it to, only
+        // an answer, never an empty one.
+        if (query::AnswerQuery(q, query::AnswerOptions{}).text.empty())
+            Fail("compound answered without text", text);
+        return;
+    }
     if (q.from.empty() || q.to.empty()) Fail("empty query read", text);
     if (q.through_density) {
         CheckThroughDensity(text, q);
