@@ -273,6 +273,15 @@ std::optional<QueryError> TakeSubstance(Side& from, Side& to, std::string_view g
         from.substance_words = std::move(to.substance_words);
         from.substance_of = to.substance_of;
     }
+    // "2 liter soda in oz" is a soft drink's bottle, which no table holds;
+    // read as baking soda it weighed 1.12 kg a litre.
+    const std::string lower = AsciiLowered(from.substance_words);
+    if (lower == "soda" || lower == "pop" || lower == "soda pop")
+        return QueryError{ErrorKind::kUnknownSubstance,
+                          Quoted(from.substance_words) +
+                              " may be baking soda or a soft drink: write \"baking soda\", or "
+                              "leave the word out for a drink",
+                          {"baking soda"}};
     return std::nullopt;
 }
 

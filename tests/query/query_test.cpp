@@ -1143,6 +1143,20 @@ TEST_F(QueryTest, ANounLeftOutIsNeverAMisspeltUnit) {
     EXPECT_EQ(q.read_as.find("ignored"), std::string::npos) << q.read_as;
 }
 
+// "soda" alone is a soft drink as often as baking soda: never a density
+// taken for it, and "baking soda" is still baking soda.
+TEST_F(QueryTest, SodaAloneIsNoSubstance) {
+    for (const char* text : {"2 liter soda in oz", "2 liter soda in grams", "1 tsp soda in g"}) {
+        const query::ReadResult r = query::ReadQuery(std::string(text));
+        const auto* e = std::get_if<QueryError>(&r);
+        ASSERT_NE(e, nullptr) << text;
+        EXPECT_EQ(e->kind, ErrorKind::kUnknownSubstance) << text;
+        EXPECT_NE(e->message.find("baking soda or a soft drink"), std::string::npos) << e->message;
+    }
+    EXPECT_EQ(AnswerOrError("1 tsp baking soda in g"), "1 tea spoon = 5.520392185 gram");
+    EXPECT_EQ(AnswerOrError("2 liter in oz"), "2 liter = 67.628045403686 fluid ounce");
+}
+
 // A word left out must leave the query's meaning whole: never "in" read as
 // the inch because the word after it was dropped, and never a word that asks
 // for a difference, a rate or a power. Such queries are refused, naming the
