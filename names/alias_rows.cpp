@@ -455,6 +455,10 @@ const std::vector<AliasRow>& AliasRows() {
         {"Btu/h",       U, "Thermal Unit per hour [british & american]"},
         {"BTU/hr",      U, "Thermal Unit per hour [british & american]"},
         {"Cal",         U, "kilocalorie (thermochemical) [common]"},
+        // A Calorie with a capital is a kilocalorie in a rate too
+        {"Cal/h",       U, "kilocalories per hour [common]"},
+        {"Cal/hr",      U, "kilocalories per hour [common]"},
+        {"Cal/s",       U, "kilocalories per second [common]"},
         // The food Calorie of food labels, a thermochemical kilocalorie
         {"food calorie", U, "kilocalorie (thermochemical) [common]"},
         {"food calories", U, "kilocalorie (thermochemical) [common]"},

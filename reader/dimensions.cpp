@@ -319,7 +319,11 @@ std::variant<int, Failure> UnitOfText(std::string_view text) {
     const bool of_a_system = std::any_of(c.begin(), c.end(), [](const Candidate& x) {
         return SystemsOf(UnitAt(x.index)) != kEverySystem;
     });
-    if (same(c) && !of_a_system) return c.front().index;
+    // A unit the reader reads by a convention ("cal" is the thermochemical
+    // calorie, as the word alone reads) is its question too.
+    const bool by_convention = std::any_of(
+        c.begin(), c.end(), [](const Candidate& x) { return IsTableCalorie(UnitAt(x.index)); });
+    if (same(c) && !of_a_system && !by_convention) return c.front().index;
     // "barrels per day" counts oil barrels more often than any system's
     // barrel: no system decides it.
     const bool barrel = std::any_of(c.begin(), c.end(), [](const Candidate& x) {

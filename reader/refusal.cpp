@@ -2,6 +2,8 @@
 // What the reader refuses rather than guess, and the notes that say which
 // reading it took and why.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/format.h"
 #include "reader/reading.h"
@@ -71,6 +73,15 @@ std::string Definition(const T_unit& u) {
         return u.name +
                " here is 4.184 J, chemistry's small calorie (the International Table calorie is "
                "4.1868 J; a food Calorie is a kilocalorie)";
+    // The rates of the catalogue's first edition count the International Table calorie.
+    static const std::array<int, 6> kTableCalorieRates = {
+        UnitIdOfKey("pow-gcal-s"), UnitIdOfKey("pow-kcal-s"), UnitIdOfKey("pow-cal-s"),
+        UnitIdOfKey("pow-gcal-h"), UnitIdOfKey("pow-kcal-h"), UnitIdOfKey("pow-cal-h")};
+    if (std::find(kTableCalorieRates.begin(), kTableCalorieRates.end(), u.id) !=
+        kTableCalorieRates.end())
+        return u.name +
+               " here counts the International Table calorie (4.1868 J; the thermochemical "
+               "calorie is 4.184 J)";
     if (u.id == singled.therm)
         return "therm here is 100,000 International Table BTU, 105.505585 MJ (the U.S. "
                "therm is 105.4804 MJ)";

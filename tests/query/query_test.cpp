@@ -1157,6 +1157,16 @@ TEST_F(QueryTest, SodaAloneIsNoSubstance) {
     EXPECT_EQ(AnswerOrError("2 liter in oz"), "2 liter = 67.628045403686 fluid ounce");
 }
 
+// A calorie in a compound is the word's own reading, thermochemical as "cal"
+// alone; a capital Calorie is a kilocalorie in a rate too; the catalogue's
+// calorie rates say they count the International Table calorie.
+TEST_F(QueryTest, CaloriesInCompoundsAndRates) {
+    EXPECT_EQ(AnswerOrError("1 cal/g to J/kg"), "1 cal/g = 4184 J/kg");
+    EXPECT_EQ(AnswerOrError("1 kcal/kg in kJ/kg"), "1 kcal/kg = 4.184 kJ/kg");
+    EXPECT_EQ(AnswerOrError("100 Cal/h to W"), "100 kilocalories per hour = 116.3 watt");
+    EXPECT_NE(Read("1 kcal/h to W").read_as.find("International Table calorie"), std::string::npos);
+}
+
 // A word left out must leave the query's meaning whole: never "in" read as
 // the inch because the word after it was dropped, and never a word that asks
 // for a difference, a rate or a power. Such queries are refused, naming the
