@@ -814,6 +814,27 @@ std::string GasMarkFirst(std::string out) {
     return out;
 }
 
+// "a 1.5 litre bottle of water", "2 lb bag of flour": what holds a quantity
+// is no part of it. The container goes; "of" and the substance stay.
+std::string ContainerOf(std::string out) {
+    static constexpr std::string_view kContainers[] = {
+        "bottle", "bottles", "can",    "cans",    "bag",    "bags",    "jar", "jars",
+        "glass",  "glasses", "carton", "cartons", "box",    "boxes",   "tin", "tins",
+        "pack",   "packs",   "packet", "packets", "sack",   "sacks",   "tub", "tubs",
+        "jug",    "jugs",    "tank",   "tanks",   "bucket", "buckets", "mug", "mugs"};
+    const std::string lower = AsciiLowered(out);
+    for (const std::string_view c : kContainers) {
+        const std::size_t at = lower.find(" " + std::string(c) + " of ");
+        // After a number and its unit only: "a bottle of wine" names no quantity.
+        if (at == std::string::npos || at == 0 || !(lower[at - 1] >= 'a' && lower[at - 1] <= 'z') ||
+            lower.find_first_of("0123456789") > at)
+            continue;
+        out.erase(at, c.size() + 1);
+        break;
+    }
+    return out;
+}
+
 std::string LeadingPart(std::string out) {
     for (const auto& [words, number] :
          {std::pair<std::string_view, std::string_view>{"half a ", "1/2 "},
@@ -1014,6 +1035,8 @@ constexpr RewriteStep kPlainSteps[] = {
     // percent"
     {"named angles and parts", "a right angle, a full turn; half, a third alone; as a percent",
      NamedAnglesAndParts},
+    // "1.5 l bottle of water in oz" -> "1.5 l of water in oz"
+    {"container of", "a bottle, bag, can ... of a substance after its quantity", ContainerOf},
     {"leading part", "half a, a quarter, three quarters of a ... first", LeadingPart},
     // "two miles to km" -> "2 miles to km"
     {"leading number word", "a number spelt out first", LeadingNumberWord},
