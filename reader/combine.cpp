@@ -273,15 +273,6 @@ std::optional<QueryError> TakeSubstance(Side& from, Side& to, std::string_view g
         from.substance_words = std::move(to.substance_words);
         from.substance_of = to.substance_of;
     }
-    // "2 liter soda in oz" is a soft drink's bottle, which no table holds;
-    // read as baking soda it weighed 1.12 kg a litre.
-    const std::string lower = AsciiLowered(from.substance_words);
-    if (lower == "soda" || lower == "pop" || lower == "soda pop")
-        return QueryError{ErrorKind::kUnknownSubstance,
-                          Quoted(from.substance_words) +
-                              " may be baking soda or a soft drink: write \"baking soda\", or "
-                              "leave the word out for a drink",
-                          {"baking soda"}};
     return std::nullopt;
 }
 
@@ -602,6 +593,18 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
         for (const std::string& w : SplitString(" ", substance_words, 0))
             if (ChangesTheMeaning(w) || (best.category_id == kTemperature && AsksForDifference(w)))
                 return UnknownUnit(w);
+    // "2 liter soda in grams" is a soft drink's bottle, which no table holds;
+    // read as baking soda it weighed 1.12 kg a litre. Where no density is
+    // needed ("12 oz can of soda in ml") the drink is only a word around it.
+    if (needs_density && IsADrinkWord(substance_words))
+        return QueryError{ErrorKind::kUnknownSubstance,
+                          Quoted(substance_words) +
+                              (AsciiLowered(substance_words).find("soda") != std::string::npos
+                                   ? " may be baking soda or a soft drink: write \"baking "
+                                     "soda\", or leave the word out for a drink"
+                                   : " is a drink that no density table holds: leave it out "
+                                     "to convert its volume"),
+                          {}};
     if (!substance_words.empty() && needs_density)
         q.ambiguous = readings.front().substance_ambiguous;
 

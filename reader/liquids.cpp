@@ -72,6 +72,14 @@ bool OnlyAVolume(const NamedUnit& u) {
 
 }  // namespace
 
+bool IsADrinkWord(std::string_view words) {
+    static constexpr std::string_view kDrinks[] = {
+        "soda",     "pop",  "soda pop", "soft drink", "soft drinks", "cola", "coke",
+        "lemonade", "beer", "wine",     "cider",      "lager",       "ale"};
+    const std::string lower = AsciiLowered(words);
+    return std::find(std::begin(kDrinks), std::end(kDrinks), lower) != std::end(kDrinks);
+}
+
 Pour PourOf(const Candidate& substance) {
     for (const PourRow& row : kPourRows)
         if (row.table == substance.kind && row.name == substance.text) return row.pour;
@@ -85,9 +93,9 @@ Pour PourOf(const Candidate& substance) {
 std::optional<QueryError> ReadOuncesOfALiquid(std::vector<NamedUnit*> units,
                                               const std::vector<Candidate>& found,
                                               const std::string& words, std::string& note) {
-    if (found.empty()) return std::nullopt;
-    const Candidate& substance = found.front();
-    const Pour pour = PourOf(substance);
+    const bool drink = IsADrinkWord(words);
+    if (found.empty() && !drink) return std::nullopt;
+    const Pour pour = drink ? Pour::kLiquid : PourOf(found.front());
     for (NamedUnit* u : units) {
         if (!IsBareOunce(*u)) continue;
         const bool beside_a_volume = std::any_of(

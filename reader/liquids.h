@@ -28,6 +28,10 @@ enum class Pour {
 /// table's convention, "milk (59F, 15C)"); the rest are named in liquids.cpp.
 Pour PourOf(const Candidate& substance);
 
+/// Words of a drink no table holds ("soda", "beer", "cola"), whatever row
+/// they may match ("soda" is baking soda's word): a liquid, of no known density.
+bool IsADrinkWord(std::string_view words);
+
 /// A bare "ounce", "ounces" or "oz" (no system named, not "fl oz") of a
 /// poured substance, on either side, where another unit of the query is a
 /// volume: for a liquid its readings become the fluid ounces alone and `note`

@@ -450,7 +450,7 @@ constexpr std::string_view kStopWords[] = {
     "a", "an", "the", "at", "is", "was", "be", "my", "our", "your", "his", "her", "their", "its",
     "it", "this", "that", "for", "on", "with", "how", "what", "whats", "what's", "me", "i", "we",
     "you", "do", "does", "there", "here", "today", "now", "please", "am", "it's", "i'm", "im",
-    "that's", "thats", "out", "outside",
+    "that's", "thats", "out", "outside", "it'll", "tomorrow", "tonight", "yesterday",
     // what a size is of: "12 point font", "a 20 mph zone"
     "font", "type", "zone",
     // a size or an estimate

@@ -718,6 +718,14 @@ std::string QuestionMarkAndEnds(std::string out) {
     for (std::size_t at = out.find(" ? "); at != std::string::npos; at = out.find(" ? "))
         out.erase(at, 2);
     while (!out.empty() && (out.back() == ' ' || out.back() == '?')) out.pop_back();
+    // "... how many kilos is that": the question's last words ask nothing more.
+    for (const std::string_view tail : {" is that", " is it", " is this", " ist das"}) {
+        const std::string lower = AsciiLowered(out);
+        if (lower.size() > tail.size() + 1 && lower.ends_with(tail)) {
+            out.erase(out.size() - tail.size());
+            break;
+        }
+    }
     const std::size_t start = out.find_first_not_of(' ');
     if (start == std::string::npos) return {};
     out.erase(0, start);
@@ -725,6 +733,17 @@ std::string QuestionMarkAndEnds(std::string out) {
 }
 
 std::string LeadingAsk(std::string out) {
+    // "how much does a gallon of water weigh in lbs": the weight asked of it.
+    for (const std::string_view lead :
+         {"how much does ", "how much do ", "how heavy is ", "how heavy are "}) {
+        const std::string lower = AsciiLowered(out);
+        if (!lower.starts_with(lead)) continue;
+        const std::size_t weigh = lower.find(" weigh ", lead.size());
+        if (lead.starts_with("how much") && weigh == std::string::npos) continue;
+        if (weigh != std::string::npos) out.erase(weigh, 6);
+        out.erase(0, lead.size());
+        return out;
+    }
     for (const std::string_view lead :
          {"convert", "what is", "what's", "whats", "how much is", "how much are"}) {
         if (StartsWithWord(AsciiLowered(out.substr(0, lead.size() + 1)), lead)) {
@@ -739,11 +758,14 @@ std::string LeadingAsk(std::string out) {
 
 std::string QuestionAfterQuantity(std::string out) {
     for (const std::string_view ask :
-         {" is how many ", " are how many ", " equals how many ", " = how many ", " in how many ",
-          " to how many ", " is how much in ", " is how much ", " weighs how many ",
-          " weigh how many ", " what is that in ", " what's that in ", " whats that in ",
-          " what is it in ", " what's it in ", " what is this in ", " how much is that in ",
-          " which is how many ", " how many "}) {
+         {" is how many ",        " are how many ",        " equals how many ",
+          " = how many ",         " in how many ",         " to how many ",
+          " is how much in ",     " is how much ",         " weighs how many ",
+          " weigh how many ",     " what is that in ",     " what's that in ",
+          " whats that in ",      " what is it in ",       " what's it in ",
+          " what is this in ",    " how much is that in ", " which is how many ",
+          " weighs how much in ", " weigh how much in ",   " weighs how much ",
+          " wiegt wie viel ",     " wiegen wie viel ",     " how many "}) {
         const std::string low = AsciiLowered(out);
         const std::size_t at = low.find(ask);
         if (at == std::string::npos || at == 0) continue;
@@ -793,8 +815,19 @@ std::string FractionBar(std::string out) {
 }
 
 std::string LeadingMinus(std::string out) {
-    if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6]))
+    if (AsciiLowered(out.substr(0, 6)) == "minus " && out.size() > 6 && IsDigit(out[6])) {
         out.replace(0, 6, "-");
+        return out;
+    }
+    // "it's minus 5 celsius": after words that say what is, before any number.
+    const std::string lower = AsciiLowered(out);
+    for (const std::string_view lead : {"it's minus ", "its minus ", "it is minus ",
+                                        "it was minus ", "it'll be minus ", "es sind minus "}) {
+        if (lower.starts_with(lead) && lower.size() > lead.size() && IsDigit(lower[lead.size()])) {
+            out.replace(lead.size() - 6, 6, "-");
+            break;
+        }
+    }
     return out;
 }
 

@@ -1144,9 +1144,10 @@ TEST_F(QueryTest, ANounLeftOutIsNeverAMisspeltUnit) {
 }
 
 // "soda" alone is a soft drink as often as baking soda: never a density
-// taken for it, and "baking soda" is still baking soda.
+// taken for it, a drink's ounce is a fluid ounce, and "baking soda" is still
+// baking soda.
 TEST_F(QueryTest, SodaAloneIsNoSubstance) {
-    for (const char* text : {"2 liter soda in oz", "2 liter soda in grams", "1 tsp soda in g"}) {
+    for (const char* text : {"2 liter soda in grams", "1 tsp soda in g"}) {
         const query::ReadResult r = query::ReadQuery(std::string(text));
         const auto* e = std::get_if<QueryError>(&r);
         ASSERT_NE(e, nullptr) << text;
@@ -1155,6 +1156,11 @@ TEST_F(QueryTest, SodaAloneIsNoSubstance) {
     }
     EXPECT_EQ(AnswerOrError("1 tsp baking soda in g"), "1 tea spoon = 5.520392185 gram");
     EXPECT_EQ(AnswerOrError("2 liter in oz"), "2 liter = 67.628045403686 fluid ounce");
+    EXPECT_EQ(AnswerOrError("2 liter soda in oz"), "2 liter = 67.628045403686 fluid ounce");
+    EXPECT_EQ(AnswerOrError("12 oz can of soda in ml"), "12 fluid ounce = 354.88235475 milliliter");
+    EXPECT_EQ(AnswerOrError("1 l of beer in kg"),
+              "error: \"beer\" is a drink that no density table holds: leave it out to convert "
+              "its volume");
 }
 
 // A calorie in a compound is the word's own reading, thermochemical as "cal"
