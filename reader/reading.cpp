@@ -60,7 +60,11 @@ bool IsPreciousMetal(std::string_view words) {
 }
 
 bool IsCapitalCalorie(const NamedUnit& w) { return w.typed.starts_with("Cal"); }
-bool IsSpeltCalorie(const NamedUnit& w) { return w.typed.starts_with("calorie"); }
+bool IsSpeltCalorie(const NamedUnit& w) {
+    // German's Kalorie is the same word, with the same two meanings.
+    return w.typed.starts_with("calorie") || w.typed.starts_with("Kalorie") ||
+           w.typed.starts_with("kalorie");
+}
 
 bool IsDry(const T_unit& u) {
     return (SubcategoryTraitsOf(u.subcategory_id) & kDryMeasure) != 0 ||
