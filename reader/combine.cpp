@@ -538,7 +538,9 @@ ReadResult Combine(Side from, Side to, std::string text, std::string_view given_
     // Calories; a physicist's calories are few, and a small count stays
     // refused as either.
     if (from.units.size() == 1 && from.quantities.size() == 1 &&
-        from.quantities[0].number >= kFoodCalories && IsSpeltCalorie(from.units[0])) {
+        from.quantities[0].number >= kFoodCalories &&
+        // English calories only: German "1000 Kalorien" are as often the small ones.
+        from.units[0].typed.starts_with("calorie")) {
         NamedUnit& u = from.units[0];
         const bool calorie = std::any_of(
             u.readings.begin(), u.readings.end(),
