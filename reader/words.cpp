@@ -851,11 +851,19 @@ std::string GasMarkFirst(std::string out) {
 // is no part of it. The container goes; "of" and the substance stay.
 std::string ContainerOf(std::string out) {
     static constexpr std::string_view kContainers[] = {
-        "bottle", "bottles", "can",    "cans",    "bag",    "bags",    "jar", "jars",
-        "glass",  "glasses", "carton", "cartons", "box",    "boxes",   "tin", "tins",
-        "pack",   "packs",   "packet", "packets", "sack",   "sacks",   "tub", "tubs",
-        "jug",    "jugs",    "tank",   "tanks",   "bucket", "buckets", "mug", "mugs"};
+        "bottle",  "bottles", "can",     "cans",  "bag",   "bags", "jar",   "jars", "glass",
+        "glasses", "carton",  "cartons", "box",   "boxes", "tin",  "tins",  "pack", "packs",
+        "packet",  "packets", "sack",    "sacks", "tub",   "tubs", "jug",   "jugs", "tank",
+        "tanks",   "bucket",  "buckets", "mug",   "mugs",  "drum", "drums", "keg",  "kegs"};
     const std::string lower = AsciiLowered(out);
+    // "a bag of 25 kg cement": the container before the quantity goes too.
+    for (const std::string_view c : kContainers)
+        for (const std::string_view article : {"a ", "an ", "one ", "the "}) {
+            const std::string lead = std::string(article) + std::string(c) + " of ";
+            if (lower.starts_with(lead) && lower.size() > lead.size() &&
+                IsDigit(lower[lead.size()]))
+                return out.substr(lead.size());
+        }
     for (const std::string_view c : kContainers) {
         const std::size_t at = lower.find(" " + std::string(c) + " of ");
         // After a number and its unit only: "a bottle of wine" names no quantity.
@@ -864,6 +872,25 @@ std::string ContainerOf(std::string out) {
             continue;
         out.erase(at, c.size() + 1);
         break;
+    }
+    return out;
+}
+
+// Pint's and Python's power, "inch ** 3", as the caret the names read.
+std::string StarStarPower(std::string out) {
+    for (std::size_t at = out.find("**"); at != std::string::npos; at = out.find("**", at)) {
+        std::size_t before = at, after = at + 2;
+        while (before > 0 && out[before - 1] == ' ') --before;
+        while (after < out.size() && out[after] == ' ') ++after;
+        const char last = before > 0 ? AsciiLower(out[before - 1]) : ' ';
+        const bool power = last >= 'a' && last <= 'z' && after < out.size() &&
+                           (IsDigit(out[after]) || out[after] == '-');
+        if (!power) {
+            at += 2;
+            continue;
+        }
+        out.replace(before, after - before, "^");
+        at = before + 1;
     }
     return out;
 }
@@ -1068,6 +1095,8 @@ constexpr RewriteStep kPlainSteps[] = {
     // percent"
     {"named angles and parts", "a right angle, a full turn; half, a third alone; as a percent",
      NamedAnglesAndParts},
+    // "1 inch ** 3 to cc" -> "1 inch^3 to cc"
+    {"star star power", "Pint's ** for a power", StarStarPower},
     // "1.5 l bottle of water in oz" -> "1.5 l of water in oz"
     {"container of", "a bottle, bag, can ... of a substance after its quantity", ContainerOf},
     {"leading part", "half a, a quarter, three quarters of a ... first", LeadingPart},
