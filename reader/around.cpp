@@ -97,15 +97,7 @@ bool MayStandApart(std::string word, const std::vector<int>& categories) {
 
 // A substance by any match but a substring: it may be what is weighed ("flor"
 // for flour), so it is never left out.
-bool MayBeASubstance(const std::string& words) {
-    ResolveOptions o;
-    o.kinds = kSubstances;
-    o.worst = Match::kTypo;
-    o.ranked = false;
-    for (const Candidate& c : Resolve(words, o))
-        if (c.match != Match::kSubstring) return true;
-    return false;
-}
+bool MayBeASubstance(const std::string& words) { return MayBeOfKinds(words, kSubstances); }
 
 // clang-format off
 // The words that name a unit's system or kind after its name ("pound troy",

@@ -527,16 +527,17 @@ bool EndsAnOfUnit(std::string_view lower) {
     return false;
 }
 
-// Whether the resolver reads a unit by the word as a prefix, a word or a typo.
-bool MayBeAUnit(std::string_view lower) {
+bool MayBeOfKinds(std::string_view text, unsigned kinds) {
     ResolveOptions o;
-    o.kinds = kUnitsOnly;
+    o.kinds = kinds;
     o.worst = Match::kTypo;
     o.ranked = false;
-    for (const Candidate& c : Resolve(lower, o))
+    for (const Candidate& c : Resolve(text, o))
         if (c.match != Match::kSubstring) return true;
     return false;
 }
+
+bool MayBeAUnit(std::string_view lower) { return MayBeOfKinds(lower, kUnitsOnly); }
 
 // The words name a substance word for word: each is a whole word of its name.
 bool NamesASubstance(const std::string& words) {

@@ -109,7 +109,10 @@ bool IsAroundWord(std::string_view lower);
 bool IsKindWord(std::string_view lower);
 /// A unit named "... of ..." ends with a word that `lower` starts, or is a typo of.
 bool EndsAnOfUnit(std::string_view lower);
-/// The resolver reads a unit by the word as a prefix, a word or a typo.
+/// Whether the resolver reads a candidate of `kinds` (KindBit values) by the
+/// text as a prefix, a word or a typo: by more than a substring.
+bool MayBeOfKinds(std::string_view text, unsigned kinds);
+/// Whether the resolver reads a unit by the word as a prefix, a word or a typo.
 bool MayBeAUnit(std::string_view lower);
 /// Each of the words is a whole word of one substance's name.
 bool NamesASubstance(const std::string& words);
